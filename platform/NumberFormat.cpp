@@ -1,5 +1,6 @@
 #include "NumberFormat.h"
 
+#include <algorithm>
 #include <clocale>
 #include <climits>
 #include <cmath>
@@ -31,6 +32,24 @@ private:
 };
 
 bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// The length modifier ("", "l", "ll", ...) of the first conversion in a
+// printf format; "%%" is no conversion.
+std::string_view LengthModifier(std::string_view format)
+{
+    for (std::size_t i = 0; i + 1 < format.size(); ++i) {
+        if (format[i] != '%')
+            continue;
+        if (format[i + 1] == '%') {
+            ++i;
+            continue;
+        }
+        const std::size_t start = std::min(format.find_first_not_of("-+ #'0123456789.", i + 1), format.size());
+        const std::size_t end = std::min(format.find_first_not_of("hljztqL", start), format.size());
+        return format.substr(start, end - start);
+    }
+    return {};
+}
 
 } // namespace
 
@@ -108,6 +127,14 @@ void ResetNumericLocale() { std::setlocale(LC_NUMERIC, "C"); }
 
 std::string FormatInt(const std::string& format, int value)
 {
+    // The program's formats write "%ld" for its 32-bit long; on this platform
+    // that conversion reads a 64-bit argument, so the value is passed as wide
+    // as the format expects.
+    const std::string_view modifier = platform::LengthModifier(format);
+    if (modifier == "l")
+        return platform::FormatText(format.c_str(), static_cast<long>(value));
+    if (modifier == "ll")
+        return platform::FormatText(format.c_str(), static_cast<long long>(value));
     return platform::FormatText(format.c_str(), value);
 }
 

@@ -1,0 +1,4 @@
+#include "support/ccGlobalTables.h"
+
+ccKeyedCollection<ccDataTypeElementCollection> g_DataTypeTable;
+ccKeyedCollection<ccCurrencyEntry> g_CurrencyTable;

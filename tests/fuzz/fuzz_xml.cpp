@@ -1,0 +1,36 @@
+// Feeds arbitrary text to the XML reader and walks what it built.
+#include "support/ccXML.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+// The reader recurses once per nesting level and sets no depth limit (it
+// only reads texts the program made itself). Longer inputs would only find
+// the end of the stack.
+constexpr std::size_t kMaxInput = 4096;
+
+void Walk(ccXML& element)
+{
+    element.FindChild(element.GetName());
+    element.GetChildValue("a", "");
+    const auto& attributes = element.GetAttributes();
+    for (int i = 0; i < attributes.GetSize(); ++i)
+        attributes.Lookup(attributes.GetAt(i)->name);
+    for (int i = 0; i < element.GetChildCount(); ++i)
+        Walk(*element.GetChild(i));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
+{
+    if (size > kMaxInput)
+        return 0;
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    ccXML xml(text.c_str());
+    Walk(xml);
+    return 0;
+}
