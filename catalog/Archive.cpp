@@ -1,0 +1,164 @@
+#include "catalog/Archive.h"
+
+#include "platform/CodePage.h"
+
+#include <bit>
+#include <cstring>
+#include <fstream>
+
+const uint8_t* ArchiveReader::Take(std::size_t count)
+{
+    if (count > Remaining())
+        throw ArchiveError("archive ends early");
+    const uint8_t* data = m_bytes.data() + m_position;
+    m_position += count;
+    return data;
+}
+
+uint8_t ArchiveReader::ReadByte()
+{
+    return *Take(1);
+}
+
+uint16_t ArchiveReader::ReadWord()
+{
+    const uint8_t* p = Take(2);
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
+
+uint32_t ArchiveReader::ReadU32()
+{
+    const uint8_t* p = Take(4);
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+
+int32_t ArchiveReader::ReadI32()
+{
+    return static_cast<int32_t>(ReadU32());
+}
+
+double ArchiveReader::ReadDouble()
+{
+    const uint8_t* p = Take(8);
+    uint64_t bits = 0;
+    for (int i = 7; i >= 0; --i)
+        bits = (bits << 8) | p[i];
+    return std::bit_cast<double>(bits);
+}
+
+std::string ArchiveReader::ReadString()
+{
+    bool utf16 = false;
+    std::size_t length = ReadByte();
+    if (length == 0xFF) {
+        uint16_t word = ReadWord();
+        if (word == 0xFFFE) {
+            // UTF-16 tag: the length follows again, counted in UTF-16 units.
+            utf16 = true;
+            length = ReadByte();
+            if (length == 0xFF)
+                word = ReadWord();
+        }
+        if (length == 0xFF) {
+            length = word;
+            if (word == 0xFFFF) {
+                uint32_t dword = ReadU32();
+                if (dword == 0xFFFFFFFF)
+                    throw ArchiveError("64-bit string length");
+                length = dword;
+            }
+        }
+    }
+    if (!utf16) {
+        const uint8_t* p = Take(length);
+        return std::string(reinterpret_cast<const char*>(p), length);
+    }
+    if (length > Remaining() / 2)
+        throw ArchiveError("archive ends early");
+    const uint8_t* p = Take(length * 2);
+    std::u16string units(length, u'\0');
+    for (std::size_t i = 0; i < length; ++i)
+        units[i] = static_cast<char16_t>(p[2 * i] | (p[2 * i + 1] << 8));
+    return platform::EncodeCp1252(platform::DecodeUtf16(units));
+}
+
+void ArchiveWriter::WriteByte(uint8_t value)
+{
+    m_bytes.push_back(value);
+}
+
+void ArchiveWriter::WriteWord(uint16_t value)
+{
+    m_bytes.push_back(static_cast<uint8_t>(value));
+    m_bytes.push_back(static_cast<uint8_t>(value >> 8));
+}
+
+void ArchiveWriter::WriteU32(uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        m_bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+
+void ArchiveWriter::WriteI32(int32_t value)
+{
+    WriteU32(static_cast<uint32_t>(value));
+}
+
+void ArchiveWriter::WriteDouble(double value)
+{
+    const auto bits = std::bit_cast<uint64_t>(value);
+    for (int i = 0; i < 8; ++i)
+        m_bytes.push_back(static_cast<uint8_t>(bits >> (8 * i)));
+}
+
+void ArchiveWriter::WriteString(const std::string& text)
+{
+    const std::size_t length = text.size();
+    if (length < 0xFF) {
+        WriteByte(static_cast<uint8_t>(length));
+    } else if (length < 0xFFFE) {
+        WriteByte(0xFF);
+        WriteWord(static_cast<uint16_t>(length));
+    } else {
+        if (length >= 0xFFFFFFFF)
+            throw ArchiveError("string too long for the archive");
+        WriteByte(0xFF);
+        WriteWord(0xFFFF);
+        WriteU32(static_cast<uint32_t>(length));
+    }
+    m_bytes.insert(m_bytes.end(), text.begin(), text.end());
+}
+
+void SerializeStringMap(ArchiveReader& archive, StringMap& map)
+{
+    map.clear();
+    const int32_t count = archive.ReadI32();
+    for (int32_t i = 0; i < count; ++i) {
+        std::string key = archive.ReadString();
+        map[std::move(key)] = archive.ReadString();
+    }
+}
+
+void SerializeStringMap(ArchiveWriter& archive, const StringMap& map)
+{
+    archive.WriteU32(static_cast<uint32_t>(map.size()));
+    for (const auto& [key, value] : map) {
+        archive.WriteString(key);
+        archive.WriteString(value);
+    }
+}
+
+bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes)
+{
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    if (!file)
+        return false;
+    const std::streamoff size = file.tellg();
+    if (size < 0)
+        return false;
+    bytes.resize(static_cast<std::size_t>(size));
+    file.seekg(0);
+    file.read(reinterpret_cast<char*>(bytes.data()), size);
+    return file.gcount() == size;
+}

@@ -1,0 +1,100 @@
+#pragma once
+// The byte stream of the catalogue file, of the catalogue records a drawing
+// stores beside itself and of the drawing's items.
+//
+// The stream has no header: little-endian numbers, IEEE doubles, and
+// length-prefixed 8-bit strings (length below 255 in one byte; else 0xFF and
+// a WORD below 0xFFFE; else 0xFF, 0xFFFF and a DWORD). The file formats'
+// "long", BOOL, counts and versions are all 32 bits (int32_t). A record
+// writes its own version first and then its fields; a reader accepts every
+// older version.
+//
+// Catalogues and drawings are outside input: a reader never trusts a length
+// or a count. Whatever would read past the end throws ArchiveError before
+// anything is allocated for it.
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+class ArchiveError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A language map: language code ("DE", ...) to a text. Sorted, so that equal
+// content always stores as equal bytes (stored records are compared byte for
+// byte with the catalogue's).
+using StringMap = std::map<std::string, std::string>;
+
+// Reads primitives from bytes it does not own; the bytes must outlive it.
+class ArchiveReader {
+public:
+    explicit ArchiveReader(std::span<const uint8_t> bytes) : m_bytes(bytes) {}
+
+    uint8_t ReadByte();
+    uint16_t ReadWord();
+    uint32_t ReadU32();
+    // Longs, BOOLs (kept exactly as read), counts and versions.
+    int32_t ReadI32();
+    double ReadDouble();
+    // An 8-bit string; a string tagged as UTF-16 (0xFF, 0xFFFE, then its
+    // length in UTF-16 units in the same scheme) comes back as Windows-1252
+    // with '?' for what the code page cannot hold. The 64-bit length form is
+    // rejected.
+    std::string ReadString();
+
+    std::size_t Position() const { return m_position; }
+    std::size_t Remaining() const { return m_bytes.size() - m_position; }
+
+private:
+    // The next `count` bytes; throws when fewer are left.
+    const uint8_t* Take(std::size_t count);
+
+    std::span<const uint8_t> m_bytes;
+    std::size_t m_position = 0;
+};
+
+// Appends primitives to a byte buffer in memory (also used to compare
+// records byte for byte).
+class ArchiveWriter {
+public:
+    void WriteByte(uint8_t value);
+    void WriteWord(uint16_t value);
+    void WriteU32(uint32_t value);
+    void WriteI32(int32_t value);
+    void WriteDouble(double value);
+    // Always the 8-bit form with the shortest length prefix.
+    void WriteString(const std::string& text);
+
+    const std::vector<uint8_t>& Bytes() const { return m_bytes; }
+    std::vector<uint8_t> TakeBytes() { return std::move(m_bytes); }
+
+private:
+    std::vector<uint8_t> m_bytes;
+};
+
+// Loading empties the map, reads a count and that many (key, value) pairs; a
+// repeated key keeps its last value, a count of 0 or less reads nothing more.
+void SerializeStringMap(ArchiveReader& archive, StringMap& map);
+// Storing writes the count and the pairs in ascending key order.
+void SerializeStringMap(ArchiveWriter& archive, const StringMap& map);
+
+inline void CopyStringMap(StringMap& target, const StringMap& source) { target = source; }
+
+// The bytes a record stores (its storing Serialize into a fresh buffer).
+template <class Record>
+std::vector<uint8_t> StoreRecord(const Record& record)
+{
+    ArchiveWriter archive;
+    record.Serialize(archive);
+    return archive.TakeBytes();
+}
+
+// Reads a whole file (path in the native encoding); false when it cannot be
+// opened or read.
+bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes);

@@ -1,0 +1,132 @@
+#pragma once
+// Shape entities of a symbol: lines, arcs, circles and polylines in the
+// symbol's own coordinates (drawing units, y pointing up, angles in degrees,
+// arcs counter-clockwise from start to end).
+//
+// Coordinates are floats in memory and doubles in the record, so a value
+// written and read back is exactly the float it was. A record holding shapes
+// writes each shape's type code in front of the shape's own record, which
+// starts with a DWORD version 1 that readers skip.
+
+#include "catalog/Archive.h"
+#include "platform/Pi.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// The one pi of the program (never M_PI), for the symbol geometry.
+using platform::kPi;
+
+// Bounds that no line has set yet (2^32 - 1).
+inline constexpr double kUnsetShapeBound = 4294967295.0;
+// A polyline vertex that was never read or assigned (2^32).
+inline constexpr float kUnsetVertex = 4294967296.0f;
+
+enum DxfType : int32_t {
+    kDxfLine = 0,
+    kDxfArc = 1,
+    kDxfCircle = 2,
+    kDxfPolyline = 3,
+};
+
+class CDxfObject {
+public:
+    explicit CDxfObject(int32_t type) : m_nType(type) {}
+    virtual ~CDxfObject() = default;
+
+    virtual void Serialize(ArchiveReader& archive) = 0;
+    virtual void Serialize(ArchiveWriter& archive) const = 0;
+    // A new shape of the same kind with the same geometry.
+    virtual std::unique_ptr<CDxfObject> Clone() const = 0;
+
+    int32_t m_nType;
+
+protected:
+    CDxfObject(const CDxfObject&) = default;
+    CDxfObject& operator=(const CDxfObject&) = default;
+};
+
+class CDxfLine : public CDxfObject {
+public:
+    CDxfLine() : CDxfObject(kDxfLine) {}
+    void Serialize(ArchiveReader& archive) override;
+    void Serialize(ArchiveWriter& archive) const override;
+    std::unique_ptr<CDxfObject> Clone() const override { return std::make_unique<CDxfLine>(*this); }
+
+    // Memory order x1, x2, y1, y2; the record holds x1, y1, x2, y2.
+    float m_x1 = 0, m_x2 = 0, m_y1 = 0, m_y2 = 0;
+};
+
+class CDxfArc : public CDxfObject {
+public:
+    CDxfArc() : CDxfObject(kDxfArc) {}
+    void Serialize(ArchiveReader& archive) override;
+    void Serialize(ArchiveWriter& archive) const override;
+    std::unique_ptr<CDxfObject> Clone() const override { return std::make_unique<CDxfArc>(*this); }
+
+    float m_x = 0, m_y = 0, m_radius = 0, m_startAngle = 0, m_endAngle = 0;
+};
+
+class CDxfCircle : public CDxfObject {
+public:
+    CDxfCircle() : CDxfObject(kDxfCircle) {}
+    void Serialize(ArchiveReader& archive) override;
+    void Serialize(ArchiveWriter& archive) const override;
+    std::unique_ptr<CDxfObject> Clone() const override { return std::make_unique<CDxfCircle>(*this); }
+
+    float m_x = 0, m_y = 0, m_radius = 0;
+};
+
+// One polyline vertex (not a shape of its own).
+class CDxfPolylineVertice {
+public:
+    void Serialize(ArchiveReader& archive);
+    void Serialize(ArchiveWriter& archive) const;
+
+    float m_x = kUnsetVertex, m_y = kUnsetVertex;
+};
+
+class CDxfPolyline : public CDxfObject {
+public:
+    CDxfPolyline() : CDxfObject(kDxfPolyline) {}
+    CDxfPolyline(const CDxfPolyline& other) : CDxfObject(kDxfPolyline) { *this = other; }
+    // Replaces the vertices by copies of the other's.
+    CDxfPolyline& operator=(const CDxfPolyline& other);
+
+    // Loading replaces the vertices; a count of 0 or less reads none.
+    void Serialize(ArchiveReader& archive) override;
+    void Serialize(ArchiveWriter& archive) const override;
+    std::unique_ptr<CDxfObject> Clone() const override { return std::make_unique<CDxfPolyline>(*this); }
+
+    std::vector<std::unique_ptr<CDxfPolylineVertice>> m_Vertices;
+};
+
+using DxfObjectList = std::vector<std::unique_ptr<CDxfObject>>;
+
+// The shape for a type code (0 line, 1 arc, 2 circle, 3 polyline); null for
+// any other code.
+std::unique_ptr<CDxfObject> CreateDxfObject(int32_t type);
+
+// A shape list as records hold it: DWORD n, then per shape its type code and,
+// for codes 0 to 3, its record. Loading empties the list first; an entry with
+// another code consumes only its code and adds nothing.
+void SerializeDxfObjects(ArchiveReader& archive, DxfObjectList& shapes);
+void SerializeDxfObjects(ArchiveWriter& archive, const DxfObjectList& shapes);
+// Replaces `target` by copies of the shapes of `source`.
+void CopyDxfObjects(DxfObjectList& target, const DxfObjectList& source);
+
+// The box of the line shapes only (arcs, circles and polylines do not
+// count); every result stays kUnsetShapeBound when there is no line.
+void GetShapeBounds(const DxfObjectList& shapes, double& minX, double& minY, double& maxX, double& maxY);
+
+// Mirror one shape in place about the middle of the given bounds: horizontal
+// first, then vertical. Arcs swap their angles so they stay counter-clockwise.
+// Nothing moves when the bounds are unset (a symbol without lines), which
+// would otherwise send coordinates out to about 8.6e9.
+void MirrorDxfLine(CDxfLine& line, double minX, double minY, double maxX, double maxY, bool horizontal, bool vertical);
+void MirrorDxfArc(CDxfArc& arc, double minX, double minY, double maxX, double maxY, bool horizontal, bool vertical);
+void MirrorDxfCircle(CDxfCircle& circle, double minX, double minY, double maxX, double maxY, bool horizontal,
+                     bool vertical);
+void MirrorDxfPolyline(CDxfPolyline& polyline, double minX, double minY, double maxX, double maxY, bool horizontal,
+                       bool vertical);

@@ -1,0 +1,166 @@
+#include "catalog/Archive.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+std::vector<uint8_t> Bytes(std::initializer_list<int> values)
+{
+    std::vector<uint8_t> bytes;
+    for (int value : values)
+        bytes.push_back(static_cast<uint8_t>(value));
+    return bytes;
+}
+
+TEST(ArchiveTest, NumbersAreLittleEndian)
+{
+    ArchiveWriter writer;
+    writer.WriteI32(-2);
+    writer.WriteU32(0x12345678);
+    writer.WriteDouble(1.0);
+    writer.WriteWord(0xABCD);
+    EXPECT_EQ(writer.Bytes(), Bytes({0xFE, 0xFF, 0xFF, 0xFF, 0x78, 0x56, 0x34, 0x12, 0, 0, 0, 0, 0, 0, 0xF0, 0x3F,
+                                     0xCD, 0xAB}));
+
+    ArchiveReader reader(writer.Bytes());
+    EXPECT_EQ(reader.ReadI32(), -2);
+    EXPECT_EQ(reader.ReadU32(), 0x12345678u);
+    EXPECT_EQ(reader.ReadDouble(), 1.0);
+    EXPECT_EQ(reader.ReadWord(), 0xABCD);
+    EXPECT_EQ(reader.Remaining(), 0u);
+}
+
+TEST(ArchiveTest, StringLengthTakesOneThreeOrSevenBytes)
+{
+    struct Case {
+        std::size_t length;
+        std::vector<uint8_t> prefix;
+    };
+    const Case cases[] = {
+        {0, Bytes({0x00})},
+        {254, Bytes({0xFE})},
+        {255, Bytes({0xFF, 0xFF, 0x00})},
+        {65533, Bytes({0xFF, 0xFD, 0xFF})},
+        {65534, Bytes({0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0x00, 0x00})},
+        {70000, Bytes({0xFF, 0xFF, 0xFF, 0x70, 0x11, 0x01, 0x00})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        const std::string text(c.length, '\xE4');
+        ArchiveWriter writer;
+        writer.WriteString(text);
+        const std::vector<uint8_t>& bytes = writer.Bytes();
+        ASSERT_EQ(bytes.size(), c.prefix.size() + c.length);
+        EXPECT_TRUE(std::equal(c.prefix.begin(), c.prefix.end(), bytes.begin()));
+
+        ArchiveReader reader(bytes);
+        EXPECT_EQ(reader.ReadString(), text);
+        EXPECT_EQ(reader.Remaining(), 0u);
+    }
+}
+
+TEST(ArchiveTest, Utf16TaggedStringReadsAsWindows1252)
+{
+    // "Grüße" and a Cyrillic letter the code page cannot hold.
+    const std::u16string text = u"Gr\u00FC\u00DFe \u0416";
+    ArchiveWriter writer;
+    writer.WriteByte(0xFF);
+    writer.WriteWord(0xFFFE);
+    writer.WriteByte(static_cast<uint8_t>(text.size()));
+    for (char16_t unit : text)
+        writer.WriteWord(unit);
+    writer.WriteU32(0xC0FFEE);
+
+    ArchiveReader reader(writer.Bytes());
+    EXPECT_EQ(reader.ReadString(), "Gr\xFC\xDF" "e ?");
+    EXPECT_EQ(reader.ReadU32(), 0xC0FFEEu);
+}
+
+TEST(ArchiveTest, Utf16TaggedStringWithWordLength)
+{
+    ArchiveWriter writer;
+    writer.WriteByte(0xFF);
+    writer.WriteWord(0xFFFE);
+    writer.WriteByte(0xFF);
+    writer.WriteWord(300);
+    for (int i = 0; i < 300; ++i)
+        writer.WriteWord(u'x');
+
+    ArchiveReader reader(writer.Bytes());
+    EXPECT_EQ(reader.ReadString(), std::string(300, 'x'));
+    EXPECT_EQ(reader.Remaining(), 0u);
+}
+
+TEST(ArchiveTest, DamagedStreamsThrowArchiveError)
+{
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        void (*read)(ArchiveReader&);
+    };
+    const Case cases[] = {
+        {"short DWORD", Bytes({1, 2, 3}), [](ArchiveReader& r) { r.ReadI32(); }},
+        {"short double", Bytes({1, 2, 3, 4, 5, 6, 7}), [](ArchiveReader& r) { r.ReadDouble(); }},
+        {"empty string length", Bytes({}), [](ArchiveReader& r) { r.ReadString(); }},
+        {"string longer than the data", Bytes({10, 'a', 'b', 'c'}), [](ArchiveReader& r) { r.ReadString(); }},
+        {"huge DWORD length", Bytes({0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 'a'}),
+         [](ArchiveReader& r) { r.ReadString(); }},
+        {"64-bit length form", Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 0, 0, 0, 0, 'a'}),
+         [](ArchiveReader& r) { r.ReadString(); }},
+        {"UTF-16 string longer than the data", Bytes({0xFF, 0xFE, 0xFF, 3, 'a', 0, 'b', 0, 'c'}),
+         [](ArchiveReader& r) { r.ReadString(); }},
+        {"huge UTF-16 length", Bytes({0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 'a', 0}),
+         [](ArchiveReader& r) { r.ReadString(); }},
+        {"huge map count", Bytes({0xFF, 0xFF, 0xFF, 0x7F, 1, 'k', 1, 'v', 0, 0, 0, 0, 0, 0}),
+         [](ArchiveReader& r) {
+             StringMap map;
+             SerializeStringMap(r, map);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ArchiveReader reader(c.bytes);
+        EXPECT_THROW(c.read(reader), ArchiveError);
+    }
+}
+
+TEST(ArchiveTest, StringMapStoresInKeyOrder)
+{
+    StringMap map;
+    map["EN"] = "Pipe";
+    map["DE"] = "Rohr";
+    ArchiveWriter writer;
+    SerializeStringMap(writer, map);
+    EXPECT_EQ(writer.Bytes(), Bytes({2, 0, 0, 0, 2, 'D', 'E', 4, 'R', 'o', 'h', 'r', 2, 'E', 'N', 4, 'P', 'i', 'p',
+                                     'e'}));
+}
+
+TEST(ArchiveTest, StringMapLoadingReplacesContent)
+{
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        StringMap expected;
+    };
+    const Case cases[] = {
+        {"count 0", Bytes({0, 0, 0, 0}), {}},
+        {"count -1", Bytes({0xFF, 0xFF, 0xFF, 0xFF}), {}},
+        {"repeated key keeps the last value", Bytes({2, 0, 0, 0, 2, 'D', 'E', 1, 'a', 2, 'D', 'E', 1, 'b'}),
+         {{"DE", "b"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> bytes = c.bytes;
+        bytes.insert(bytes.end(), {0xEE, 0xFF, 0xC0, 0x00});
+        StringMap map{{"FR", "old"}};
+        ArchiveReader reader(bytes);
+        SerializeStringMap(reader, map);
+        EXPECT_EQ(map, c.expected);
+        EXPECT_EQ(reader.ReadU32(), 0xC0FFEEu);
+    }
+}
+
+} // namespace
