@@ -1,0 +1,77 @@
+#pragma once
+// Integer device geometry with the conventions of the drawing code: y grows
+// downwards, and a rectangle holds its left and top edges but not its right
+// and bottom edges, so its width is right - left.
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+namespace platform {
+
+struct Point {
+    int32_t x = 0;
+    int32_t y = 0;
+    friend bool operator==(const Point&, const Point&) = default;
+};
+
+struct Size {
+    int32_t cx = 0;
+    int32_t cy = 0;
+    friend bool operator==(const Size&, const Size&) = default;
+};
+
+struct Rect {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t right = 0;
+    int32_t bottom = 0;
+
+    // Saturated at the int32_t range, so extreme corners never overflow.
+    int32_t Width() const { return Span(left, right); }
+    int32_t Height() const { return Span(top, bottom); }
+    // No pixel inside: zero or negative width or height.
+    bool IsEmpty() const { return right <= left || bottom <= top; }
+    // The same rectangle with left <= right and top <= bottom.
+    Rect Normalized() const;
+    void Offset(int32_t dx, int32_t dy);
+    // Grows every side by (dx, dy); negative values shrink.
+    void Inflate(int32_t dx, int32_t dy);
+
+    friend bool operator==(const Rect&, const Rect&) = default;
+
+private:
+    static int32_t Span(int32_t from, int32_t to)
+    {
+        const int64_t span = static_cast<int64_t>(to) - from;
+        return static_cast<int32_t>(std::clamp<int64_t>(span, INT32_MIN, INT32_MAX));
+    }
+};
+
+inline Rect Rect::Normalized() const
+{
+    Rect r = *this;
+    if (r.left > r.right)
+        std::swap(r.left, r.right);
+    if (r.top > r.bottom)
+        std::swap(r.top, r.bottom);
+    return r;
+}
+
+inline void Rect::Offset(int32_t dx, int32_t dy)
+{
+    left += dx;
+    right += dx;
+    top += dy;
+    bottom += dy;
+}
+
+inline void Rect::Inflate(int32_t dx, int32_t dy)
+{
+    left -= dx;
+    right += dx;
+    top -= dy;
+    bottom += dy;
+}
+
+} // namespace platform

@@ -1,0 +1,212 @@
+#include "WxCanvas.h"
+
+#include "platform/wx/WxText.h"
+
+#include <wx/graphics.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+namespace platform {
+namespace {
+
+// Beyond this a font would only exhaust the font engine; GDI caps heights too.
+constexpr double kLargestCharHeight = 16384;
+
+wxColour ToColour(Color color) { return wxColour(color.red, color.green, color.blue); }
+
+// GDI leaves out the last pixel of a line, wx draws it: the end pixel one
+// step back along the line's major axis.
+Point PixelBeforeEnd(Point from, Point to)
+{
+    const int64_t dx = static_cast<int64_t>(to.x) - from.x, dy = static_cast<int64_t>(to.y) - from.y;
+    const int64_t major = std::max(std::llabs(dx), std::llabs(dy));
+    if (major == 0)
+        return to;
+    const double f = static_cast<double>(major - 1) / static_cast<double>(major);
+    return Point{static_cast<int32_t>(from.x + std::lround(dx * f)), static_cast<int32_t>(from.y + std::lround(dy * f))};
+}
+
+std::vector<wxPoint> ToWxPoints(std::span<const Point> points)
+{
+    std::vector<wxPoint> result;
+    result.reserve(points.size());
+    for (const Point& p : points)
+        result.emplace_back(p.x, p.y);
+    return result;
+}
+
+} // namespace
+
+WxCanvas::WxCanvas(wxDC& dc) : m_dc(dc)
+{
+    if (wxGraphicsContext* gc = m_dc.GetGraphicsContext())
+        gc->SetAntialiasMode(wxANTIALIAS_NONE);
+}
+
+int32_t WxCanvas::LogPixelsX() const { return m_dc.GetPPI().x; }
+int32_t WxCanvas::LogPixelsY() const { return m_dc.GetPPI().y; }
+
+void WxCanvas::UsePen()
+{
+    const Pen& pen = State().pen;
+    m_dc.SetPen(wxPen(ToColour(pen.color), std::max<int32_t>(1, pen.width)));
+}
+
+void WxCanvas::UseBrush()
+{
+    const Brush& brush = State().brush;
+    m_dc.SetBrush(brush.style == BrushStyle::Hollow ? *wxTRANSPARENT_BRUSH : wxBrush(ToColour(brush.color)));
+}
+
+wxFont WxCanvas::MakeFont(const Font& font, double charHeight) const
+{
+    const int ppi = m_dc.GetPPI().y > 0 ? m_dc.GetPPI().y : 96;
+    wxFontInfo info(std::clamp(charHeight, 1.0, kLargestCharHeight) * 72.0 / ppi);
+    info.FaceName(ToWx(font.face)).Italic(font.italic).Underlined(font.underline).Strikethrough(font.strikeOut);
+    wxFont result(info);
+    result.SetNumericWeight(std::clamp<int32_t>(font.weight, 1, 1000));
+    return result;
+}
+
+void WxCanvas::UseFont()
+{
+    const Font& font = State().font;
+    if (!m_fontMade || m_madeFor != font) {
+        if (font.height > 0) {
+            // A cell height: measure the cell of a font of that character
+            // height and scale down by it.
+            m_font = MakeFont(font, font.height);
+            m_dc.SetFont(m_font);
+            const int cell = m_dc.GetFontMetrics().height;
+            m_font = MakeFont(font, cell > 0 ? static_cast<double>(font.height) * font.height / cell : font.height);
+        } else {
+            m_font = MakeFont(font, font.height < 0 ? -static_cast<double>(font.height) : kDefaultFontCharHeight);
+        }
+        m_madeFor = font;
+        m_fontMade = true;
+    }
+    m_dc.SetFont(m_font);
+}
+
+void WxCanvas::DoLine(Point from, Point to)
+{
+    UsePen();
+    if (State().pen.width > 1) {
+        m_dc.DrawLine(from.x, from.y, to.x, to.y);
+        return;
+    }
+    const Point end = PixelBeforeEnd(from, to);
+    if (end == from)
+        m_dc.DrawPoint(from.x, from.y);
+    else
+        m_dc.DrawLine(from.x, from.y, end.x, end.y);
+}
+
+void WxCanvas::DoPolyline(std::span<const Point> points)
+{
+    UsePen();
+    std::vector<wxPoint> wxPoints = ToWxPoints(points);
+    if (State().pen.width <= 1) {
+        const Point end = PixelBeforeEnd(points[points.size() - 2], points.back());
+        wxPoints.back() = wxPoint(end.x, end.y);
+    }
+    m_dc.DrawLines(static_cast<int>(wxPoints.size()), wxPoints.data());
+}
+
+void WxCanvas::DoArc(const Rect& box, Point start, Point end)
+{
+    UsePen();
+    // wx fills the pie of an arc with the brush; GDI's Arc draws the line only.
+    m_dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    const ArcAngles angles = ArcRadialAngles(box, start, end);
+    // wx's outline covers width + 1 pixels; GDI's box leaves out its right
+    // and bottom edges.
+    m_dc.DrawEllipticArc(box.left, box.top, box.Width() - 1, box.Height() - 1, angles.start, angles.end);
+}
+
+void WxCanvas::DoRectangle(const Rect& rect)
+{
+    UsePen();
+    UseBrush();
+    m_dc.DrawRectangle(rect.left, rect.top, rect.Width(), rect.Height());
+}
+
+void WxCanvas::DoEllipse(const Rect& rect)
+{
+    UsePen();
+    UseBrush();
+    m_dc.DrawEllipse(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1);
+}
+
+void WxCanvas::DoPolygon(std::span<const Point> points)
+{
+    UsePen();
+    UseBrush();
+    const std::vector<wxPoint> wxPoints = ToWxPoints(points);
+    m_dc.DrawPolygon(static_cast<int>(wxPoints.size()), wxPoints.data(), 0, 0, wxODDEVEN_RULE);
+}
+
+void WxCanvas::DoFillRect(const Rect& rect, Color color)
+{
+    m_dc.SetPen(*wxTRANSPARENT_PEN);
+    m_dc.SetBrush(wxBrush(ToColour(color)));
+    m_dc.DrawRectangle(rect.left, rect.top, rect.Width(), rect.Height());
+}
+
+void WxCanvas::DoFocusRect(const Rect& rect)
+{
+    m_dc.SetPen(wxPen(*wxBLACK, 1, wxPENSTYLE_DOT));
+    m_dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    m_dc.DrawRectangle(rect.left, rect.top, rect.Width(), rect.Height());
+}
+
+void WxCanvas::DoText(const TextRun& run)
+{
+    UseFont();
+    std::optional<wxDCClipper> clipper;
+    if (run.clipped)
+        clipper.emplace(m_dc, run.clip.left, run.clip.top, run.clip.Width(), run.clip.Height());
+
+    const int x = static_cast<int>(std::lround(run.left));
+    const int y = static_cast<int>(std::lround(run.top));
+    const bool turned = run.escapement % 3600 != 0;
+    if (State().bkMode == BkMode::Opaque) {
+        m_dc.SetPen(*wxTRANSPARENT_PEN);
+        m_dc.SetBrush(wxBrush(ToColour(State().bkColor)));
+        if (!turned) {
+            m_dc.DrawRectangle(x, y, run.metrics.width, run.metrics.height);
+        } else {
+            std::vector<wxPoint> cell;
+            for (const auto& c : run.Corners())
+                cell.emplace_back(static_cast<int>(std::lround(c.x)), static_cast<int>(std::lround(c.y)));
+            m_dc.DrawPolygon(static_cast<int>(cell.size()), cell.data());
+        }
+    }
+    m_dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    m_dc.SetTextForeground(ToColour(State().textColor));
+    // Glyphs keep their smoothing: without it Cairo renders them in
+    // monochrome and jams the letters of turned text together.
+    wxGraphicsContext* gc = m_dc.GetGraphicsContext();
+    if (gc)
+        gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
+    if (turned)
+        m_dc.DrawRotatedText(ToWx(run.text), x, y, run.escapement / 10.0);
+    else
+        m_dc.DrawText(ToWx(run.text), x, y);
+    if (gc)
+        gc->SetAntialiasMode(wxANTIALIAS_NONE);
+}
+
+TextMetrics WxCanvas::DoMeasureText(std::string_view text)
+{
+    UseFont();
+    const wxFontMetrics font = m_dc.GetFontMetrics();
+    const int32_t width = text.empty() ? 0 : m_dc.GetTextExtent(ToWx(text)).x;
+    return TextMetrics{width, font.height, font.ascent};
+}
+
+} // namespace platform
