@@ -1,6 +1,7 @@
 // Loading the catalogue: the time per library object of a full load, next to
 // the time to merely read the file's bytes.
 #include "catalog/CatalogueDatabase.h"
+#include "platform/FileBytes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,7 +14,7 @@ const char* const kCatalogue = SYNTHETIC_CATALOGUE;
 std::vector<uint8_t> CatalogueBytes()
 {
     std::vector<uint8_t> bytes;
-    if (!ReadFileBytes(kCatalogue, bytes))
+    if (!platform::ReadFileBytes(kCatalogue, bytes))
         std::abort();
     return bytes;
 }
@@ -43,7 +44,7 @@ void BM_ReadCatalogueBytes(benchmark::State& state)
     const std::size_t records = LibraryObjectCount(reference);
     std::vector<uint8_t> bytes;
     for (auto _ : state) {
-        ReadFileBytes(kCatalogue, bytes);
+        platform::ReadFileBytes(kCatalogue, bytes);
         benchmark::DoNotOptimize(bytes.data());
     }
     ReportPerRecord(state, records, reference.size());

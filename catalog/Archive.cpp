@@ -4,7 +4,6 @@
 
 #include <bit>
 #include <cstring>
-#include <fstream>
 
 const uint8_t* ArchiveReader::Take(std::size_t count)
 {
@@ -149,16 +148,3 @@ void SerializeStringMap(ArchiveWriter& archive, const StringMap& map)
     }
 }
 
-bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes)
-{
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file)
-        return false;
-    const std::streamoff size = file.tellg();
-    if (size < 0)
-        return false;
-    bytes.resize(static_cast<std::size_t>(size));
-    file.seekg(0);
-    file.read(reinterpret_cast<char*>(bytes.data()), size);
-    return file.gcount() == size;
-}

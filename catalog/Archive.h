@@ -95,6 +95,3 @@ std::vector<uint8_t> StoreRecord(const Record& record)
     return archive.TakeBytes();
 }
 
-// Reads a whole file (path in the native encoding); false when it cannot be
-// opened or read.
-bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes);

@@ -1,6 +1,7 @@
 #include "catalog/CatalogueDatabase.h"
 
 #include "platform/DataFolders.h"
+#include "platform/FileBytes.h"
 
 std::vector<std::unique_ptr<CLibraryObject>> g_LibraryObjects;
 std::vector<std::unique_ptr<CCadObjectCategory>> g_Categories;
@@ -109,7 +110,7 @@ bool LoadLibraryDatabaseFrom(std::span<const uint8_t> bytes)
 bool LoadLibraryDatabaseFrom(const std::string& path)
 {
     std::vector<uint8_t> bytes;
-    if (!ReadFileBytes(path, bytes))
+    if (!platform::ReadFileBytes(path, bytes))
         return false;
     return LoadLibraryDatabaseFrom(std::span<const uint8_t>(bytes));
 }

@@ -2,12 +2,10 @@
 
 #include "platform/CodePage.h"
 #include "platform/ElfSection.h"
+#include "platform/FileBytes.h"
 #include "platform/NumberFormat.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <new>
 
 namespace {
@@ -29,18 +27,9 @@ void CVersionInfo::Load(const std::string& file)
 {
     m_values.clear();
     const std::string path = file.empty() ? std::string("/proc/self/exe") : file;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
-        return; // a device or pipe could be read forever
     std::string bytes;
-    try {
-        std::ifstream in(path, std::ios::binary);
-        if (!in)
-            return;
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    } catch (const std::bad_alloc&) {
-        return; // a file too large to hold has no block we could read
-    }
+    if (!platform::ReadFileBytes(path, bytes))
+        return;
     LoadFromImage(bytes);
 }
 

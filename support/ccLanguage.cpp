@@ -2,13 +2,11 @@
 
 #include "platform/CodePage.h"
 #include "platform/DataFolders.h"
+#include "platform/FileBytes.h"
 #include "support/ccText.h"
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 std::unordered_map<std::string, std::string> g_LanguageTable;
@@ -92,18 +90,6 @@ bool IsSafeLanguageName(const std::string& name)
            std::count(name.begin(), name.end(), '.') <= 1;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& bytes)
-{
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
-        return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
 std::string ReplaceKeyEscapes(std::string text, bool messageKey)
 {
     if (messageKey) {
@@ -142,7 +128,7 @@ void ccLoadLanguageFileFrom(const std::string& programFolder, const std::string&
     const std::string fileName = name.find('.') == std::string::npos ? name + ".LNG" : name;
 
     std::string bytes;
-    if (ReadWholeFile(platform::JoinPath(programFolder, fileName), bytes)) {
+    if (platform::ReadFileBytes(platform::JoinPath(programFolder, fileName), bytes)) {
         ccLoadLanguageData(bytes, false);
         return;
     }
@@ -150,7 +136,7 @@ void ccLoadLanguageFileFrom(const std::string& programFolder, const std::string&
     while (folder.size() > 1 && folder.back() == '/')
         folder.pop_back();
     const std::string parent = platform::FolderOfPath(folder);
-    if (!parent.empty() && ReadWholeFile(platform::JoinPath(parent, fileName), bytes))
+    if (!parent.empty() && platform::ReadFileBytes(platform::JoinPath(parent, fileName), bytes))
         ccLoadLanguageData(bytes, true);
 }
 

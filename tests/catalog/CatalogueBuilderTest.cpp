@@ -1,4 +1,5 @@
 // The catalogue builder as the build runs it: its output and its messages.
+#include "platform/FileBytes.h"
 #include "catalog/Archive.h"
 
 #include <gtest/gtest.h>
@@ -178,9 +179,9 @@ TEST_F(CatalogueBuilderTest, BuildsAreByteIdentical)
     ASSERT_EQ(Run({source, Path("first.db")}).exitCode, 0);
     ASSERT_EQ(Run({source, Path("second.db")}).exitCode, 0);
     std::vector<uint8_t> first, second, program;
-    ASSERT_TRUE(ReadFileBytes(Path("first.db"), first));
-    ASSERT_TRUE(ReadFileBytes(Path("second.db"), second));
-    ASSERT_TRUE(ReadFileBytes(std::string(BRENVIK_PROGRAM_DIR) + "/BrenvikCAD.db", program));
+    ASSERT_TRUE(platform::ReadFileBytes(Path("first.db"), first));
+    ASSERT_TRUE(platform::ReadFileBytes(Path("second.db"), second));
+    ASSERT_TRUE(platform::ReadFileBytes(std::string(BRENVIK_PROGRAM_DIR) + "/BrenvikCAD.db", program));
     EXPECT_EQ(first, second);
     EXPECT_EQ(first, program);
 }

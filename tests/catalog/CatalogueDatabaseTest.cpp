@@ -1,6 +1,7 @@
 #include "catalog/CatalogueDatabase.h"
 
 #include "platform/DataFolders.h"
+#include "platform/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ std::string Fixture(const std::string& name)
 std::vector<uint8_t> FixtureBytes(const std::string& name)
 {
     std::vector<uint8_t> bytes;
-    EXPECT_TRUE(ReadFileBytes(Fixture(name), bytes)) << name;
+    EXPECT_TRUE(platform::ReadFileBytes(Fixture(name), bytes)) << name;
     return bytes;
 }
 

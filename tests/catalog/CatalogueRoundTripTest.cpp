@@ -1,6 +1,7 @@
 // Every record of a built catalogue stores again to exactly the bytes it was
 // read from: drawings compare their stored records with the catalogue's byte
 // for byte.
+#include "platform/FileBytes.h"
 #include "catalog/CatalogueDatabase.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +70,7 @@ TEST(CatalogueRoundTripTest, EveryRecordOfTheBuiltCataloguesRoundTrips)
     for (const std::string& file : files) {
         SCOPED_TRACE(file);
         std::vector<uint8_t> bytes;
-        ASSERT_TRUE(ReadFileBytes(file, bytes));
+        ASSERT_TRUE(platform::ReadFileBytes(file, bytes));
         RecordWalker walker(bytes);
         walker.CheckFile();
         EXPECT_GT(walker.Records(), 1);
@@ -79,7 +80,7 @@ TEST(CatalogueRoundTripTest, EveryRecordOfTheBuiltCataloguesRoundTrips)
 TEST(CatalogueRoundTripTest, ProgramCatalogueStartsAsTheLoaderExpects)
 {
     std::vector<uint8_t> bytes;
-    ASSERT_TRUE(ReadFileBytes(std::string(BRENVIK_PROGRAM_DIR) + "/BrenvikCAD.db", bytes));
+    ASSERT_TRUE(platform::ReadFileBytes(std::string(BRENVIK_PROGRAM_DIR) + "/BrenvikCAD.db", bytes));
     ArchiveReader head(bytes);
     EXPECT_EQ(head.ReadI32(), 10);  // database version
     EXPECT_EQ(head.ReadU32(), 0u);
