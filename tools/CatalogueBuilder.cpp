@@ -3,11 +3,16 @@
 //
 //   catalogue_builder [options] SOURCE.json OUTPUT.db
 //   catalogue_builder [options] --synthetic COUNT OUTPUT.db
+//   catalogue_builder [options] --lint-coverage DATA_FOLDER SOURCE.json [OUTPUT.db]
 //
 //   --db-version N     the outer layout of database version N, 1 to 11
 //                      (default 10); the records are always the newest
 //   --unused-dword N   the value of the DWORDs no reader looks at (default 0)
+//   --lint-coverage F  also checks that the catalogue still exercises every
+//                      case the demo is there for (CatalogueCoverage), with
+//                      the pictures below folder F; fails listing what is lost
 
+#include "CatalogueCoverage.h"
 #include "CatalogueFile.h"
 #include "CatalogueSource.h"
 #include "SyntheticCatalogue.h"
@@ -28,7 +33,8 @@ constexpr int kUsageError = 2;
 struct Arguments {
     std::string source;
     std::optional<int> synthetic;
-    std::string output;
+    std::optional<std::string> coverageDataFolder;
+    std::string output;  // empty: check only
     CatalogueFileOptions options;
 };
 
@@ -66,15 +72,22 @@ std::optional<Arguments> ParseArguments(int argc, char** argv)
             if (!value || *value > 1000000)
                 return std::nullopt;
             arguments.synthetic = static_cast<int>(*value);
+        } else if (argument == "--lint-coverage" && hasValue) {
+            arguments.coverageDataFolder = argv[++i];
         } else if (argument.starts_with("--")) {
             return std::nullopt;
         } else {
             positional.push_back(argument);
         }
     }
-    if (positional.size() != (arguments.synthetic ? 1u : 2u))
+    if (arguments.synthetic && arguments.coverageDataFolder)
         return std::nullopt;
-    arguments.output = positional.back();
+    const std::size_t sources = arguments.synthetic ? 0 : 1;
+    // Only a coverage check may leave the output out.
+    if (positional.size() != sources + 1 && !(arguments.coverageDataFolder && positional.size() == sources))
+        return std::nullopt;
+    if (positional.size() > sources)
+        arguments.output = positional.back();
     if (!arguments.synthetic)
         arguments.source = positional.front();
     return arguments;
@@ -97,7 +110,9 @@ int main(int argc, char** argv)
     const std::optional<Arguments> arguments = ParseArguments(argc, argv);
     if (!arguments) {
         std::cerr << "usage: catalogue_builder [--db-version N] [--unused-dword N] SOURCE.json OUTPUT.db\n"
-                     "       catalogue_builder [--db-version N] [--unused-dword N] --synthetic COUNT OUTPUT.db\n";
+                     "       catalogue_builder [--db-version N] [--unused-dword N] --synthetic COUNT OUTPUT.db\n"
+                     "       catalogue_builder [--db-version N] [--unused-dword N] --lint-coverage DATA_FOLDER "
+                     "SOURCE.json [OUTPUT.db]\n";
         return kUsageError;
     }
     const std::string input = arguments->synthetic ? "synthetic catalogue" : arguments->source;
@@ -106,6 +121,16 @@ int main(int argc, char** argv)
                                                               : ReadCatalogueSource(ReadText(arguments->source));
         const CatalogueFile file = WriteCatalogueFile(content, arguments->options);
         VerifyCatalogueFile(file);
+        if (arguments->coverageDataFolder) {
+            const std::vector<std::string> gaps =
+                CatalogueCoverage(content, *arguments->coverageDataFolder).FindGaps();
+            for (const std::string& gap : gaps)
+                std::cerr << "catalogue_builder: " << input << ": the catalogue lacks " << gap << '\n';
+            if (!gaps.empty())
+                return 1;
+        }
+        if (arguments->output.empty())
+            return 0;
         // Never a half-written catalogue for the build to pick up.
         int error = 0;
         if (!platform::WriteFileSafely(arguments->output,

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -90,14 +91,22 @@ const std::string kValidSource = R"({
   }]
 })";
 
+// The text with its one occurrence of `find` replaced.
+std::string Changed(std::string text, const std::string& find, const std::string& replace)
+{
+    const std::size_t at = text.find(find);
+    EXPECT_NE(at, std::string::npos) << find;
+    EXPECT_EQ(text.find(find, at + 1), std::string::npos) << find;
+    return at == std::string::npos ? text : text.replace(at, find.size(), replace);
+}
+
 std::string Changed(const std::string& find, const std::string& replace)
 {
-    const std::size_t at = kValidSource.find(find);
-    EXPECT_NE(at, std::string::npos) << find;
-    EXPECT_EQ(kValidSource.find(find, at + 1), std::string::npos) << find;
-    std::string source = kValidSource;
-    return source.replace(at, find.size(), replace);
+    return Changed(kValidSource, find, replace);
 }
+
+const std::string kDataFolder = std::string(BRENVIK_SOURCE_DIR) + "/data";
+const std::string kDemoSource = kDataFolder + "/catalogue/BrenvikCAD.json";
 
 TEST_F(CatalogueBuilderTest, AcceptsTheValidSource)
 {
@@ -175,9 +184,8 @@ TEST_F(CatalogueBuilderTest, RejectsFaultySourcesNamingTheRecord)
 
 TEST_F(CatalogueBuilderTest, BuildsAreByteIdentical)
 {
-    const std::string source = std::string(BRENVIK_SOURCE_DIR) + "/data/catalogue/BrenvikCAD.json";
-    ASSERT_EQ(Run({source, Path("first.db")}).exitCode, 0);
-    ASSERT_EQ(Run({source, Path("second.db")}).exitCode, 0);
+    ASSERT_EQ(Run({kDemoSource, Path("first.db")}).exitCode, 0);
+    ASSERT_EQ(Run({kDemoSource, Path("second.db")}).exitCode, 0);
     std::vector<uint8_t> first, second, program;
     ASSERT_TRUE(platform::ReadFileBytes(Path("first.db"), first));
     ASSERT_TRUE(platform::ReadFileBytes(Path("second.db"), second));
@@ -193,13 +201,57 @@ TEST_F(CatalogueBuilderTest, RejectsBadArguments)
          {std::vector<std::string>{"--db-version", "12", source, Path("x.db")},
           std::vector<std::string>{"--db-version", "0", source, Path("x.db")},
           std::vector<std::string>{"--unused-dword", "0x100000000", source, Path("x.db")},
-          std::vector<std::string>{source}, std::vector<std::string>{"--verbose", source, Path("x.db")}}) {
+          std::vector<std::string>{source}, std::vector<std::string>{"--verbose", source, Path("x.db")},
+          std::vector<std::string>{"--lint-coverage", kDataFolder},
+          std::vector<std::string>{"--lint-coverage", kDataFolder, "--synthetic", "3", Path("x.db")},
+          std::vector<std::string>{source, "--lint-coverage"}}) {
         const BuilderRun run = Run(arguments);
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_NE(run.messages.find("usage:"), std::string::npos);
     }
     EXPECT_EQ(Run({Path("missing.json"), Path("x.db")}).exitCode, 1);
     EXPECT_FALSE(std::filesystem::exists(Path("x.db")));
+}
+
+// The coverage check names each case an edit of the demo loses, and writes
+// no catalogue then.
+TEST_F(CatalogueBuilderTest, CoverageCheckNamesWhatTheDemoLost)
+{
+    std::string demo;
+    ASSERT_TRUE(platform::ReadFileBytes(kDemoSource, demo));
+    const BuilderRun intact = Run({"--lint-coverage", kDataFolder, kDemoSource, Path("demo.db")});
+    EXPECT_EQ(intact.exitCode, 0) << intact.messages;
+    EXPECT_EQ(intact.messages, "");
+    EXPECT_TRUE(std::filesystem::exists(Path("demo.db")));
+
+    struct Case {
+        std::string find, replace, message;
+    };
+    const Case cases[] = {
+        {R"("type": 17)", R"("type": 2)", "lacks a connection point of type 17"},
+        {R"("order_number": "648 207 5113")", R"("order_number": "648 207 5114")", R"(order number "648 207 5113")"},
+        {R"({"DE": "761-qzb d125")", R"({"DE": "762-qzb d125")", R"(beginning "761-QZB" in other letter case)"},
+        {R"("view": "side")", R"("view": "both")", "lacks a library object of view kind 2"},
+        {R"("on": false)", R"("on": true)", "lacks size range 1 switched off"},
+        {R"("image_2d": "reducer_d125_d110.png")", R"("image_2d": "pe_pipe_d110.png")",
+         "lacks a 2-D picture that is named but missing"},
+        {R"("code": "SI")", R"("code": "SL")", "lacks the language SI"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.replace);
+        std::ofstream(Path("changed.json"), std::ios::binary | std::ios::trunc) << Changed(demo, c.find, c.replace);
+        const BuilderRun run = Run({"--lint-coverage", kDataFolder, Path("changed.json"), Path("changed.db")});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.messages.find(c.message), std::string::npos) << run.messages;
+        EXPECT_EQ(std::count(run.messages.begin(), run.messages.end(), '\n'), 1) << run.messages;
+        EXPECT_FALSE(std::filesystem::exists(Path("changed.db")));
+    }
+
+    // A catalogue made for other tests lacks most of it, one line per case.
+    const BuilderRun small =
+        Run({"--lint-coverage", kDataFolder, std::string(CATALOG_FIXTURE_SOURCE_DIR) + "/small_catalogue.json"});
+    EXPECT_EQ(small.exitCode, 1);
+    EXPECT_GT(std::count(small.messages.begin(), small.messages.end(), '\n'), 20);
 }
 
 } // namespace
