@@ -11,6 +11,10 @@
 #include <cstdint>
 #include <string>
 
+namespace platform {
+class Canvas;
+}
+
 class CCadObjectArticle {
 public:
     CCadObjectArticle() = default;
@@ -22,6 +26,10 @@ public:
     // whatever the version (older versions have none).
     void Serialize(ArchiveReader& archive);
     void Serialize(ArchiveWriter& archive) const;
+
+    // Draws the article's own symbol as a fixed-length library object of the
+    // symbol's width and height would be drawn (CLibraryObject::Draw).
+    void Draw(platform::Canvas& canvas, double scale, double x, double y, double angle) const;
 
     int32_t m_nId = 0;
     std::string m_strOrderNumber;

@@ -10,6 +10,9 @@
 #include "catalog/CAdditionalObject.h"
 
 #include <cstdint>
+#include <string>
+
+class CCadObject;
 
 class CCadObjectConnectionPoint {
 public:
@@ -22,6 +25,23 @@ public:
     // whatever the version (older versions have none).
     void Serialize(ArchiveReader& archive);
     void Serialize(ArchiveWriter& archive) const;
+
+    // Where this point, one of the points of the object's (possibly
+    // mirrored) library object, lies in the drawing: turned, mirrored and
+    // moved with the object, and for a variable-length object shifted by the
+    // object's extra width when it lies right of the symbol's middle. An
+    // object without a library object gives its own position.
+    void GetWorldPosition(double& x, double& y, const CCadObject& object) const;
+    // The point's x, plus the object's extra width when the object's own
+    // library object is variable-length and x lies right of its middle.
+    double GetDynamicX(const CCadObject& object) const;
+
+    // Whether this point (A, of object A) may be joined with point B (of
+    // object B). Either object may be null; the names are the "DE" short
+    // names of the objects' library objects (empty when missing). A pure
+    // function, and not symmetric: one article rule looks at point B only.
+    bool CanConnect(const CCadObjectConnectionPoint& pointB, const CCadObject* objectA, const CCadObject* objectB,
+                    const std::string& nameA, const std::string& nameB) const;
 
     int32_t m_nType = 0;
     // A range takes part in the connection rule while its flag is non-zero;

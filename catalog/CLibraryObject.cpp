@@ -36,6 +36,7 @@ bool IsConfinedImageName(const std::string& name)
 
 void CLibraryObject::Serialize(ArchiveReader& archive)
 {
+    m_MirroredCopies = {};
     m_Shapes.clear();
     m_ConnectionPoints.clear();
     m_Accessories.clear();
@@ -129,6 +130,7 @@ void CLibraryObject::CopyFrom(const CLibraryObject& other)
 {
     if (this == &other)
         return;
+    m_MirroredCopies = {};
     m_nId = other.m_nId;
     m_strShortName = other.m_strShortName;
     m_strCaption = other.m_strCaption;

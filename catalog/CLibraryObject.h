@@ -14,6 +14,7 @@
 #include "catalog/CCadObjectConnectionPoint.h"
 #include "catalog/CDxfObject.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -26,6 +27,11 @@ struct PreviewImage;
 using PreviewImagePtr = std::unique_ptr<PreviewImage, void (*)(PreviewImage*)>;
 
 using ConnectionPointList = std::vector<std::unique_ptr<CCadObjectConnectionPoint>>;
+
+namespace platform {
+class Canvas;
+struct Rect;
+}
 
 class CLibraryObject {
 public:
@@ -41,8 +47,28 @@ public:
     void Serialize(ArchiveWriter& archive) const;
 
     // Makes this record a deep copy of `other`; the preview is not copied
-    // (this record keeps its own).
+    // (this record keeps its own). Drops the mirrored copies made so far.
     void CopyFrom(const CLibraryObject& other);
+
+    // Draws the symbol with the canvas's pen: the line box's lower-left
+    // corner at device (scale * x, scale * y + scaled height), turned by
+    // `angle` degrees clockwise on the screen about that corner; the width
+    // and height scale the line box. A variable-length symbol moves the line
+    // ends right of the box's middle by `extraWidth` drawing units. Circles
+    // select the hollow brush (left selected). A symbol without lines or
+    // with a line box of zero width or height draws nothing.
+    void Draw(platform::Canvas& canvas, double scale, double x, double y, double angle, double extraWidth) const;
+    // Draws the symbol unrotated, scaled to fit and centred in `target`.
+    // With both `width` and `height`, the fit is for a symbol of that size
+    // instead of the library object's own. Draws nothing when no fit exists.
+    void DrawPreview(platform::Canvas& canvas, const platform::Rect& target, const double* width = nullptr,
+                     const double* height = nullptr) const;
+
+    // This record mirrored (shapes about the middle of the line box, points
+    // within width and height); itself when neither flag is set. The copies
+    // are made on first use and belong to this record, so a drawing's stored
+    // records and the catalogue's never share one.
+    CLibraryObject* GetMirroredCopy(bool horizontal, bool vertical);
 
     // The line box of the symbol (see ::GetShapeBounds).
     void GetShapeBounds(double& minX, double& minY, double& maxX, double& maxY) const
@@ -93,4 +119,8 @@ public:
     double m_dMinWidth = 0;
     double m_dMaxWidth = 0;
     double m_dFixedPart = 0;  // the part of the width that is not the article's length
+
+private:
+    // Mirrored horizontally, vertically, both; made by GetMirroredCopy.
+    std::array<std::unique_ptr<CLibraryObject>, 3> m_MirroredCopies;
 };

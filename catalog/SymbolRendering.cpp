@@ -1,0 +1,255 @@
+// Symbols onto a canvas: library objects and articles at a position, angle
+// and zoom, and the fitted preview of the catalogue pane.
+//
+// Symbol coordinates have y up, device coordinates y down. The line box of a
+// symbol (lines only) is its reference: its lower-left corner is the pivot of
+// the rotation, and the symbol's width and height over the box's extent are
+// the scale factors, applied after the rotation along the device axes.
+
+#include "catalog/CCadObjectArticle.h"
+#include "catalog/CLibraryObject.h"
+
+#include "platform/Canvas.h"
+#include "platform/NumberFormat.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using platform::Point;
+using platform::Rect;
+
+int32_t Trunc(double value)
+{
+    return platform::SaturatingToInt(value);
+}
+
+// Two truncated parts added without overflow.
+int32_t Sum(int32_t a, int32_t b)
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(a) + b, INT32_MIN, INT32_MAX));
+}
+
+double Radians(double degrees)
+{
+    return degrees * kPi / 180.0;
+}
+
+double Degrees(double radians)
+{
+    return radians * 180.0 / kPi;
+}
+
+struct LineBox {
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    double Width() const { return maxX - minX; }
+    double Height() const { return maxY - minY; }
+    double MidX() const { return Width() * 0.5 + minX; }
+};
+
+// The line box of the shapes; false when there is no line, or the box has no
+// area, so that nothing is scaled by an infinite or undefined factor.
+bool GetDrawableBox(const DxfObjectList& shapes, LineBox& box)
+{
+    GetShapeBounds(shapes, box.minX, box.minY, box.maxX, box.maxY);
+    if (box.minX == kUnsetShapeBound || box.minY == kUnsetShapeBound || box.maxX == kUnsetShapeBound ||
+        box.maxY == kUnsetShapeBound)
+        return false;
+    return box.Width() > 0 && box.Height() > 0;
+}
+
+// Symbol to device for Draw: rotation about the box's lower-left corner,
+// then the scale factors, then the origin.
+class PlacedMapping {
+public:
+    PlacedMapping(const LineBox& box, double width, double height, double scale, double x, double y, double angle)
+        : m_box(box), m_angle(angle)
+    {
+        m_sx = width / box.Width() * scale;
+        m_sy = height / box.Height() * scale;
+        m_height = m_sy * box.Height();
+        m_x0 = scale * x;
+        m_y0 = scale * y;
+    }
+
+    bool Valid() const
+    {
+        return std::isfinite(m_sx) && std::isfinite(m_sy) && std::isfinite(m_height) && std::isfinite(m_x0) &&
+               std::isfinite(m_y0);
+    }
+
+    // Lines and polylines: the origin is added before truncation.
+    Point Map(double px, double py) const
+    {
+        double u, v;
+        Rotate(px, py, u, v);
+        return {Trunc(m_x0 + u * m_sx), Trunc(m_y0 + m_height - v * m_sy)};
+    }
+
+    // Arcs and circles: the truncated origin is added to truncated offsets.
+    Rect ArcBox(double cx, double cy, double radius) const
+    {
+        double cu, cv;
+        Rotate(cx, cy, cu, cv);
+        return {Offset((cu - radius) * m_sx, Trunc(m_x0)), Offset(m_height - (cv + radius) * m_sy, Trunc(m_y0)),
+                Offset((cu + radius) * m_sx, Trunc(m_x0)), Offset(m_height - (cv - radius) * m_sy, Trunc(m_y0))};
+    }
+
+    Point ArcPoint(double cx, double cy, double radius, double degrees) const
+    {
+        double cu, cv;
+        Rotate(cx, cy, cu, cv);
+        const double s = Radians(degrees - m_angle);
+        return {Offset(radius * std::cos(s) * m_sx + cu * m_sx, Trunc(m_x0)),
+                Offset(m_height - cv * m_sy - radius * std::sin(s) * m_sy, Trunc(m_y0))};
+    }
+
+private:
+    static int32_t Offset(double value, int32_t origin) { return Sum(Trunc(value), origin); }
+
+    // The point's offset from the pivot, turned clockwise on the screen by
+    // the angle (counter-clockwise in the symbol's y-up coordinates).
+    void Rotate(double px, double py, double& u, double& v) const
+    {
+        const double dx = px - m_box.minX;
+        const double dy = py - m_box.minY;
+        const double r = std::sqrt(dx * dx + dy * dy);
+        const double t = Radians(Degrees(std::atan2(dy, dx)) - m_angle);
+        u = r * std::cos(t);
+        v = r * std::sin(t);
+    }
+
+    LineBox m_box;
+    double m_angle;
+    double m_sx, m_sy, m_height, m_x0, m_y0;
+};
+
+// Symbol to device for the preview: one factor for both axes, no rotation,
+// centred by integer offsets.
+class PreviewMapping {
+public:
+    PreviewMapping(const LineBox& box, double factor, const Rect& target) : m_box(box), m_f(factor)
+    {
+        m_left = target.left;
+        m_bottom = target.bottom;
+        m_ox = Trunc((target.Width() - factor * box.Width()) * 0.5);
+        m_oy = Trunc(-((target.Height() - factor * box.Height()) * 0.5));
+    }
+
+    Point Map(double px, double py) const
+    {
+        return {Sum(Trunc((px - m_box.minX) * m_f + m_left), m_ox), Sum(Trunc(m_bottom - (py - m_box.minY) * m_f), m_oy)};
+    }
+
+    Rect ArcBox(double cx, double cy, double radius) const
+    {
+        const double x = CentreX(cx), y = CentreY(cy), r = radius * m_f;
+        return {Sum(Trunc(x - r), m_ox), Sum(Trunc(y - r), m_oy), Sum(Trunc(x + r), m_ox), Sum(Trunc(y + r), m_oy)};
+    }
+
+    Point ArcPoint(double cx, double cy, double radius, double degrees) const
+    {
+        const double s = Radians(degrees), r = radius * m_f;
+        return {Sum(Trunc(CentreX(cx) + r * std::cos(s)), m_ox), Sum(Trunc(CentreY(cy) - r * std::sin(s)), m_oy)};
+    }
+
+private:
+    double CentreX(double cx) const { return (cx - m_box.minX) * m_f + m_left; }
+    double CentreY(double cy) const { return m_bottom - (cy - m_box.minY) * m_f; }
+
+    LineBox m_box;
+    double m_f;
+    double m_left, m_bottom;
+    int32_t m_ox, m_oy;
+};
+
+// Draws the shapes through a mapping. Line ends right of `midX` move right by
+// `stretch` (a variable-length symbol's extra width; 0 moves nothing), kept
+// as floats as the shapes hold them.
+template <class Mapping>
+void DrawShapes(platform::Canvas& canvas, const DxfObjectList& shapes, const Mapping& map, double midX, double stretch)
+{
+    const auto stretched = [&](float x) { return x > midX ? static_cast<float>(x + stretch) : x; };
+    for (const auto& shape : shapes) {
+        switch (shape->m_nType) {
+        case kDxfLine: {
+            const auto& line = static_cast<const CDxfLine&>(*shape);
+            const Point from = map.Map(stretched(line.m_x1), line.m_y1);
+            const Point to = map.Map(stretched(line.m_x2), line.m_y2);
+            canvas.MoveTo(from.x, from.y);
+            canvas.LineTo(to.x, to.y);
+            break;
+        }
+        case kDxfPolyline: {
+            const auto& vertices = static_cast<const CDxfPolyline&>(*shape).m_Vertices;
+            for (std::size_t i = 0; i < vertices.size(); ++i) {
+                const Point p = map.Map(vertices[i]->m_x, vertices[i]->m_y);
+                if (i == 0)
+                    canvas.MoveTo(p.x, p.y);
+                else
+                    canvas.LineTo(p.x, p.y);
+            }
+            break;
+        }
+        case kDxfArc: {
+            const auto& arc = static_cast<const CDxfArc&>(*shape);
+            const Point start = map.ArcPoint(arc.m_x, arc.m_y, arc.m_radius, arc.m_startAngle);
+            const Point end = map.ArcPoint(arc.m_x, arc.m_y, arc.m_radius, arc.m_endAngle);
+            // Equal points would make a full ellipse of what is a tiny arc.
+            if (start != end)
+                canvas.Arc(map.ArcBox(arc.m_x, arc.m_y, arc.m_radius), start, end);
+            break;
+        }
+        case kDxfCircle: {
+            const auto& circle = static_cast<const CDxfCircle&>(*shape);
+            canvas.SelectBrush(platform::HollowBrush());
+            canvas.Ellipse(map.ArcBox(circle.m_x, circle.m_y, circle.m_radius));
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+void DrawSymbol(platform::Canvas& canvas, const DxfObjectList& shapes, double width, double height, double scale,
+                double x, double y, double angle, double stretch)
+{
+    LineBox box;
+    if (!GetDrawableBox(shapes, box))
+        return;
+    const PlacedMapping map(box, width, height, scale, x, y, angle);
+    if (map.Valid())
+        DrawShapes(canvas, shapes, map, box.MidX(), stretch);
+}
+
+} // namespace
+
+void CLibraryObject::Draw(platform::Canvas& canvas, double scale, double x, double y, double angle,
+                          double extraWidth) const
+{
+    DrawSymbol(canvas, m_Shapes, m_dWidth, m_dHeight, scale, x, y, angle, m_bVariableLength ? extraWidth : 0.0);
+}
+
+void CCadObjectArticle::Draw(platform::Canvas& canvas, double scale, double x, double y, double angle) const
+{
+    DrawSymbol(canvas, m_Shapes, m_dSymbolWidth, m_dSymbolHeight, scale, x, y, angle, 0.0);
+}
+
+void CLibraryObject::DrawPreview(platform::Canvas& canvas, const platform::Rect& target, const double* width,
+                                 const double* height) const
+{
+    LineBox box;
+    if (!GetDrawableBox(m_Shapes, box))
+        return;
+    double fitWidth = box.Width(), fitHeight = box.Height();
+    if (width && height) {
+        fitWidth = box.Width() / m_dWidth * *width;
+        fitHeight = box.Height() / m_dHeight * *height;
+    }
+    const double factor = std::min(target.Width() / fitWidth, target.Height() / fitHeight);
+    if (!std::isfinite(factor) || !(factor > 0))
+        return;
+    DrawShapes(canvas, m_Shapes, PreviewMapping(box, factor, target), box.MidX(), 0.0);
+}
