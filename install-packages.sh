@@ -9,7 +9,7 @@ packages=(
   libpng-dev libjpeg-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth x11-utils fonts-liberation locales
+  xvfb xauth x11-utils fonts-liberation locales libglib2.0-bin
   python3 python3-aiosmtpd python3-pyftpdlib
 )
 

@@ -160,6 +160,13 @@ void CLibraryObject::CopyFrom(const CLibraryObject& other)
     CopyAdditionalObjects(m_Accessories, other.m_Accessories);
 }
 
+const std::string& CLibraryObject::GetGermanShortName() const
+{
+    static const std::string none;
+    const auto name = m_ShortNames.find("DE");
+    return name == m_ShortNames.end() ? none : name->second;
+}
+
 std::string CLibraryObject::FormatOrderNumber(std::string number)
 {
     number.insert(std::min<std::size_t>(6, number.size()), 1, ' ');

@@ -76,6 +76,10 @@ public:
         ::GetShapeBounds(m_Shapes, minX, minY, maxX, maxY);
     }
 
+    // The short name for "DE", empty without one: the connection rule
+    // compares German names whatever language the program shows.
+    const std::string& GetGermanShortName() const;
+
     // A blank inserted at position 6 and then at position 3 (past the end
     // appends): "6482075113" gives "648 207 5113", "ab" gives "ab  ".
     static std::string FormatOrderNumber(std::string number);

@@ -34,6 +34,7 @@ struct Rect {
     bool IsEmpty() const { return right <= left || bottom <= top; }
     // The same rectangle with left <= right and top <= bottom.
     Rect Normalized() const;
+    // Both saturate at the int32_t range: coordinates may come from files.
     void Offset(int32_t dx, int32_t dy);
     // Grows every side by (dx, dy); negative values shrink.
     void Inflate(int32_t dx, int32_t dy);
@@ -41,10 +42,10 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 
 private:
-    static int32_t Span(int32_t from, int32_t to)
+    static int32_t Span(int32_t from, int32_t to) { return Add(to, -static_cast<int64_t>(from)); }
+    static int32_t Add(int32_t value, int64_t delta)
     {
-        const int64_t span = static_cast<int64_t>(to) - from;
-        return static_cast<int32_t>(std::clamp<int64_t>(span, INT32_MIN, INT32_MAX));
+        return static_cast<int32_t>(std::clamp<int64_t>(value + delta, INT32_MIN, INT32_MAX));
     }
 };
 
@@ -60,18 +61,29 @@ inline Rect Rect::Normalized() const
 
 inline void Rect::Offset(int32_t dx, int32_t dy)
 {
-    left += dx;
-    right += dx;
-    top += dy;
-    bottom += dy;
+    left = Add(left, dx);
+    right = Add(right, dx);
+    top = Add(top, dy);
+    bottom = Add(bottom, dy);
 }
 
 inline void Rect::Inflate(int32_t dx, int32_t dy)
 {
-    left -= dx;
-    right += dx;
-    top -= dy;
-    bottom += dy;
+    left = Add(left, -static_cast<int64_t>(dx));
+    right = Add(right, dx);
+    top = Add(top, -static_cast<int64_t>(dy));
+    bottom = Add(bottom, dy);
+}
+
+// The smallest rectangle holding both, as Windows' UnionRect: an empty
+// rectangle counts for nothing, and two empty ones give (0, 0, 0, 0).
+inline Rect UnionRect(const Rect& a, const Rect& b)
+{
+    if (a.IsEmpty())
+        return b.IsEmpty() ? Rect{} : b;
+    if (b.IsEmpty())
+        return a;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
 
 } // namespace platform

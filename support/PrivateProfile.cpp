@@ -187,3 +187,41 @@ bool PrivateProfile::WriteString(std::string_view section, std::string_view key,
     }
     return platform::WriteFileSafely(m_path, bytes, m_mode);
 }
+
+std::vector<std::string> PrivateProfile::GetSectionNames() const
+{
+    std::vector<std::string> names;
+    const std::optional<std::string> bytes = ReadFile(m_path);
+    if (!bytes)
+        return names;
+    for (const Line& line : ParseLines(*bytes)) {
+        if (line.kind != Line::Kind::Section)
+            continue;
+        bool known = false;
+        for (const std::string& name : names)
+            known = known || SameName(name, line.name);
+        if (!known)
+            names.push_back(line.name);
+    }
+    return names;
+}
+
+bool PrivateProfile::DeleteSection(std::string_view section) const
+{
+    const std::optional<std::string> read = ReadFile(m_path);
+    if (!read)
+        return false;
+    const std::vector<Line> lines = ParseLines(*read);
+    std::string bytes;
+    bool removed = false;
+    bool inRemovedSection = false;
+    for (const Line& line : lines) {
+        if (line.kind == Line::Kind::Section)
+            inRemovedSection = SameName(line.name, section);
+        if (inRemovedSection)
+            removed = true;
+        else
+            bytes.append(*read, line.begin, line.end - line.begin);
+    }
+    return !removed || platform::WriteFileSafely(m_path, bytes, m_mode);
+}

@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <sys/types.h>
+#include <vector>
 
 class PrivateProfile {
 public:
@@ -44,6 +45,16 @@ public:
     // since the file could not hold the rest as one value. False when the
     // file could not be read or saved; it is then unchanged.
     bool WriteString(std::string_view section, std::string_view key, std::string_view value) const;
+
+    // GetPrivateProfileSectionNames: the names of the sections in file order,
+    // a name that the file repeats only once (as first written).
+    std::vector<std::string> GetSectionNames() const;
+
+    // WritePrivateProfileString without a key: removes the section with all
+    // its lines (every section of the name, when the file repeats it). True
+    // when no such section is left; false when the file could not be read or
+    // saved, which leaves it unchanged.
+    bool DeleteSection(std::string_view section) const;
 
 private:
     std::string m_path;

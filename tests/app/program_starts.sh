@@ -1,25 +1,62 @@
 #!/usr/bin/env bash
-# Starts the program in a temporary home and waits until X shows a top-level
-# window whose title names the program. Needs a display (the test command
-# runs the tests under Xvfb).
+# Starts the built program in a temporary home under the test display:
+#  1. its main window appears ("<document> - BrenvikCAD");
+#  2. a second start hands over to the first and ends with 0, leaving one
+#     main window;
+#  3. after the first is killed (its lock and socket stay behind) the next
+#     start shows its window again.
 set -u
 program=$1
 xwininfo=$2
-home=$(mktemp -d)
-pid=
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; wait 2>/dev/null; rm -rf "$home"' EXIT
+home=$(mktemp -d /tmp/bvk-XXXXXX)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$home"
+}
+trap cleanup EXIT
 mkdir -p "$home/run" && chmod 700 "$home/run"
-HOME=$home XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$home/run \
-  "$program" >"$home/out.txt" 2>&1 &
-pid=$!
-for _ in $(seq 1 100); do
-  if ! kill -0 "$pid" 2>/dev/null; then
-    echo "the program ended early:"; cat "$home/out.txt"; exit 1
-  fi
-  if "$xwininfo" -root -tree | grep -q '"BrenvikCAD'; then
-    echo "window found:"; "$xwininfo" -root -tree | grep '"BrenvikCAD'
-    exit 0
-  fi
-  sleep 0.2
-done
-echo "no window titled BrenvikCAD appeared"; cat "$home/out.txt"; exit 1
+export HOME=$home XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$home/run
+
+# The program's main windows, titled "<document> - BrenvikCAD" (GDK's own
+# helper windows carry the bare program name).
+main_windows() {
+  "$xwininfo" -root -tree | grep -E '"[^"]+ - BrenvikCAD": \('
+}
+
+wait_for_window() {
+  local pid=$1
+  for _ in $(seq 1 150); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      echo "the program ended early:"; cat "$home/out.txt"; return 1
+    fi
+    [ "$(main_windows | wc -l)" -eq 1 ] && return 0
+    sleep 0.2
+  done
+  echo "no main window appeared"; cat "$home/out.txt"; return 1
+}
+
+"$program" >"$home/out.txt" 2>&1 &
+first=$!
+pids+=("$first")
+wait_for_window "$first" || exit 1
+echo "window found:"; main_windows
+
+"$program" >"$home/second.txt" 2>&1 &
+second=$!
+pids+=("$second")
+for _ in $(seq 1 75); do kill -0 "$second" 2>/dev/null || break; sleep 0.2; done
+if kill -0 "$second" 2>/dev/null; then echo "the second start did not end"; exit 1; fi
+wait "$second"; code=$?
+[ "$code" -eq 0 ] || { echo "the second start ended with $code"; cat "$home/second.txt"; exit 1; }
+[ "$(main_windows | wc -l)" -eq 1 ] || { echo "a second main window appeared"; main_windows; exit 1; }
+echo "a second start handed over"
+
+kill -9 "$first"; wait "$first" 2>/dev/null
+for _ in $(seq 1 50); do [ "$(main_windows | wc -l)" -eq 0 ] && break; sleep 0.1; done
+"$program" >"$home/out.txt" 2>&1 &
+third=$!
+pids+=("$third")
+wait_for_window "$third" || exit 1
+echo "a start after a crash works"

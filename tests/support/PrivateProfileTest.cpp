@@ -170,3 +170,21 @@ TEST_F(PrivateProfileTest, AMissingFolderIsNotCreated)
     EXPECT_FALSE(nowhere.WriteString("Options", "PaletteText", "2"));
     EXPECT_FALSE(std::filesystem::exists(m_folder / "missing"));
 }
+
+TEST_F(PrivateProfileTest, SectionNamesAreListedOnceInFileOrder)
+{
+    EXPECT_EQ(m_ini.GetSectionNames(), (std::vector<std::string>{"options", "Configuration"}));
+    EXPECT_TRUE(PrivateProfile(m_folder / "missing.ini").GetSectionNames().empty());
+}
+
+TEST_F(PrivateProfileTest, DeletingASectionRemovesEveryCopyAndNothingElse)
+{
+    ASSERT_TRUE(m_ini.DeleteSection("OPTIONS"));
+    EXPECT_EQ(ReadAll(m_path), "; BrenvikCAD settings\r\n[Configuration]\r\nLanguage=DE\r\nName=M\xFCller\r\n");
+    EXPECT_EQ(m_ini.GetString("Options", "PaletteText", "none", 2048), "none");
+
+    // Nothing to delete: the file is not touched.
+    const auto before = std::filesystem::last_write_time(m_path);
+    ASSERT_TRUE(m_ini.DeleteSection("Workspace"));
+    EXPECT_EQ(std::filesystem::last_write_time(m_path), before);
+}

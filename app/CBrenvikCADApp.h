@@ -1,0 +1,78 @@
+#pragma once
+// The application: the start-up sequence (restart hand-over, single
+// instance, language, catalogue, shell registration, main window and the
+// document), the application's commands (about, homepage, manual, language)
+// and the end of the run.
+//
+// Start-up order: a "--Restart" instance first waits for the instance that
+// started it to end; then the single-instance check (a second start brings
+// the first to the front and ends with exit code 0); the language; the
+// catalogue (without it the program shows "LID_MSG_LIBRARY_ERROR" and ends
+// with a non-zero code); the file-type registration; the main window with a
+// new document or the drawing named on the command line (the program ends
+// when it cannot be opened).
+
+#include "app/FrameHost.h"
+#include "platform/wx/WxUi.h"
+#include "support/PrivateProfile.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <wx/app.h>
+
+class CMainFrame;
+class ProgramDocument;
+class SingleInstance;
+class wxTimer;
+class wxTimerEvent;
+
+class CBrenvikCADApp : public wxApp, public FrameHost {
+public:
+    CBrenvikCADApp();
+    ~CBrenvikCADApp() override;
+
+    bool OnInit() override;
+    int OnRun() override;
+    int OnExit() override;
+
+    // FrameHost
+    bool IsUpdateAvailable() const override { return m_updateAvailable; }
+    void SetUpdateAvailable(bool available) override { m_updateAvailable = available; }
+    void RunUpdater() override;
+
+    // The program's own product version, dotted ("1.0.0.1"); "unknown"
+    // without a version block.
+    std::string GetVersionString() const;
+
+    // True from the start until the start-up is over; while it is set, a new
+    // document does not open the project properties by itself.
+    bool IsStartupPhase() const { return m_startupPhase; }
+
+    CMainFrame* MainFrame() const { return m_frame; }
+
+private:
+    bool ProcessShellCommand(const std::string& fileToOpen);
+    void AddApplicationCommands();
+    void ActivateMainWindow();
+    void OnStartupTimer(wxTimerEvent& event);
+
+    void OnAppAbout();
+    void OnShowHomepage();
+    void OnOnlineHandbuch();
+    void OnAppLanguage();
+
+    platform::WxUi m_ui;
+    bool m_installedUi = false;
+    PrivateProfile m_profile;
+    std::unique_ptr<SingleInstance> m_singleInstance;
+    std::unique_ptr<ProgramDocument> m_document;
+    std::unique_ptr<wxTimer> m_startupTimer;
+    CMainFrame* m_frame = nullptr;
+    bool m_updateAvailable = false;
+    bool m_startupPhase = true;
+    // Set when the start ends without a main loop (another instance runs).
+    std::optional<int> m_exitWithoutRunning;
+};
+
+wxDECLARE_APP(CBrenvikCADApp);

@@ -1,0 +1,57 @@
+#include "CommandLine.h"
+
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view kLanguageSwitch = "/LNG:";
+
+bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix)
+{
+    if (text.size() < prefix.size())
+        return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (AsciiUpper(text[i]) != AsciiUpper(prefix[i]))
+            return false;
+    }
+    return true;
+}
+
+// The language of a "/LNG:" argument: the (up to) two characters after the
+// prefix, when they are letters.
+std::optional<std::string> LanguageOf(std::string_view argument)
+{
+    const std::string_view code = argument.substr(kLanguageSwitch.size(), 2);
+    if (code.empty())
+        return std::nullopt;
+    std::string upper;
+    for (const char c : code) {
+        if (!IsAsciiLetter(c))
+            return std::nullopt;
+        upper += AsciiUpper(c);
+    }
+    return upper;
+}
+
+} // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
+{
+    CommandLine result;
+    bool haveFile = false;
+    for (const std::string& argument : arguments) {
+        if (argument == "--Restart") {
+            result.restart = true;
+        } else if (StartsWithNoCase(argument, kLanguageSwitch)) {
+            if (std::optional<std::string> language = LanguageOf(argument))
+                result.language = std::move(language);
+        } else if (!haveFile) {
+            result.fileToOpen = argument;
+            haveFile = true;
+        }
+    }
+    return result;
+}

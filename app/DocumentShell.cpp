@@ -1,0 +1,180 @@
+#include "DocumentShell.h"
+
+#include "app/CommandIds.h"
+#include "app/CommandRouter.h"
+#include "app/Profile.h"
+#include "platform/DataFolders.h"
+#include "platform/DocumentBase.h"
+#include "platform/wx/WxText.h"
+
+#include <wx/event.h>
+#include <wx/filedlg.h>
+#include <wx/menu.h>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr size_t kRecentFileCount = 4;
+constexpr std::size_t kPathBufferSize = 4096;
+constexpr const char* kFilter = "BrenvikCAD (*.bv2)|*.bv2";
+constexpr const char* kExtension = ".bv2";
+
+std::string RecentFileKey(size_t index) { return "File" + std::to_string(index + 1); }
+
+std::optional<std::string> ChooseWithDialog(wxWindow* parent, DocumentShell::FileChoice choice,
+                                            const std::string& folder, const std::string& name)
+{
+    const bool save = choice == DocumentShell::FileChoice::Save;
+    wxFileDialog dialog(parent, wxFileSelectorPromptStr, wxString::FromUTF8(folder), wxString::FromUTF8(name), kFilter,
+                        save ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (dialog.ShowModal() != wxID_OK)
+        return std::nullopt;
+    return dialog.GetPath().utf8_string();
+}
+
+// A file the user may not write is saved under a new name.
+bool IsReadOnly(const std::string& path)
+{
+    return ::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0;
+}
+
+} // namespace
+
+DocumentShell::DocumentShell(wxWindow* parent, platform::DocumentBase& document, PrivateProfile profile)
+    : m_document(document),
+      m_profile(std::move(profile)),
+      m_recentFiles(kRecentFileCount),
+      m_chooseFile([parent](FileChoice choice, const std::string& folder, const std::string& name) {
+          return ChooseWithDialog(parent, choice, folder, name);
+      })
+{
+    // File1 is the newest: the oldest goes in first.
+    for (size_t i = kRecentFileCount; i-- > 0;) {
+        const std::string path = m_profile.GetString(kRecentFileListSection, RecentFileKey(i), "", kPathBufferSize);
+        if (!path.empty())
+            m_recentFiles.AddFileToHistory(wxString::FromUTF8(path));
+    }
+}
+
+void DocumentShell::AddCommands(CommandRouter& router)
+{
+    for (const int id : {ID_FILE_NEW, ID_FILE_NEW_EXT})
+        router.Add(id, [this] { FileNew(); });
+    for (const int id : {ID_FILE_OPEN, ID_FILE_OPEN_EXT})
+        router.Add(id, [this] { FileOpen(); });
+    for (const int id : {ID_FILE_SAVE, ID_FILE_SAVE_EXT})
+        router.Add(id, [this] { FileSave(); });
+    router.Add(ID_FILE_SAVE_AS, [this] { FileSaveAs(); });
+    for (size_t i = 0; i < kRecentFileCount; ++i) {
+        router.Add(
+            wxID_FILE1 + static_cast<int>(i), [this, i] { OpenRecentFile(i); },
+            [this, i](wxUpdateUIEvent& event) { event.Enable(i < m_recentFiles.GetCount()); });
+    }
+}
+
+bool DocumentShell::SaveModified() { return m_document.SaveModified(); }
+
+bool DocumentShell::FileNew()
+{
+    if (!SaveModified())
+        return false;
+    return m_document.OnNewDocument();
+}
+
+bool DocumentShell::FileOpen()
+{
+    const std::optional<std::string> path = m_chooseFile(FileChoice::Open, std::string(), std::string());
+    return path && !path->empty() && OpenFile(*path);
+}
+
+bool DocumentShell::OpenFile(const std::string& path)
+{
+    if (!SaveModified())
+        return false;
+    return OpenWithoutAsking(path);
+}
+
+bool DocumentShell::OpenWithoutAsking(const std::string& path)
+{
+    if (!m_document.OpenDocumentFile(path))
+        return false;
+    m_recentFiles.AddFileToHistory(wxString::FromUTF8(path));
+    SaveRecentFiles();
+    return true;
+}
+
+bool DocumentShell::OpenRecentFile(size_t index)
+{
+    if (index >= m_recentFiles.GetCount() || !SaveModified())
+        return false;
+    if (OpenWithoutAsking(m_recentFiles.GetHistoryFile(index).utf8_string()))
+        return true;
+    m_recentFiles.RemoveFileFromHistory(index);
+    SaveRecentFiles();
+    return false;
+}
+
+bool DocumentShell::OpenDropped(const std::vector<std::string>& paths)
+{
+    return !paths.empty() && OpenFile(paths.front());
+}
+
+bool DocumentShell::FileSave()
+{
+    const std::string path = m_document.GetPathName();
+    if (path.empty() || IsReadOnly(path))
+        return FileSaveAs();
+    return SaveTo(path);
+}
+
+bool DocumentShell::FileSaveAs()
+{
+    std::string name = ToWx(m_document.GetTitle()).utf8_string();
+    if (name.find('.') == std::string::npos)
+        name += kExtension;
+    std::optional<std::string> chosen =
+        m_chooseFile(FileChoice::Save, platform::FolderOfPath(m_document.GetPathName()), name);
+    if (!chosen || chosen->empty())
+        return false;
+    std::string path = *chosen;
+    // A name typed without an extension gets the drawing's.
+    const auto slash = path.rfind('/');
+    if (path.find('.', slash == std::string::npos ? 0 : slash) == std::string::npos)
+        path += kExtension;
+    return SaveTo(path);
+}
+
+bool DocumentShell::SaveTo(const std::string& path)
+{
+    if (!m_document.DoSave(path))
+        return false;
+    m_recentFiles.AddFileToHistory(wxString::FromUTF8(path));
+    SaveRecentFiles();
+    return true;
+}
+
+std::vector<std::string> DocumentShell::RecentFiles() const
+{
+    std::vector<std::string> files;
+    for (size_t i = 0; i < m_recentFiles.GetCount(); ++i)
+        files.push_back(m_recentFiles.GetHistoryFile(i).utf8_string());
+    return files;
+}
+
+void DocumentShell::AddRecentFilesTo(wxMenu& menu) const
+{
+    for (size_t i = 0; i < m_recentFiles.GetCount(); ++i) {
+        wxString path = m_recentFiles.GetHistoryFile(i);
+        path.Replace("&", "&&");
+        menu.Append(wxID_FILE1 + static_cast<int>(i), wxString::Format("&%d %s", static_cast<int>(i + 1), path));
+    }
+}
+
+void DocumentShell::SaveRecentFiles() const
+{
+    for (size_t i = 0; i < kRecentFileCount; ++i) {
+        const std::string path = i < m_recentFiles.GetCount() ? m_recentFiles.GetHistoryFile(i).utf8_string() : "";
+        m_profile.WriteString(kRecentFileListSection, RecentFileKey(i), path);
+    }
+}

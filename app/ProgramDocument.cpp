@@ -1,0 +1,23 @@
+#include "ProgramDocument.h"
+
+#include "app/CMainFrame.h"
+#include "app/CommandIds.h"
+#include "app/DocumentShell.h"
+
+ProgramDocument::ProgramDocument(std::function<bool()> inStartPhase) : m_inStartPhase(std::move(inStartPhase))
+{
+    m_drawing.SetHost(this);
+}
+
+ProgramDocument::~ProgramDocument() { m_drawing.SetHost(nullptr); }
+
+void ProgramDocument::FileSave()
+{
+    if (m_frame)
+        m_frame->Shell().FileSave();
+}
+
+bool ProgramDocument::IsPaneVisible(DocumentPane pane) const
+{
+    return m_frame && m_frame->IsPaneVisible(pane == DocumentPane::Parts ? ID_VIEW_PARTS : ID_VIEW_CONNECTIONS);
+}

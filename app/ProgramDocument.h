@@ -1,0 +1,44 @@
+#pragma once
+// The drawing document of the running program, and what it asks of the
+// program around it: the main window's Save command and panes, the start
+// phase, the view's size and the project properties dialog.
+
+#include "app/FrameDocument.h"
+#include "document/CBrenvikCADDoc.h"
+#include "document/IDocumentHost.h"
+
+#include <functional>
+
+class CMainFrame;
+
+class ProgramDocument : public FrameDocument, public IDocumentHost {
+public:
+    // `inStartPhase` tells whether the program is still starting.
+    explicit ProgramDocument(std::function<bool()> inStartPhase);
+    ~ProgramDocument() override;
+
+    CBrenvikCADDoc& Drawing() { return m_drawing; }
+    // The main window that answers the document; null while there is none.
+    void SetFrame(CMainFrame* frame) { m_frame = frame; }
+
+    // FrameDocument
+    platform::DocumentBase& Document() override { return m_drawing; }
+    void SetPartsPaneVisible(bool visible) override { m_drawing.m_bPartsPaneVisible = visible; }
+    void SetConnectionsPaneVisible(bool visible) override { m_drawing.m_bConnectionsPaneVisible = visible; }
+    void SetDoNotAskToSave() override { m_drawing.m_bDoNotAskToSave = true; }
+
+    // IDocumentHost
+    void FileSave() override;
+    bool IsPaneVisible(DocumentPane pane) const override;
+    bool InStartPhase() const override { return m_inStartPhase(); }
+    // No drawing view yet: the document fits nothing to it.
+    std::optional<platform::Size> ViewClientSize() const override { return std::nullopt; }
+    // The project properties dialog comes with the program's dialogs; until
+    // then the properties stay as they are.
+    bool EditProjectProperties(ProjectProperties&) override { return false; }
+
+private:
+    CBrenvikCADDoc m_drawing;
+    CMainFrame* m_frame = nullptr;
+    std::function<bool()> m_inStartPhase;
+};

@@ -1,0 +1,5 @@
+// The program's entry point.
+
+#include "app/CBrenvikCADApp.h"
+
+wxIMPLEMENT_APP(CBrenvikCADApp);

@@ -1,0 +1,145 @@
+// The drawing document at scale: the connection derivation for 1,000 to
+// 20,000 placed objects (it runs after every edit, so its time must grow
+// about linearly), and saving and opening a drawing of 2,000 objects.
+//
+// The drawing: rows of PE pipes joined by couplings, each pipe with an
+// accessory its coupling partners remove, each joint with a seal.
+#include "catalog/CatalogueDatabase.h"
+#include "document/CBrenvikCADDoc.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+constexpr int kObjectsPerRow = 50;
+
+CLibraryObject& AddLibrary(int32_t id, double width, int32_t category, int32_t pointType)
+{
+    g_LibraryObjects.push_back(std::make_unique<CLibraryObject>());
+    CLibraryObject& library = *g_LibraryObjects.back();
+    library.m_nId = id;
+    library.m_dWidth = width;
+    library.m_dHeight = 100;
+    library.m_nCategoryId = category;
+    library.m_ShortNames["DE"] = "Artikel " + std::to_string(id);
+    for (const double x : {0.0, width}) {
+        library.m_ConnectionPoints.push_back(std::make_unique<CCadObjectConnectionPoint>());
+        library.m_ConnectionPoints.back()->m_nType = pointType;
+        library.m_ConnectionPoints.back()->m_dX = x;
+        library.m_ConnectionPoints.back()->m_dY = 100;
+    }
+    return library;
+}
+
+// The two articles, once per process.
+void MakeCatalogue()
+{
+    if (!g_LibraryObjects.empty())
+        return;
+    CLibraryObject& pipe = AddLibrary(101, 1000, 10, 1);
+    pipe.m_Accessories.push_back(std::make_unique<CAdditionalObject>());
+    pipe.m_Accessories.back()->m_nArticleId = 1011;
+    pipe.m_Accessories.back()->m_strRemoveCategories = "20;30;40";
+    CLibraryObject& coupling = AddLibrary(404, 200, 40, 5);
+    for (const auto& point : coupling.m_ConnectionPoints) {
+        point->m_Accessories.push_back(std::make_unique<CAdditionalObject>());
+        point->m_Accessories.back()->m_nArticleId = 1006;
+        point->m_Accessories.back()->m_bAddAutomatically = 0;
+        point->m_Accessories.back()->m_nQuantities[2] = 1;
+    }
+}
+
+// `count` objects in rows: pipe, coupling, pipe, ... each joined to the next.
+void Fill(CBrenvikCADDoc& doc, int count)
+{
+    MakeCatalogue();
+    doc.m_bLoading = false;
+    double x = 0;
+    for (int i = 0; i < count; ++i) {
+        if (i % kObjectsPerRow == 0)
+            x = 0;
+        CLibraryObject* library = g_LibraryObjects[static_cast<std::size_t>(i % 2)].get();
+        auto object = std::make_unique<CCadObject>();
+        object->m_pLibraryObject = library;
+        object->m_nArticleId = library->m_nId;
+        object->m_dX = x;
+        object->m_dY = (i / kObjectsPerRow) * 500.0;
+        for (const auto& line : library->m_Accessories)
+            object->m_Accessories.push_back(std::make_unique<CAdditionalObject>(*line));
+        x += library->m_dWidth;
+        doc.m_Objects.push_back(std::move(object));
+    }
+}
+
+void BM_RebuildConnections(benchmark::State& state)
+{
+    CBrenvikCADDoc doc;
+    Fill(doc, static_cast<int>(state.range(0)));
+    doc.RebuildConnections();
+    for (auto _ : state)
+        doc.RebuildConnections();
+    state.counters["entries"] = static_cast<double>(doc.m_Connections.size());
+    state.counters["per_object"] = benchmark::Counter(static_cast<double>(state.range(0)),
+                                                      benchmark::Counter::kIsIterationInvariantRate |
+                                                          benchmark::Counter::kInvert);
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_RebuildConnections)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+std::string TemporaryFolder()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "brenvik-bench-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()))
+        std::abort();
+    return pattern;
+}
+
+// Save: the whole file written safely (temporary file, flush, rename,
+// folder sync).
+void BM_SaveDrawing2000(benchmark::State& state)
+{
+    const std::string folder = TemporaryFolder();
+    CBrenvikCADDoc doc;
+    Fill(doc, 2000);
+    doc.RebuildConnections();
+    for (auto _ : state) {
+        if (!doc.DoSave(folder + "/plan.bv2"))
+            std::abort();
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_SaveDrawing2000)->Unit(benchmark::kMillisecond);
+
+// Open: read, catalogue comparison, derivation, fit and the first snapshot.
+void BM_OpenDrawing2000(benchmark::State& state)
+{
+    const std::string folder = TemporaryFolder();
+    {
+        CBrenvikCADDoc doc;
+        Fill(doc, 2000);
+        doc.RebuildConnections();
+        if (!doc.DoSave(folder + "/plan.bv2"))
+            std::abort();
+    }
+    CBrenvikCADDoc doc;
+    for (auto _ : state) {
+        if (!doc.OpenDocumentFile(folder + "/plan.bv2") || doc.m_Objects.size() != 2000)
+            std::abort();
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_OpenDrawing2000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

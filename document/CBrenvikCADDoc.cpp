@@ -1,0 +1,373 @@
+#include "document/CBrenvikCADDoc.h"
+
+#include "document/DocumentItemsListener.h"
+
+#include "platform/CodePage.h"
+#include "platform/IUi.h"
+#include "platform/NumberFormat.h"
+#include "support/ccLanguage.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int32_t kHintEverything = 0;
+constexpr int32_t kHintRedraw = 1;
+constexpr int32_t kHintZoom = 2;
+constexpr int32_t kHintGeometry = 3;
+
+constexpr int32_t kExtentsMargin = 2500;
+constexpr int32_t kFitBorder = 25;
+constexpr int32_t kTextHalfBox = 10;
+
+constexpr std::string_view kUtf8Prefix = "UTF8_";
+
+// `text` with its "{0}" replaced by `value`; both are program texts. When
+// either is a UTF-8 text the result is one too.
+std::string InsertIntoText(const std::string& text, const std::string& value)
+{
+    const auto at = text.find("{0}");
+    if (at == std::string::npos)
+        return text;
+    if (!text.starts_with(kUtf8Prefix) && !value.starts_with(kUtf8Prefix))
+        return text.substr(0, at) + value + text.substr(at + 3);
+    const std::string utf8Text = platform::EncodeUtf8(platform::DisplayTextToUnicode(text));
+    const std::string utf8Value = platform::EncodeUtf8(platform::DisplayTextToUnicode(value));
+    const auto utf8At = utf8Text.find("{0}");
+    return std::string(kUtf8Prefix) + utf8Text.substr(0, utf8At) + utf8Value + utf8Text.substr(utf8At + 3);
+}
+
+platform::Point TruncatedPoint(double x, double y)
+{
+    return {platform::SaturatingToInt(x), platform::SaturatingToInt(y)};
+}
+
+// The 2 x 2 box around a point, as dimensions count their third point.
+platform::Rect BoxAround(platform::Point p, int32_t half)
+{
+    platform::Rect box{p.x, p.y, p.x, p.y};
+    box.Inflate(half, half);
+    return box;
+}
+
+} // namespace
+
+CBrenvikCADDoc::CBrenvikCADDoc()
+{
+    DeleteContents();
+}
+
+CBrenvikCADDoc::~CBrenvikCADDoc()
+{
+    DeleteContents();
+}
+
+void CBrenvikCADDoc::AddItemsListener(DocumentItemsListener* listener)
+{
+    if (listener && std::find(m_ItemsListeners.begin(), m_ItemsListeners.end(), listener) == m_ItemsListeners.end())
+        m_ItemsListeners.push_back(listener);
+}
+
+void CBrenvikCADDoc::RemoveItemsListener(DocumentItemsListener* listener)
+{
+    std::erase(m_ItemsListeners, listener);
+}
+
+void CBrenvikCADDoc::DeleteItems(bool graphicItems)
+{
+    const bool any = !m_Objects.empty() || !m_Texts.empty() || !m_Connections.empty() || !m_Dimensions.empty() ||
+                     (graphicItems && !m_GfxObjects.empty());
+    if (any) {
+        for (DocumentItemsListener* listener : std::vector<DocumentItemsListener*>(m_ItemsListeners))
+            listener->OnItemsReplacing();
+    }
+    m_SelectedObjects.clear();
+    m_SelectedTexts.clear();
+    m_SelectedConnections.clear();
+    m_NewConnections.clear();
+    m_Objects.clear();
+    m_Texts.clear();
+    m_Connections.clear();
+    m_Dimensions.clear();
+    if (graphicItems)
+        m_GfxObjects.clear();
+}
+
+void CBrenvikCADDoc::DeleteContents()
+{
+    DeleteItems(true);
+    m_UndoStates.clear();
+    m_nUndoIndex = -1;
+
+    m_strAuthor.clear();
+    m_Date = OleDate{};
+    m_strDescription.clear();
+    m_strProjectName.clear();
+    m_strSpare.clear();
+
+    m_bShowNumbers = true;
+    m_bShowDescriptions = false;
+    m_bShowConnectionPoints = true;
+    m_bPartsPaneVisible = false;
+    m_bConnectionsPaneVisible = false;
+    m_bShowInfoBoxes = true;
+    m_dZoom = 0.3;
+    m_nPrintDrawing = 1;
+    m_nPrintPartsList = 1;
+    m_nPrintTenderTexts = 0;
+    m_nPrintConnectionList = 1;
+    m_nPrintCombinedList = 0;
+    m_nDrawingOrientation = 1;
+    m_nPartsListOrientation = 0;
+    m_nConnectionListOrientation = 0;
+    m_nCombinedListOrientation = 0;
+    m_nTenderTextOrientation = 0;
+    m_bZoomWindowMode = false;
+    m_bRectToClipboardMode = false;
+    m_bDimensionMode = false;
+
+    m_DrawingArea = {};
+    m_nMedium = 2;
+}
+
+void CBrenvikCADDoc::TakePaneFlags()
+{
+    m_bPartsPaneVisible = m_pHost && m_pHost->IsPaneVisible(DocumentPane::Parts);
+    m_bConnectionsPaneVisible = m_pHost && m_pHost->IsPaneVisible(DocumentPane::Connections);
+}
+
+bool CBrenvikCADDoc::OnNewDocument()
+{
+    if (!DocumentBase::OnNewDocument())
+        return false;
+    SetTitle(DefaultTitle());
+    PushUndoState();
+    TakePaneFlags();
+    if (!m_pHost || !m_pHost->InStartPhase())
+        OnEditProperties();
+    m_bLoading = false;
+    return true;
+}
+
+bool CBrenvikCADDoc::OnOpenDocument(const std::string& path)
+{
+    if (!DocumentBase::OnOpenDocument(path))
+        return false;
+    m_bLoading = true;
+    UpdateAllViews(nullptr, kHintGeometry);
+    RebuildConnections();
+    UpdateAllViews(nullptr, kHintRedraw);
+    OnZoomFit();
+    PushUndoState();
+    TakePaneFlags();
+    m_bLoading = false;
+    return true;
+}
+
+bool CBrenvikCADDoc::SaveModified()
+{
+    if (m_bDoNotAskToSave || !IsModified())
+        return true;
+    const std::string question = InsertIntoText(ccGetLngText("LID_MSG_SAVE_CHANGES"), GetTitle());
+    switch (platform::Ui().MessageBox(question, platform::UiButtons::YesNoCancel, platform::UiIcon::Question)) {
+    case platform::UiAnswer::No: return true;
+    case platform::UiAnswer::Yes:
+        if (m_pHost)
+            m_pHost->FileSave();
+        return !IsModified();
+    default: return false;
+    }
+}
+
+std::string CBrenvikCADDoc::DefaultTitle() const
+{
+    return ccGetLngText("LID_UNNAMED");
+}
+
+void CBrenvikCADDoc::ReportFileError(platform::DocumentFileError error, const std::string& path)
+{
+    const char* key = "LID_MSG_FILE_SAVE_FAILED";
+    if (error == platform::DocumentFileError::Open)
+        key = "LID_MSG_FILE_OPEN_FAILED";
+    else if (error == platform::DocumentFileError::Read)
+        key = "LID_MSG_FILE_READ_FAILED";
+    // The path is native UTF-8, so it is inserted as a UTF-8 program text.
+    const std::string text = InsertIntoText(ccGetLngText(key), std::string(kUtf8Prefix) + path);
+    platform::Ui().MessageBox(text, platform::UiButtons::Ok, platform::UiIcon::Error);
+}
+
+// --- edit cycle and undo --------------------------------------------------------
+
+void CBrenvikCADDoc::RunEditCycle()
+{
+    SetModifiedFlag(true);
+    UpdateAllViews(nullptr, kHintGeometry);
+    RebuildConnections();
+    UpdateAllViews(nullptr, kHintRedraw);
+    PushUndoState();
+}
+
+void CBrenvikCADDoc::RunShortEditCycle()
+{
+    SetModifiedFlag(true);
+    UpdateAllViews(nullptr, kHintGeometry);
+    PushUndoState();
+}
+
+void CBrenvikCADDoc::PushUndoState()
+{
+    if (m_nUndoIndex >= 0)
+        m_UndoStates.resize(std::min(m_UndoStates.size(), static_cast<std::size_t>(m_nUndoIndex) + 1));
+    auto snapshot = std::make_unique<CBrenvikCADDoc>();
+    snapshot->CopyFrom(*this);
+    m_UndoStates.push_back(std::move(snapshot));
+    m_nUndoIndex = static_cast<int>(m_UndoStates.size()) - 1;
+}
+
+void CBrenvikCADDoc::CopyFrom(const CBrenvikCADDoc& source)
+{
+    if (this == &source)
+        return;
+    DeleteItems(false);
+    for (const auto& from : source.m_Objects) {
+        auto object = std::make_unique<CCadObject>();
+        object->CopyFrom(*from);
+        // The info box is saved in the file: undo must not reset it.
+        object->m_bShowInfoBox = from->m_bShowInfoBox;
+        object->m_dInfoBoxOffsetX = from->m_dInfoBoxOffsetX;
+        object->m_dInfoBoxOffsetY = from->m_dInfoBoxOffsetY;
+        object->m_nArticleId = from->m_nArticleId;
+        m_Objects.push_back(std::move(object));
+    }
+    for (const auto& from : source.m_Texts) {
+        auto text = std::make_unique<CTextObject>();
+        text->m_dAngle = from->m_dAngle;
+        text->m_dX = from->m_dX;
+        text->m_dY = from->m_dY;
+        text->m_dHeight = from->m_dHeight;
+        text->m_strText = from->m_strText;
+        m_Texts.push_back(std::move(text));
+    }
+    for (const auto& from : source.m_Connections) {
+        auto entry = std::make_unique<CConnectionEntry>();
+        entry->CopyFrom(*from);
+        m_Connections.push_back(std::move(entry));
+    }
+    for (const auto& from : source.m_Dimensions)
+        m_Dimensions.push_back(std::make_unique<CDimensionEntry>(*from));
+}
+
+void CBrenvikCADDoc::RestoreUndoState()
+{
+    CopyFrom(*m_UndoStates[static_cast<std::size_t>(m_nUndoIndex)]);
+    RebuildConnections();
+    UpdateAllViews(nullptr, kHintRedraw);
+}
+
+void CBrenvikCADDoc::OnEditUndo()
+{
+    if (!CanUndo())
+        return;
+    --m_nUndoIndex;
+    RestoreUndoState();
+}
+
+void CBrenvikCADDoc::OnEditRedo()
+{
+    if (!CanRedo())
+        return;
+    ++m_nUndoIndex;
+    RestoreUndoState();
+}
+
+// --- geometry -------------------------------------------------------------------------
+
+platform::Rect CBrenvikCADDoc::GetDrawingExtents(bool withMargin) const
+{
+    using platform::UnionRect;
+    platform::Rect extents;
+    for (const auto& object : m_Objects) {
+        const platform::Rect bounds = object->GetBoundingRect();
+        extents = UnionRect(extents, bounds);
+        // An object's own flag counts, whatever the document's switch says.
+        if (object->m_bShowInfoBox) {
+            platform::Rect box = bounds;
+            box.Offset(platform::SaturatingToInt(object->m_dInfoBoxOffsetX),
+                       platform::SaturatingToInt(object->m_dInfoBoxOffsetY));
+            extents = UnionRect(extents, box);
+        }
+    }
+    for (const auto& text : m_Texts)
+        extents = UnionRect(extents, BoxAround(TruncatedPoint(text->m_dX, text->m_dY), kTextHalfBox));
+    for (const auto& dimension : m_Dimensions) {
+        const platform::Point p1 = TruncatedPoint(dimension->m_dX1, dimension->m_dY1);
+        const platform::Point p2 = TruncatedPoint(dimension->m_dX2, dimension->m_dY2);
+        const platform::Point p3 = TruncatedPoint(dimension->m_dX3, dimension->m_dY3);
+        const platform::Rect span = platform::Rect{p1.x, p1.y, p2.x, p2.y}.Normalized();
+        extents = UnionRect(extents, UnionRect(span, BoxAround(p3, 1)));
+    }
+    if (withMargin)
+        extents.Inflate(kExtentsMargin, kExtentsMargin);
+    return extents;
+}
+
+void CBrenvikCADDoc::OnZoomFit()
+{
+    const std::optional<platform::Size> client = m_pHost ? m_pHost->ViewClientSize() : std::nullopt;
+    if (client) {
+        const platform::Rect withMargin = GetDrawingExtents(true);
+        m_ptCenter = {withMargin.Width() / 2, withMargin.Height() / 2};
+        const platform::Rect extents = GetDrawingExtents(false);
+        platform::Rect area{0, 0, client->cx, client->cy};
+        area.Inflate(-kFitBorder, -kFitBorder);
+        // A view too small to show anything keeps its zoom.
+        if (area.Width() > 0 && area.Height() > 0) {
+            if (extents.Width() != 0 && extents.Height() != 0) {
+                m_dZoom = std::min(static_cast<double>(area.Width()) / extents.Width(),
+                                   static_cast<double>(area.Height()) / extents.Height());
+            } else {
+                m_dZoom = 1.0;
+            }
+        }
+    }
+    UpdateAllViews(nullptr, kHintZoom);
+}
+
+CBrenvikCADDoc::Shift CBrenvikCADDoc::ReOrigin()
+{
+    const platform::Rect extents = GetDrawingExtents(false);
+    const Shift shift{kExtentsMargin - static_cast<double>(extents.left), kExtentsMargin - static_cast<double>(extents.top)};
+    for (const auto& object : m_Objects) {
+        object->m_dX += shift.dx;
+        object->m_dY += shift.dy;
+    }
+    for (const auto& text : m_Texts) {
+        text->m_dX += shift.dx;
+        text->m_dY += shift.dy;
+    }
+    for (const auto& dimension : m_Dimensions) {
+        for (double* x : {&dimension->m_dX1, &dimension->m_dX2, &dimension->m_dX3})
+            *x += shift.dx;
+        for (double* y : {&dimension->m_dY1, &dimension->m_dY2, &dimension->m_dY3})
+            *y += shift.dy;
+    }
+    return shift;
+}
+
+// --- project properties -----------------------------------------------------
+
+void CBrenvikCADDoc::OnEditProperties()
+{
+    ProjectProperties properties{m_strAuthor, m_Date, m_strDescription, m_strProjectName, m_strSpare, m_nMedium};
+    if (!m_pHost || !m_pHost->EditProjectProperties(properties))
+        return;
+    m_strAuthor = properties.author;
+    m_Date = properties.date;
+    m_strDescription = properties.description;
+    m_strProjectName = properties.projectName;
+    m_strSpare = properties.spareText;
+    m_nMedium = properties.medium;
+    // The properties are saved in the file.
+    SetModifiedFlag(true);
+    UpdateAllViews(nullptr, kHintEverything);
+}

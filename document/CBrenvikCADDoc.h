@@ -1,0 +1,222 @@
+#pragma once
+// The drawing: the one document of the program, emptied and refilled by New
+// and Open. It owns the placed objects, free texts, dimension lines, graphic
+// items and the derived connection list, keeps the selection sets the view
+// and the list panes share, the project properties, display switches, zoom,
+// print options and medium, and the undo snapshots.
+//
+// Every change of the drawing's geometry ends with the edit cycle (modified,
+// hint 3, derivation, hint 1, snapshot); changes that cannot affect
+// connections with the short cycle (modified, hint 3, snapshot). Update
+// hints: 0 everything (project properties), 1 repaint, 2 zoom, 3 geometry,
+// 4 selection (sent by the panes and the view).
+//
+// The document needs no window: it reaches the program through an optional
+// IDocumentHost and shows its questions through platform::Ui().
+
+#include "document/CConnectionEntry.h"
+#include "document/CDimensionEntry.h"
+#include "document/CGfxObject.h"
+#include "document/CTextObject.h"
+#include "document/IDocumentHost.h"
+#include "document/OleDate.h"
+
+#include "catalog/Archive.h"
+#include "catalog/CCadObject.h"
+
+#include "platform/DocumentBase.h"
+#include "platform/Rect.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+class CCadObjectConnectionPoint;
+class DocumentItemsListener;
+
+class CBrenvikCADDoc : public platform::DocumentBase {
+public:
+    // The current drawing file format.
+    static constexpr int32_t kFileVersion = 8;
+
+    // An empty drawing with the defaults, still loading until the first New
+    // or Open has finished.
+    CBrenvikCADDoc();
+    ~CBrenvikCADDoc() override;
+    CBrenvikCADDoc(const CBrenvikCADDoc&) = delete;
+    CBrenvikCADDoc& operator=(const CBrenvikCADDoc&) = delete;
+
+    // Not owned; null (the default) gives the cautious answers.
+    void SetHost(IDocumentHost* host) { m_pHost = host; }
+    // Not owned; told before items are deleted or replaced.
+    void AddItemsListener(DocumentItemsListener* listener);
+    void RemoveItemsListener(DocumentItemsListener* listener);
+
+    // --- life cycle ------------------------------------------------------
+    // Deletes every item and snapshot, empties the selections and project
+    // texts and resets switches, modes, print options, area and medium. Page
+    // width, centre point, the do-not-ask flag and the loading flag stay.
+    void DeleteContents() override;
+    // Empty drawing, untitled, one snapshot, the pane flags from the host;
+    // then the project properties unless the program is starting.
+    bool OnNewDocument() override;
+    // Reads the file, then hint 3, derivation (as loading), hint 1, fit to
+    // window, one snapshot and the pane flags.
+    bool OnOpenDocument(const std::string& path) override;
+    // True when the document may be closed: not modified, the do-not-ask
+    // flag, No, or Yes and a save that succeeded.
+    bool SaveModified() override;
+
+    // --- edit cycle and undo ------------------------------------------------
+    void RunEditCycle();
+    void RunShortEditCycle();
+    // Drops the snapshots after the current one and appends a deep copy of
+    // the drawing's content.
+    void PushUndoState();
+    // Replaces objects, texts, connection entries and dimensions by deep
+    // copies of the source's (with each object's info box). Graphic items,
+    // project properties, switches and zoom stay; the selections are
+    // emptied, since the items they named are gone.
+    void CopyFrom(const CBrenvikCADDoc& source);
+    bool CanUndo() const { return m_nUndoIndex > 0; }
+    bool CanRedo() const { return m_nUndoIndex < static_cast<int>(m_UndoStates.size()) - 1; }
+    // Back to the previous / next snapshot, derivation, hint 1. Neither
+    // changes the modified flag nor pushes a snapshot.
+    void OnEditUndo();
+    void OnEditRedo();
+
+    // --- geometry ---------------------------------------------------------
+    // The drawing units the content covers (objects with their info boxes,
+    // texts as +-10 squares, dimensions), with Windows' union rules; grown
+    // by 2500 on every side with the margin. (0, 0, 0, 0) when empty.
+    platform::Rect GetDrawingExtents(bool withMargin) const;
+    // Centre point and zoom to show the whole drawing in the view (keeps
+    // the zoom when the view is too small to hold anything); then hint 2.
+    // Without a view only hint 2 is sent.
+    void OnZoomFit();
+    // Shifts objects, texts and dimensions so the content starts at
+    // (2500, 2500); returns the shift. Connection entries and graphic items
+    // stay (the entries are derived again after every geometry change).
+    struct Shift {
+        double dx = 0;
+        double dy = 0;
+    };
+    Shift ReOrigin();
+
+    // --- project properties ----------------------------------------------
+    // The host's dialog; OK takes the values, marks the document modified
+    // and sends hint 0.
+    void OnEditProperties();
+
+    // --- connections --------------------------------------------------------
+    // Derives the connection list from the objects' connection points,
+    // keeping the accessories and selection of entries that existed before,
+    // and applies the objects' accessory rules.
+    void RebuildConnections();
+    // The slot of an accessory's quantity table for a connection type code;
+    // -1 for codes outside the table.
+    static int GetConnectionTypeRank(int32_t typeCode);
+    // The point of the (possibly mirrored) library object of piece
+    // `pieceNumber` (1-based); null when either number is out of range.
+    CCadObjectConnectionPoint* GetConnectionPoint(int32_t pieceNumber, int32_t pointIndex) const;
+    // Removes the object's first accessory whose remove-on-connection
+    // categories hold the partner's category; false when none does.
+    virtual bool RemoveConnectionAccessory(CCadObject* object, const CCadObject* partner);
+    // Gives the object a copy of each library accessory whose
+    // add-on-connection categories hold the partner's category, unless it
+    // has one with that article already. True when some category matched.
+    virtual bool AddConnectionAccessories(CCadObject* object, const CCadObject* partner);
+    // Deletes the connection entries that name a piece number at or above
+    // `pieceNumber`: they would hand their accessories to other connections
+    // once the pieces are renumbered.
+    void DropConnectionsFrom(int32_t pieceNumber);
+
+    // --- file ----------------------------------------------------------------
+    // Writes format version 8 with the catalogue records the objects use.
+    void Serialize(ArchiveWriter& archive) const;
+    // Reads any version into the emptied drawing; asks once whether to take
+    // the catalogue's articles when a stored record differs from the
+    // catalogue's. Throws ArchiveError on a damaged file (the caller
+    // deletes what was read).
+    void Serialize(ArchiveReader& archive);
+
+    // --- content ----------------------------------------------------------
+    // Piece number = index + 1.
+    std::vector<std::unique_ptr<CCadObject>> m_Objects;
+    std::vector<std::unique_ptr<CTextObject>> m_Texts;
+    std::vector<std::unique_ptr<CDimensionEntry>> m_Dimensions;
+    std::vector<std::unique_ptr<CConnectionEntry>> m_Connections;
+    std::vector<std::unique_ptr<CGfxObject>> m_GfxObjects;
+    // Hold items of the arrays above; emptied whenever those are replaced.
+    std::unordered_set<CCadObject*> m_SelectedObjects;
+    std::unordered_set<CTextObject*> m_SelectedTexts;
+    std::unordered_set<CConnectionEntry*> m_SelectedConnections;
+    // The entries the last derivation made that had no equal entry before.
+    std::vector<CConnectionEntry*> m_NewConnections;
+
+    std::string m_strAuthor;
+    OleDate m_Date;
+    std::string m_strDescription;
+    std::string m_strProjectName;
+    std::string m_strSpare;
+
+    bool m_bShowNumbers = true;
+    bool m_bShowDescriptions = false;
+    bool m_bShowConnectionPoints = true;
+    bool m_bPartsPaneVisible = false;
+    bool m_bConnectionsPaneVisible = false;
+    bool m_bShowInfoBoxes = true;
+    double m_dZoom = 0.3;  // screen pixels per drawing unit
+
+    int32_t m_nPrintDrawing = 1;
+    int32_t m_nPrintPartsList = 1;
+    int32_t m_nPrintTenderTexts = 0;
+    int32_t m_nPrintConnectionList = 1;
+    int32_t m_nPrintCombinedList = 0;
+    // 0 portrait, 1 landscape.
+    int32_t m_nDrawingOrientation = 1;
+    int32_t m_nPartsListOrientation = 0;
+    int32_t m_nConnectionListOrientation = 0;
+    int32_t m_nCombinedListOrientation = 0;
+    int32_t m_nTenderTextOrientation = 0;
+
+    bool m_bZoomWindowMode = false;
+    bool m_bRectToClipboardMode = false;
+    bool m_bDimensionMode = false;
+
+    platform::Rect m_DrawingArea;  // on the printed sheet
+    int32_t m_nPageWidth = 0;      // the page width the area refers to
+    int32_t m_nMedium = 2;         // 1 gas, 2 water, 3 sewage
+    platform::Point m_ptCenter;    // drawing point in the middle of the view
+
+    std::vector<std::unique_ptr<CBrenvikCADDoc>> m_UndoStates;
+    int m_nUndoIndex = -1;  // the snapshot equal to the current state
+
+    bool m_bDoNotAskToSave = false;
+    // Set until New or Open has finished, and during Open's derivation:
+    // the derivation then leaves the connected objects' accessories alone.
+    bool m_bLoading = true;
+
+protected:
+    bool ReadContents(const std::vector<uint8_t>& bytes) override;
+    bool WriteContents(std::vector<uint8_t>& bytes) override;
+    void ReportFileError(platform::DocumentFileError error, const std::string& path) override;
+    std::string DefaultTitle() const override;
+
+private:
+    // Tells the items listeners (when there is anything to delete), empties
+    // the selections and deletes the items (graphic items only when asked).
+    void DeleteItems(bool graphicItems);
+    // Undo and redo: the snapshot at the undo index becomes the drawing.
+    void RestoreUndoState();
+    // The pane flags from the host.
+    void TakePaneFlags();
+    // Steps of the derivation.
+    void AddAutomaticAccessories(CConnectionEntry& entry) const;
+    void ApplyPartnerRules();
+
+    IDocumentHost* m_pHost = nullptr;
+    std::vector<DocumentItemsListener*> m_ItemsListeners;
+};

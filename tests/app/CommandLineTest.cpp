@@ -1,0 +1,39 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CommandLine, SwitchesAndTheFileToOpen)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        bool restart;
+        std::optional<std::string> language;
+        std::string file;
+    };
+    const Case cases[] = {
+        {{}, false, std::nullopt, ""},
+        {{"--Restart"}, true, std::nullopt, ""},
+        // Only the exact switch restarts; anything else is a file.
+        {{"--restart"}, false, std::nullopt, "--restart"},
+        {{"/lng:en"}, false, "EN", ""},
+        {{"/LNG:ENGLISH"}, false, "EN", ""},
+        {{"/LNG:E"}, false, "E", ""},
+        {{"/LNG:"}, false, std::nullopt, ""},
+        {{"/LNG:1X"}, false, std::nullopt, ""},
+        {{"/LNG:\xC3\xA4n"}, false, std::nullopt, ""},
+        // A path with "/lng:" in it is a path.
+        {{"/home/anna/plans/lng:fr/net.bv2"}, false, std::nullopt, "/home/anna/plans/lng:fr/net.bv2"},
+        {{"a.bv2", "/LNG:nl", "b.bv2", "--Restart"}, true, "NL", "a.bv2"},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = ParseCommandLine(c.arguments);
+        const std::string name = c.arguments.empty() ? "(none)" : c.arguments.front();
+        EXPECT_EQ(line.restart, c.restart) << name;
+        EXPECT_EQ(line.language, c.language) << name;
+        EXPECT_EQ(line.fileToOpen, c.file) << name;
+    }
+}
+
+} // namespace

@@ -1,0 +1,184 @@
+// The application object's start-up, in a process of its own: the
+// application under test is wxTheApp. Started with "/LNG:<code>" it starts
+// in that language from the built program folder (catalogue, language files,
+// installation settings); AppStartWithoutCatalogue starts from a program
+// folder without the catalogue.
+
+#include "app/CBrenvikCADApp.h"
+#include "app/CMainFrame.h"
+#include "app/CMainRibbon.h"
+#include "app/DocumentShell.h"
+
+#include "ScriptedUi.h"
+#include "TempFolder.h"
+#include "TemporaryHome.h"
+#include "platform/DataFolders.h"
+#include "platform/DocumentBase.h"
+#include "platform/wx/WxText.h"
+#include "support/CurrentLanguage.h"
+#include "support/ccLanguage.h"
+
+#include <gtest/gtest.h>
+#include <wx/init.h>
+#include <wx/menu.h>
+#include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/page.h>
+#include <wx/ribbon/panel.h>
+
+#include <filesystem>
+#include <memory>
+
+wxIMPLEMENT_APP_NO_MAIN(CBrenvikCADApp);
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The language the command line asks for.
+std::string RequestedLanguage()
+{
+    for (int i = 1; i < wxTheApp->argc; ++i) {
+        const std::string argument = wxTheApp->argv[i].utf8_string();
+        if (argument.starts_with("/LNG:"))
+            return argument.substr(5);
+    }
+    return "DE";
+}
+
+bool LooksUntranslated(const wxString& text)
+{
+    for (const char* prefix : {"LID_", "MENU_", "DLG_", "!("})
+        if (text.StartsWith(prefix))
+            return true;
+    return text.empty();
+}
+
+void CollectMenuLabels(const wxMenu& menu, std::vector<wxString>& labels)
+{
+    for (const wxMenuItem* item : menu.GetMenuItems()) {
+        if (item->IsSeparator())
+            continue;
+        labels.push_back(item->GetItemLabelText());
+        if (item->GetSubMenu())
+            CollectMenuLabels(*item->GetSubMenu(), labels);
+    }
+}
+
+class AppStart : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        platform::SetProgramFolderForTesting(BRENVIK_PROGRAM_DIR);
+        s_started = wxTheApp->CallOnInit();
+        // Let the window settle: layout, title, the end of the start-up.
+        for (int i = 0; i < 150; ++i) {
+            wxTheApp->Yield(true);
+            wxTheApp->ProcessIdle();
+            wxMilliSleep(10);
+        }
+    }
+    static void TearDownTestSuite()
+    {
+        if (CMainFrame* frame = wxGetApp().MainFrame())
+            frame->CloseWithoutAsking();
+        wxTheApp->ProcessIdle();
+    }
+
+    static bool s_started;
+};
+
+bool AppStart::s_started = false;
+
+TEST_F(AppStart, StartsWithTranslatedRibbon)
+{
+    ASSERT_TRUE(s_started);
+    CMainFrame* frame = wxGetApp().MainFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->IsShown());
+    EXPECT_EQ(g_strLanguage, RequestedLanguage());
+    EXPECT_FALSE(frame->IsSplashVisible());
+    EXPECT_FALSE(wxGetApp().IsStartupPhase());
+
+    std::vector<wxString> texts;
+    CMainRibbon* ribbon = frame->Ribbon();
+    for (size_t p = 1; p < ribbon->GetPageCount(); ++p) {
+        wxRibbonPage* page = ribbon->GetPage(static_cast<int>(p));
+        texts.push_back(page->GetLabel());
+        for (wxWindow* panelWindow : page->GetChildren()) {
+            auto* panel = wxDynamicCast(panelWindow, wxRibbonPanel);
+            if (!panel)
+                continue;
+            texts.push_back(panel->GetLabel());
+            for (wxWindow* child : panel->GetChildren()) {
+                auto* bar = wxDynamicCast(child, wxRibbonButtonBar);
+                for (size_t b = 0; bar && b < bar->GetButtonCount(); ++b) {
+                    auto* data = dynamic_cast<RibbonButtonData*>(bar->GetItemClientObject(bar->GetItem(b)));
+                    ASSERT_NE(data, nullptr);
+                    texts.push_back(data->Label());
+                    // The label is the language file's text of the key.
+                    EXPECT_EQ(data->Label(), ToWx(ccGetLngText(data->Item().key.c_str()))) << data->Item().key;
+                }
+            }
+        }
+    }
+    std::unique_ptr<wxMenu> menu(frame->BuildApplicationMenu());
+    CollectMenuLabels(*menu, texts);
+    std::unique_ptr<wxMenu> styles(CMainRibbon::BuildItemMenu(GetRibbonModel().style));
+    CollectMenuLabels(*styles, texts);
+    texts.push_back(frame->DockManager().GetPane("catalogue").caption);
+    EXPECT_GT(texts.size(), 60u);
+    for (const wxString& text : texts)
+        EXPECT_FALSE(LooksUntranslated(text)) << text;
+}
+
+TEST_F(AppStart, TheTitleNamesTheDocument)
+{
+    CMainFrame* frame = wxGetApp().MainFrame();
+    ASSERT_NE(frame, nullptr);
+    const wxString document = ToWx(frame->Shell().Document().GetTitle());
+    EXPECT_FALSE(document.empty());
+    EXPECT_FALSE(LooksUntranslated(document));
+    EXPECT_EQ(frame->GetTitle(), document + " - BrenvikCAD");
+}
+
+// Without its catalogue the program says so in its language and ends: no
+// main window, and the start fails (the process ends with a non-zero code).
+TEST(AppStartWithoutCatalogue, EndsWithTheTranslatedMessage)
+{
+    testing_support::TempFolder folder;
+    for (const char* name : {"DE.LNG", "EN.LNG", "Installation.ini"})
+        fs::copy_file(fs::path(BRENVIK_PROGRAM_DIR) / name, folder / name);
+    platform::SetProgramFolderForTesting(folder.Path());
+    testing_support::ScriptedUi ui;
+
+    EXPECT_FALSE(wxTheApp->CallOnInit());
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].text, ccGetLngText("LID_MSG_LIBRARY_ERROR"));
+    EXPECT_FALSE(ui.Messages()[0].text.starts_with("!("));
+    EXPECT_EQ(ui.Messages()[0].buttons, platform::UiButtons::Ok);
+    EXPECT_EQ(wxGetApp().MainFrame(), nullptr);
+    EXPECT_TRUE(wxTopLevelWindows.empty());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+    // Nothing the start writes reaches the real user's folders.
+    testing_support::TemporaryHome home;
+    fs::create_directory(home.Path() + "/run");
+    ::setenv("XDG_RUNTIME_DIR", (home.Path() + "/run").c_str(), 1);
+
+    wxApp::SetInstance(new CBrenvikCADApp);
+    if (!wxEntryStart(argc, argv)) {
+        fprintf(stderr, "wx could not start (no display?)\n");
+        return 1;
+    }
+    const int result = RUN_ALL_TESTS();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return result;
+}

@@ -1,0 +1,167 @@
+// The file commands on a test document: the file chooser answers from a
+// script, the recent files are read back from the profile.
+
+#include "app/CommandRouter.h"
+#include "app/DocumentShell.h"
+
+#include "TemporaryHome.h"
+#include "TestDocument.h"
+#include "platform/FileBytes.h"
+
+#include <gtest/gtest.h>
+#include <wx/frame.h>
+#include <wx/menu.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+using testing_support::TemporaryHome;
+
+namespace {
+
+class DocumentShellTest : public ::testing::Test {
+protected:
+    DocumentShellTest() : m_frame(new wxFrame(nullptr, wxID_ANY, "test"))
+    {
+        m_shell.SetFileChooser([this](DocumentShell::FileChoice choice, const std::string& folder,
+                                      const std::string& name) {
+            m_asked.push_back({choice, folder, name});
+            return m_answer;
+        });
+    }
+    ~DocumentShellTest() override { m_frame->Destroy(); }
+
+    std::string MakeDrawing(const std::string& name, const std::string& content)
+    {
+        const std::string path = m_home.Path() + "/" + name;
+        std::ofstream(path, std::ios::binary) << "DOC:" << content;
+        return path;
+    }
+
+    std::string Profile(const char* key) const
+    {
+        return m_profile.GetString("Recent File List", key, "(none)", 4096);
+    }
+
+    struct Question {
+        DocumentShell::FileChoice choice;
+        std::string folder;
+        std::string name;
+    };
+    std::vector<Question> m_asked;
+    std::optional<std::string> m_answer; // nothing: the user cancels
+
+    TemporaryHome m_home;
+    PrivateProfile m_profile{m_home.Path() + "/profile.ini"};
+    wxFrame* m_frame;
+    TestDocument m_document;
+    DocumentShell m_shell{m_frame, m_document, m_profile};
+};
+
+TEST_F(DocumentShellTest, SaveAsAddsTheExtensionAndHeadsTheRecentFiles)
+{
+    m_document.OnNewDocument();
+    m_document.content = "pipes";
+    m_document.SetModifiedFlag(true);
+    m_answer = m_home.Path() + "/Netz Süd";
+    EXPECT_TRUE(m_shell.FileSaveAs());
+    ASSERT_EQ(m_asked.size(), 1u);
+    EXPECT_EQ(m_asked[0].choice, DocumentShell::FileChoice::Save);
+    EXPECT_EQ(m_asked[0].name, "Unbenannt.bv2");
+    const std::string path = m_home.Path() + "/Netz Süd.bv2";
+    std::string bytes;
+    ASSERT_TRUE(platform::ReadFileBytes(path, bytes));
+    EXPECT_EQ(bytes, "DOC:pipes");
+    EXPECT_FALSE(m_document.IsModified());
+    EXPECT_EQ(m_document.GetTitle(), "Netz S\xFC" "d.bv2");
+    EXPECT_EQ(Profile("File1"), path);
+
+    // Save writes to the same file without asking.
+    m_document.content = "more pipes";
+    EXPECT_TRUE(m_shell.FileSave());
+    EXPECT_EQ(m_asked.size(), 1u);
+    ASSERT_TRUE(platform::ReadFileBytes(path, bytes));
+    EXPECT_EQ(bytes, "DOC:more pipes");
+
+    // Save As proposes the file's own name in its folder.
+    m_answer = std::nullopt;
+    EXPECT_FALSE(m_shell.FileSaveAs());
+    ASSERT_EQ(m_asked.size(), 2u);
+    EXPECT_EQ(m_asked[1].folder, m_home.Path() + "/");
+    EXPECT_EQ(m_asked[1].name, "Netz Süd.bv2");
+}
+
+TEST_F(DocumentShellTest, TheFourNewestFilesAreKept)
+{
+    std::vector<std::string> paths;
+    for (int i = 1; i <= 5; ++i) {
+        paths.push_back(MakeDrawing("net" + std::to_string(i) + ".bv2", "n"));
+        ASSERT_TRUE(m_shell.OpenFile(paths.back()));
+    }
+    EXPECT_EQ(m_shell.RecentFiles(), (std::vector<std::string>{paths[4], paths[3], paths[2], paths[1]}));
+    EXPECT_EQ(Profile("File1"), paths[4]);
+    EXPECT_EQ(Profile("File4"), paths[1]);
+
+    // The list comes back from the profile, and into the application menu.
+    DocumentShell again(m_frame, m_document, m_profile);
+    EXPECT_EQ(again.RecentFiles(), m_shell.RecentFiles());
+    wxMenu menu;
+    again.AddRecentFilesTo(menu);
+    ASSERT_EQ(menu.GetMenuItemCount(), 4u);
+    EXPECT_EQ(menu.FindItemByPosition(0)->GetId(), wxID_FILE1);
+    EXPECT_TRUE(menu.FindItemByPosition(0)->GetItemLabelText().EndsWith("net5.bv2"));
+}
+
+TEST_F(DocumentShellTest, ARecentFileThatCannotBeOpenedLeavesTheList)
+{
+    const std::string good = MakeDrawing("good.bv2", "g");
+    const std::string broken = MakeDrawing("broken.bv2", "g");
+    ASSERT_TRUE(m_shell.OpenFile(broken));
+    ASSERT_TRUE(m_shell.OpenFile(good));
+    std::ofstream(broken, std::ios::binary) << "damaged";
+
+    CommandRouter router;
+    m_shell.AddCommands(router);
+    EXPECT_TRUE(router.Execute(wxID_FILE2));
+    EXPECT_EQ(m_document.failedPaths, std::vector<std::string>{broken});
+    EXPECT_EQ(m_shell.RecentFiles(), std::vector<std::string>{good});
+    EXPECT_EQ(Profile("File2"), "");
+}
+
+TEST_F(DocumentShellTest, AKeptDocumentStopsNewOpenAndDrop)
+{
+    const std::string other = MakeDrawing("other.bv2", "o");
+    m_document.content = "unsaved";
+    m_document.SetModifiedFlag(true);
+    m_document.keepWhenAsked = true;
+    EXPECT_FALSE(m_shell.FileNew());
+    EXPECT_FALSE(m_shell.OpenFile(other));
+    EXPECT_FALSE(m_shell.OpenDropped({other}));
+    EXPECT_EQ(m_document.saveQuestions, 3);
+    EXPECT_EQ(m_document.content, "unsaved");
+
+    m_document.keepWhenAsked = false;
+    EXPECT_TRUE(m_shell.OpenDropped({other, MakeDrawing("second.bv2", "s")}));
+    EXPECT_EQ(m_document.content, "o");
+    EXPECT_EQ(m_document.GetPathName(), other);
+}
+
+TEST_F(DocumentShellTest, OpenAsksForTheFileAndCancelChangesNothing)
+{
+    m_document.OnNewDocument();
+    m_document.SetModifiedFlag(true);
+    EXPECT_FALSE(m_shell.FileSave());
+    EXPECT_FALSE(m_shell.FileOpen());
+    ASSERT_EQ(m_asked.size(), 2u);
+    EXPECT_EQ(m_asked[1].choice, DocumentShell::FileChoice::Open);
+    EXPECT_TRUE(m_document.IsModified());
+    EXPECT_TRUE(m_shell.RecentFiles().empty());
+
+    m_answer = MakeDrawing("chosen.bv2", "c");
+    m_document.SetModifiedFlag(false);
+    EXPECT_TRUE(m_shell.FileOpen());
+    EXPECT_EQ(m_document.content, "c");
+}
+
+} // namespace

@@ -1,0 +1,449 @@
+// The main window against its model, with a language file that maps every
+// key to "T:" + key, a test document and a host that records the updater.
+
+#include "app/ApplicationLook.h"
+#include "app/CMainFrame.h"
+#include "app/CMainRibbon.h"
+#include "app/CommandIds.h"
+#include "app/DocumentShell.h"
+#include "app/FrameHost.h"
+#include "app/Profile.h"
+
+#include "ScriptedUi.h"
+#include "TempFolder.h"
+#include "TemporaryHome.h"
+#include "TestDocument.h"
+#include "platform/wx/WxText.h"
+#include "support/ccLanguage.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/menu.h>
+#include <wx/ribbon/art.h>
+#include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/page.h>
+#include <wx/ribbon/panel.h>
+#include <wx/toolbar.h>
+#include <wx/uiaction.h>
+
+#include <fstream>
+#include <set>
+
+using testing_support::ScriptedUi;
+using testing_support::TempFolder;
+using testing_support::TemporaryHome;
+
+namespace {
+
+class RecordingHost : public FrameHost {
+public:
+    bool updateAvailable = false;
+    int updaterRuns = 0;
+    bool IsUpdateAvailable() const override { return updateAvailable; }
+    void SetUpdateAvailable(bool available) override { updateAvailable = available; }
+    void RunUpdater() override { ++updaterRuns; }
+};
+
+void CollectKeys(const std::vector<RibbonItem>& items, std::set<std::string>& keys)
+{
+    for (const RibbonItem& item : items) {
+        keys.insert(item.key);
+        CollectKeys(item.subItems, keys);
+    }
+}
+
+// A language file with "T:" + key for every key the main window shows.
+void LoadMarkedLanguage(const TempFolder& folder)
+{
+    const RibbonModel& model = GetRibbonModel();
+    std::set<std::string> keys = {model.recentFilesCaption, "LID_TXT_UPDATE_EXT", "LID_TXT_NEW_VERSION",
+                                  "LID_TXT_SAVE_BEFORE_UPDATE"};
+    CollectKeys(model.applicationMenu, keys);
+    CollectKeys(model.applicationMenuBottom, keys);
+    CollectKeys(model.quickAccess, keys);
+    CollectKeys({model.style}, keys);
+    for (const RibbonPage& page : model.pages) {
+        keys.insert(page.key);
+        for (const RibbonPanel& panel : page.panels) {
+            keys.insert(panel.key);
+            CollectKeys(panel.items, keys);
+        }
+    }
+    std::ofstream file(folder / "TT.LNG", std::ios::binary);
+    for (const std::string& key : keys)
+        file << key << "\tT:" << key << "\r\n";
+    file.close();
+    ccLoadLanguageFileFrom(folder.Path() + "/", "TT");
+}
+
+bool LooksUntranslated(const wxString& text)
+{
+    for (const char* prefix : {"LID_", "MENU_", "DLG_", "!("})
+        if (text.StartsWith(prefix))
+            return true;
+    return false;
+}
+
+struct ShownButton {
+    int id;
+    wxString label;
+};
+struct ShownPanel {
+    wxString label;
+    std::vector<ShownButton> buttons;
+};
+struct ShownPage {
+    wxString label;
+    std::vector<ShownPanel> panels;
+};
+
+std::vector<ShownPage> ShownRibbon(CMainRibbon& ribbon)
+{
+    std::vector<ShownPage> pages;
+    for (size_t p = 0; p < ribbon.GetPageCount(); ++p) {
+        wxRibbonPage* page = ribbon.GetPage(static_cast<int>(p));
+        ShownPage shownPage{page->GetLabel(), {}};
+        for (wxWindow* panelWindow : page->GetChildren()) {
+            auto* panel = wxDynamicCast(panelWindow, wxRibbonPanel);
+            if (!panel)
+                continue;
+            ShownPanel shownPanel{panel->GetLabel(), {}};
+            for (wxWindow* child : panel->GetChildren()) {
+                auto* bar = wxDynamicCast(child, wxRibbonButtonBar);
+                for (size_t b = 0; bar && b < bar->GetButtonCount(); ++b) {
+                    auto* data = dynamic_cast<RibbonButtonData*>(bar->GetItemClientObject(bar->GetItem(b)));
+                    shownPanel.buttons.push_back({bar->GetItemId(bar->GetItem(b)), data ? data->Label() : ""});
+                }
+            }
+            shownPage.panels.push_back(shownPanel);
+        }
+        pages.push_back(shownPage);
+    }
+    return pages;
+}
+
+void CollectMenuLabels(const wxMenu& menu, std::vector<wxString>& labels)
+{
+    for (const wxMenuItem* item : menu.GetMenuItems()) {
+        if (item->IsSeparator())
+            continue;
+        labels.push_back(item->GetItemLabelText());
+        if (item->GetSubMenu())
+            CollectMenuLabels(*item->GetSubMenu(), labels);
+    }
+}
+
+class MainFrameTest : public ::testing::Test {
+protected:
+    MainFrameTest()
+    {
+        LoadMarkedLanguage(m_languages);
+        m_document.OnNewDocument();
+        Open();
+    }
+    ~MainFrameTest() override
+    {
+        Close();
+        g_LanguageTable.clear();
+    }
+
+    void Open() { m_frame = new CMainFrame(m_host, m_document, OpenProfile()); }
+    void Close()
+    {
+        if (m_frame) {
+            m_frame->CloseWithoutAsking();
+            wxTheApp->ProcessIdle(); // destroys it
+        }
+        m_frame = nullptr;
+    }
+
+    // What the ribbon and menus ask before they show a command.
+    wxUpdateUIEvent UpdateOf(int id)
+    {
+        wxUpdateUIEvent event(id);
+        event.SetEventObject(m_frame);
+        m_frame->GetEventHandler()->ProcessEvent(event);
+        return event;
+    }
+
+    void Command(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        m_frame->GetEventHandler()->ProcessEvent(event);
+    }
+
+    TemporaryHome m_home;
+    TempFolder m_languages;
+    RecordingHost m_host;
+    TestDocument m_document;
+    CMainFrame* m_frame = nullptr;
+};
+
+TEST_F(MainFrameTest, TheRibbonFollowsTheModelInTheCurrentLanguage)
+{
+    // The tabs, panels and command numbers of the program's ribbon; the
+    // style menu is a panel of the view tab.
+    const std::vector<std::pair<const char*, std::vector<std::pair<const char*, std::vector<int>>>>> expected = {
+        {"T:MENU_START",
+         {{"T:LID_PANEL_PROJECT", {CommandId(32773)}},
+          {"T:LID_PANEL_ACTION", {CommandId(57643), CommandId(57644)}},
+          {"T:LID_PANEL_CLIBBOARD",
+           {CommandId(57637), CommandId(57635), CommandId(57634), CommandId(32825), CommandId(32806),
+            CommandId(32804)}},
+          {"T:LID_PANEL_OBJECT",
+           {CommandId(32810), CommandId(32811), CommandId(32812), CommandId(32795), CommandId(32816),
+            CommandId(32815), CommandId(32817)}}}},
+        {"T:MENU_VIEW",
+         {{"T:LID_PANEL_DISPLAY",
+           {CommandId(32828), CommandId(32827), CommandId(32826), CommandId(32830), CommandId(32829)}},
+          {"T:LID_PANEL_ZOOM", {CommandId(32801), CommandId(32780), CommandId(32782), CommandId(32783)}},
+          {"T:LID_PANEL_WINDOW", {CommandId(32792), CommandId(32793), CommandId(32794)}},
+          {"T:LID_RIB_STYLE", {ID_APP_STYLE_MENU}}}},
+        {"T:MENU_EXTRAS",
+         {{"T:LID_PANEL_EXPORT", {CommandId(32838)}},
+          {"T:LID_PANEL_MAIL", {CommandId(32847), CommandId(32848)}},
+          {"T:LID_PANEL_SPECIAL", {CommandId(32845), CommandId(32846)}},
+          {"T:LID_PANEL_SUPPORT", {CommandId(32843), CommandId(32842)}}}},
+    };
+    const std::vector<ShownPage> shown = ShownRibbon(*m_frame->Ribbon());
+    ASSERT_EQ(shown.size(), expected.size() + 1);
+    EXPECT_EQ(shown[0].label, "Datei");
+    EXPECT_TRUE(shown[0].panels.empty());
+    for (size_t p = 0; p < expected.size(); ++p) {
+        const ShownPage& page = shown[p + 1];
+        EXPECT_EQ(page.label, expected[p].first);
+        ASSERT_EQ(page.panels.size(), expected[p].second.size()) << page.label;
+        for (size_t n = 0; n < page.panels.size(); ++n) {
+            const ShownPanel& panel = page.panels[n];
+            EXPECT_EQ(panel.label, expected[p].second[n].first);
+            std::vector<int> ids;
+            for (const ShownButton& button : panel.buttons) {
+                ids.push_back(button.id);
+                EXPECT_TRUE(button.label.StartsWith("T:")) << button.label;
+            }
+            EXPECT_EQ(ids, expected[p].second[n].second) << panel.label;
+        }
+    }
+}
+
+TEST_F(MainFrameTest, NoKeyShowsAnywhere)
+{
+    std::vector<wxString> texts;
+    for (const ShownPage& page : ShownRibbon(*m_frame->Ribbon())) {
+        texts.push_back(page.label);
+        for (const ShownPanel& panel : page.panels) {
+            texts.push_back(panel.label);
+            for (const ShownButton& button : panel.buttons)
+                texts.push_back(button.label);
+        }
+    }
+    std::unique_ptr<wxMenu> menu(m_frame->BuildApplicationMenu());
+    CollectMenuLabels(*menu, texts);
+    std::unique_ptr<wxMenu> styles(CMainRibbon::BuildItemMenu(GetRibbonModel().style));
+    CollectMenuLabels(*styles, texts);
+    for (const RibbonItem& item : GetRibbonModel().quickAccess)
+        texts.push_back(m_frame->QuickAccessBar()->GetToolShortHelp(item.id));
+    texts.push_back(m_frame->DockManager().GetPane("catalogue").caption);
+    for (const wxString& text : texts)
+        EXPECT_FALSE(LooksUntranslated(text)) << text;
+    EXPECT_EQ(m_frame->QuickAccessBar()->GetToolShortHelp(ID_FILE_PRINT_DIRECT), "T:LID_RIB_QUICKPRINT");
+}
+
+TEST_F(MainFrameTest, TheApplicationMenuListsTheRecentFiles)
+{
+    for (int i = 1; i <= 5; ++i) {
+        const std::string path = m_home.Path() + "/net" + std::to_string(i) + ".bv2";
+        std::ofstream(path, std::ios::binary) << "DOC:x";
+        ASSERT_TRUE(m_frame->Shell().OpenFile(path));
+    }
+    std::unique_ptr<wxMenu> menu(m_frame->BuildApplicationMenu());
+    int recent = 0;
+    for (const wxMenuItem* item : menu->GetMenuItems())
+        recent += item->GetId() >= wxID_FILE1 && item->GetId() <= wxID_FILE9;
+    EXPECT_EQ(recent, 4);
+    EXPECT_NE(menu->FindItem(wxID_FILE1), nullptr);
+    EXPECT_NE(menu->FindItem(ID_APP_EXIT), nullptr);
+    EXPECT_NE(menu->FindItem(ID_FILE_PRINT_PREVIEW), nullptr);
+}
+
+TEST_F(MainFrameTest, CommandsOfPartsStillToComeAreDisabled)
+{
+    for (const int id : {ID_EDIT_UNDO, ID_ZOOM_IN, ID_TOGGLE_NR, ID_FILE_PRINT, ID_MAIL_INQUIRY})
+        EXPECT_FALSE(UpdateOf(id).GetEnabled()) << id;
+    for (const int id : {ID_FILE_NEW, ID_FILE_SAVE_AS, ID_VIEW_PARTS, ID_VIEW_APPLOOK_OFF_2007_AQUA})
+        EXPECT_TRUE(UpdateOf(id).GetEnabled()) << id;
+    // An id no part of the program sends is left alone.
+    EXPECT_FALSE(UpdateOf(1234).GetSetEnabled());
+}
+
+TEST_F(MainFrameTest, PaneTogglesSetTheDocumentsFlags)
+{
+    for (const int pane : {ID_VIEW_PARTS, ID_VIEW_CONNECTIONS}) {
+        bool& flag = pane == ID_VIEW_PARTS ? m_document.partsPaneVisible : m_document.connectionsPaneVisible;
+        ASSERT_TRUE(m_frame->IsPaneVisible(pane));
+        EXPECT_TRUE(UpdateOf(pane).GetChecked());
+        flag = true;
+        Command(pane);
+        EXPECT_FALSE(m_frame->IsPaneVisible(pane));
+        EXPECT_FALSE(flag);
+        EXPECT_FALSE(UpdateOf(pane).GetChecked());
+        Command(pane);
+        EXPECT_TRUE(m_frame->IsPaneVisible(pane));
+        EXPECT_TRUE(flag);
+    }
+    // Both lists gone: their pane goes; one back: it returns.
+    Command(ID_VIEW_PARTS);
+    Command(ID_VIEW_CONNECTIONS);
+    EXPECT_FALSE(m_frame->DockManager().GetPane("lists").IsShown());
+    Command(ID_VIEW_CONNECTIONS);
+    EXPECT_TRUE(m_frame->DockManager().GetPane("lists").IsShown());
+
+    m_document.partsPaneVisible = m_document.connectionsPaneVisible = true;
+    Command(ID_VIEW_SHAPES);
+    EXPECT_FALSE(m_frame->IsPaneVisible(ID_VIEW_SHAPES));
+    EXPECT_FALSE(UpdateOf(ID_VIEW_SHAPES).GetChecked());
+    EXPECT_TRUE(m_document.partsPaneVisible && m_document.connectionsPaneVisible);
+}
+
+// A click on a ribbon button reaches the frame as its command.
+TEST_F(MainFrameTest, ClickingARibbonButtonRunsItsCommand)
+{
+    m_frame->Show();
+    CMainRibbon* ribbon = m_frame->Ribbon();
+    ribbon->SetActivePage(2); // the view tab
+    ribbon->Realize();
+    wxRibbonButtonBar* bar = nullptr;
+    for (wxWindow* panel : ribbon->GetPage(2)->GetChildren())
+        for (wxWindow* child : panel->GetChildren())
+            if (auto* buttons = wxDynamicCast(child, wxRibbonButtonBar); buttons && buttons->GetItemById(ID_VIEW_PARTS))
+                bar = buttons;
+    ASSERT_NE(bar, nullptr);
+    for (int i = 0; i < 20; ++i)
+        wxTheApp->Yield(true);
+
+    ASSERT_TRUE(m_frame->IsPaneVisible(ID_VIEW_PARTS));
+    const wxPoint target = bar->ClientToScreen(bar->GetItemRect(ID_VIEW_PARTS).GetPosition() + wxPoint(8, 8));
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(target);
+    wxTheApp->Yield(true);
+    mouse.MouseClick();
+    for (int i = 0; i < 50 && m_frame->IsPaneVisible(ID_VIEW_PARTS); ++i) {
+        wxTheApp->Yield(true);
+        wxMilliSleep(10);
+    }
+    EXPECT_FALSE(m_frame->IsPaneVisible(ID_VIEW_PARTS));
+    EXPECT_FALSE(m_document.partsPaneVisible);
+}
+
+TEST_F(MainFrameTest, TheCaptionBarFollowsTheUpdateNotice)
+{
+    const bool catalogue = m_frame->IsPaneVisible(ID_VIEW_SHAPES);
+    m_frame->UpdateCaptionBar();
+    EXPECT_FALSE(m_frame->IsCaptionBarVisible());
+    Command(ID_VIEW_CAPTION_BAR);
+    EXPECT_TRUE(m_frame->IsCaptionBarVisible());
+    EXPECT_TRUE(UpdateOf(ID_VIEW_CAPTION_BAR).GetChecked());
+    Command(ID_OPTION_UPDATECHECK);
+    EXPECT_FALSE(m_frame->IsCaptionBarVisible());
+
+    m_host.updateAvailable = true;
+    m_frame->UpdateCaptionBar();
+    EXPECT_TRUE(m_frame->IsCaptionBarVisible());
+    EXPECT_EQ(m_frame->IsPaneVisible(ID_VIEW_SHAPES), catalogue);
+    EXPECT_TRUE(m_frame->IsPaneVisible(ID_VIEW_PARTS) && m_frame->IsPaneVisible(ID_VIEW_CONNECTIONS));
+}
+
+TEST_F(MainFrameTest, TheUpdateStartsOnlyFromASavedDocument)
+{
+    ScriptedUi ui;
+    m_host.updateAvailable = true;
+    m_frame->UpdateCaptionBar();
+    m_document.SetModifiedFlag(true);
+    Command(ID_CAPTION_BAR_BUTTON);
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].text, "T:LID_TXT_SAVE_BEFORE_UPDATE");
+    EXPECT_EQ(ui.Messages()[0].icon, platform::UiIcon::Warning);
+    EXPECT_EQ(m_host.updaterRuns, 0);
+    EXPECT_TRUE(m_host.updateAvailable);
+    EXPECT_FALSE(m_document.doNotAskToSave);
+
+    m_document.SetModifiedFlag(false);
+    Command(ID_CAPTION_BAR_BUTTON);
+    EXPECT_EQ(m_host.updaterRuns, 1);
+    EXPECT_FALSE(m_host.updateAvailable);
+    EXPECT_FALSE(m_frame->IsCaptionBarVisible());
+    EXPECT_TRUE(m_document.doNotAskToSave);
+}
+
+TEST_F(MainFrameTest, LooksAreStoredAndFallBackAfterALanguageChange)
+{
+    EXPECT_EQ(m_frame->ApplicationLook(), kDefaultApplicationLook);
+    wxRibbonArtProvider* art = m_frame->Ribbon()->GetArtProvider();
+    wxColour primary, secondary, tertiary;
+    art->GetColourScheme(&primary, &secondary, &tertiary);
+    EXPECT_EQ(primary, LookColours(kDefaultApplicationLook)->ribbonPrimary);
+
+    Command(ID_VIEW_APPLOOK_OFF_2007_BLACK);
+    wxColour black;
+    art->GetColourScheme(&black, nullptr, nullptr);
+    EXPECT_EQ(black, LookColours(ID_VIEW_APPLOOK_OFF_2007_BLACK)->ribbonPrimary);
+    EXPECT_TRUE(UpdateOf(ID_VIEW_APPLOOK_OFF_2007_BLACK).GetChecked());
+    EXPECT_FALSE(UpdateOf(ID_VIEW_APPLOOK_OFF_2007_SILVER).GetChecked());
+
+    // A look the program does not name keeps the colours and is stored.
+    m_frame->OnApplicationLook(211);
+    wxColour kept;
+    art->GetColourScheme(&kept, nullptr, nullptr);
+    EXPECT_EQ(kept, black);
+    Close();
+    Open();
+    EXPECT_EQ(m_frame->ApplicationLook(), 211);
+
+    Close();
+    DeleteWorkspace(OpenProfile());
+    Open();
+    EXPECT_EQ(m_frame->ApplicationLook(), kDefaultApplicationLook);
+}
+
+TEST_F(MainFrameTest, TheLayoutComesBackWithCaptionsOfTheCurrentLanguage)
+{
+    Command(ID_VIEW_PARTS);
+    Command(ID_VIEW_SHAPES);
+    Close();
+    // The saved layout holds the caption it was saved with.
+    const PrivateProfile profile = OpenProfile();
+    std::string layout = profile.GetString(kWorkspaceSection, "Layout", "", 65536);
+    ASSERT_NE(layout.find("caption=T:LID_RIB_WINDOW_OBJECTS"), std::string::npos);
+    layout.replace(layout.find("caption=T:LID_RIB_WINDOW_OBJECTS"), 32, "caption=Old caption");
+    profile.WriteString(kWorkspaceSection, "Layout", layout);
+
+    Open();
+    EXPECT_FALSE(m_frame->IsPaneVisible(ID_VIEW_PARTS));
+    EXPECT_TRUE(m_frame->IsPaneVisible(ID_VIEW_CONNECTIONS));
+    EXPECT_FALSE(m_frame->IsPaneVisible(ID_VIEW_SHAPES));
+    EXPECT_EQ(m_frame->DockManager().GetPane("catalogue").caption, "T:LID_RIB_WINDOW_OBJECTS");
+}
+
+TEST_F(MainFrameTest, TheTitleNamesTheDocument)
+{
+    wxTheApp->ProcessIdle();
+    EXPECT_EQ(m_frame->GetTitle(), "Unbenannt - BrenvikCAD");
+    const std::string path = m_home.Path() + "/Gr\xC3\xBCn.bv2";
+    std::ofstream(path, std::ios::binary) << "DOC:x";
+    ASSERT_TRUE(m_frame->Shell().OpenFile(path));
+    wxTheApp->ProcessIdle();
+    EXPECT_EQ(m_frame->GetTitle(), wxString::FromUTF8("Gr\xC3\xBCn.bv2 - BrenvikCAD"));
+}
+
+TEST_F(MainFrameTest, ExitAsksTheDocument)
+{
+    m_document.SetModifiedFlag(true);
+    m_document.keepWhenAsked = true;
+    Command(ID_APP_EXIT);
+    wxTheApp->ProcessIdle();
+    EXPECT_EQ(m_document.saveQuestions, 1);
+    EXPECT_FALSE(m_frame->IsBeingDeleted());
+    m_document.keepWhenAsked = false;
+}
+
+} // namespace

@@ -1,0 +1,102 @@
+#pragma once
+// A small water main drawn with the demo catalogue (which must be loaded):
+// PE pipe, coupling, PE pipe, coupling, flange adaptor, gate valve in one
+// run, a mirrored bend on its own, two texts, a dimension, a graphic text
+// item, project data and a connection whose accessories were edited.
+// Used by the document tests and to seed the document fuzzer.
+
+#include "catalog/CatalogueDatabase.h"
+#include "document/CBrenvikCADDoc.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace demo_drawing {
+
+// Appends an object of catalogue article `id` placed so that its point
+// `point` lies on point `targetPoint` of `target` (or at (x, y) without a
+// target).
+inline CCadObject& PlaceArticle(CBrenvikCADDoc& doc, int32_t id, std::size_t point = 0,
+                                const CCadObject* target = nullptr, std::size_t targetPoint = 0, double x = 0,
+                                double y = 0)
+{
+    CLibraryObject* library = FindLibraryObject(id);
+    if (!library)
+        throw std::runtime_error("the demo catalogue lacks article " + std::to_string(id));
+    doc.m_Objects.push_back(std::make_unique<CCadObject>());
+    CCadObject& object = *doc.m_Objects.back();
+    object.m_pLibraryObject = library;
+    object.m_nArticleId = id;
+    for (const auto& line : library->m_Accessories) {
+        if (line->m_bAddAutomatically)
+            object.m_Accessories.push_back(std::make_unique<CAdditionalObject>(*line));
+    }
+    if (target) {
+        double tx = 0, ty = 0, px = 0, py = 0;
+        target->GetLibraryObject()->m_ConnectionPoints.at(targetPoint)->GetWorldPosition(tx, ty, *target);
+        library->m_ConnectionPoints.at(point)->GetWorldPosition(px, py, object);
+        x = tx - px;
+        y = ty - py;
+    }
+    object.m_dX = x;
+    object.m_dY = y;
+    return object;
+}
+
+// Fills a new document (the edit cycles run as the commands would).
+inline void Build(CBrenvikCADDoc& doc)
+{
+    doc.m_bLoading = false;
+    const CCadObject& pipe1 = PlaceArticle(doc, 101, 0, nullptr, 0, 3000, 3000);
+    const CCadObject& coupling1 = PlaceArticle(doc, 404, 0, &pipe1, 1);
+    CCadObject& pipe2 = PlaceArticle(doc, 101, 0, &coupling1, 1);
+    pipe2.m_dWidth = 2400;
+    pipe2.m_strComment = "(2400 mm)";
+    const CCadObject& coupling2 = PlaceArticle(doc, 404, 0, &pipe2, 1);
+    const CCadObject& adaptor = PlaceArticle(doc, 402, 0, &coupling2, 1);
+    PlaceArticle(doc, 301, 0, &adaptor, 1);
+    CCadObject& bend = PlaceArticle(doc, 201, 0, nullptr, 0, 3000, 5000);
+    bend.m_bMirrorHorizontal = 1;
+    bend.m_bShowInfoBox = 0;
+    bend.m_dInfoBoxOffsetX = 150.5;
+    doc.RunEditCycle();
+
+    // The joint of coupling 1 and pipe 2 got a second gasket by hand.
+    for (const auto& entry : doc.m_Connections) {
+        if (entry->m_nFromObject == 2 && entry->m_nToObject == 3 && !entry->m_Accessories.empty())
+            entry->m_Accessories.front()->m_nCount = 2;
+    }
+    doc.RunShortEditCycle();
+
+    doc.m_Texts.push_back(std::make_unique<CTextObject>());
+    doc.m_Texts.back()->m_strText = "Hauptleitung Stra\xDF" "e \x80";
+    doc.m_Texts.back()->m_dX = 3500;
+    doc.m_Texts.back()->m_dY = 2800;
+    doc.m_Texts.push_back(std::make_unique<CTextObject>());
+    doc.m_Texts.back()->m_strText = "DN100";
+    doc.m_Texts.back()->m_dAngle = 90;
+    doc.m_Texts.back()->m_dHeight = 60;
+    const CConnectionEntry& a = *doc.m_Connections.at(1);
+    const CConnectionEntry& b = *doc.m_Connections.at(3);
+    doc.m_Dimensions.push_back(std::make_unique<CDimensionEntry>(CDimensionEntry{a.m_dX, a.m_dY, b.m_dX, b.m_dY, 4000, 2600}));
+    doc.RunShortEditCycle();
+
+    auto item = std::make_unique<CGfxTextObject>();
+    item->m_strText = "Bestand";
+    item->m_dX = 100;
+    item->m_dY = 200;
+    item->m_dWidth = 800;
+    item->m_dHeight = 300;
+    doc.m_GfxObjects.push_back(std::move(item));
+
+    doc.m_strAuthor = "Ingenieurb\xFCro Meier";
+    doc.m_Date = {OleDate::Valid, 45456.5};
+    doc.m_strDescription = "Erneuerung\r\nAbschnitt 2";
+    doc.m_strProjectName = "Ringstra\xDF" "e";
+    doc.m_strSpare = "frei";
+    doc.m_nMedium = 2;
+    doc.m_DrawingArea = {10, 20, 1800, 1200};
+    doc.m_nPageWidth = 2970;
+}
+
+} // namespace demo_drawing

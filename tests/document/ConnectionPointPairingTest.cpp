@@ -1,0 +1,84 @@
+// The pairing of connection points by distance, against the plain
+// comparison of every point with every later one.
+
+#include "document/ConnectionPointPairing.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+
+namespace {
+
+// Each point in order takes the first later free point closer than the
+// distance that `accepts` allows.
+std::vector<std::ptrdiff_t> PairEveryPair(const std::vector<PointPosition>& points,
+                                          const std::function<bool(std::size_t, std::size_t)>& accepts)
+{
+    std::vector<std::ptrdiff_t> partner(points.size(), kOpenEnd);
+    for (std::size_t a = 0; a < points.size(); ++a) {
+        if (partner[a] == kTaken)
+            continue;
+        for (std::size_t b = a + 1; b < points.size(); ++b) {
+            if (partner[b] == kTaken)
+                continue;
+            const double dx = points[a].x - points[b].x;
+            const double dy = points[a].y - points[b].y;
+            if (!(std::sqrt(dx * dx + dy * dy) < 5.0) || !accepts(a, b))
+                continue;
+            partner[a] = static_cast<std::ptrdiff_t>(b);
+            partner[b] = kTaken;
+            break;
+        }
+    }
+    return partner;
+}
+
+TEST(ConnectionPointPairing, DistanceLimitAndOrder)
+{
+    const auto all = [](std::size_t, std::size_t) { return true; };
+    const std::vector<PointPosition> limit = {{0, 0}, {4.99, 0}, {100, 0}, {105, 0}, {200, 200}, {203, 204}};
+    EXPECT_EQ(PairConnectionPoints(limit, all),
+              (std::vector<std::ptrdiff_t>{1, kTaken, kOpenEnd, kOpenEnd, kOpenEnd, kOpenEnd}));
+
+    // Three at one place: the first takes the second, the third stays open.
+    const std::vector<PointPosition> three = {{7, 7}, {7, 7}, {7, 7}};
+    EXPECT_EQ(PairConnectionPoints(three, all), (std::vector<std::ptrdiff_t>{1, kTaken, kOpenEnd}));
+
+    // A refused partner is passed over for the next one in list order.
+    const auto notSecond = [](std::size_t, std::size_t b) { return b != 1; };
+    EXPECT_EQ(PairConnectionPoints(three, notSecond), (std::vector<std::ptrdiff_t>{2, kOpenEnd, kTaken}));
+
+    // Not a number meets nothing.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<PointPosition> odd = {{nan, 0}, {0, 0}, {inf, 0}, {1e300, 0}, {1e300, 1}, {0, nan}};
+    EXPECT_EQ(PairConnectionPoints(odd, all),
+              (std::vector<std::ptrdiff_t>{kOpenEnd, kOpenEnd, kOpenEnd, 4, kTaken, kOpenEnd}));
+}
+
+TEST(ConnectionPointPairing, EqualsTheComparisonOfEveryPairOnRandomLayouts)
+{
+    std::mt19937 random(20240611);
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        // Points on a coarse grid, many exactly 5 apart or a hair nearer or
+        // farther, some on cell borders and below zero.
+        std::uniform_int_distribution<int> grid(-6, 6);
+        std::uniform_int_distribution<int> nudge(0, 5);
+        std::uniform_int_distribution<int> count(1, 60);
+        const double nudges[] = {0.0, 1e-9, -1e-9, 0.5, 2.5, 4.99};
+        std::vector<PointPosition> points(static_cast<std::size_t>(count(random)));
+        for (PointPosition& p : points) {
+            p.x = grid(random) * 5.0 + nudges[nudge(random)];
+            p.y = grid(random) * 2.5 + nudges[nudge(random)];
+        }
+        // A rule that refuses some pairs, so later candidates get their turn.
+        const unsigned salt = random();
+        const auto accepts = [salt](std::size_t a, std::size_t b) { return ((a * 31 + b * 17 + salt) % 5) != 0; };
+        EXPECT_EQ(PairConnectionPoints(points, accepts), PairEveryPair(points, accepts));
+    }
+}
+
+} // namespace

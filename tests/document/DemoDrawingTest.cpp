@@ -1,0 +1,262 @@
+// A drawing of the demo catalogue through its file: save and open, the
+// sequence of Open, failed opens and saves, and damaged files.
+
+#include "DemoDrawing.h"
+#include "DocumentFixtures.h"
+#include "TempFolder.h"
+
+#include "platform/FileBytes.h"
+#include "platform/SafeFileWriter.h"
+
+using namespace document_fixtures;
+using platform::UiAnswer;
+using testing_support::TempFolder;
+
+namespace {
+
+std::vector<uint8_t> Save(const CBrenvikCADDoc& doc)
+{
+    ArchiveWriter archive;
+    doc.Serialize(archive);
+    return archive.TakeBytes();
+}
+
+class DemoDrawingTest : public DocumentTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(LoadLibraryDatabaseFrom(std::string(BRENVIK_PROGRAM_DIR) + "/" + kLibraryDatabaseFileName))
+            << "the demo catalogue beside the program";
+        g_LanguageTable["LID_UNNAMED"] = "Unbenannt";
+        g_LanguageTable["LID_MSG_FILE_OPEN_FAILED"] = "Die Datei {0} konnte nicht ge\xF6" "ffnet werden.";
+        g_LanguageTable["LID_MSG_FILE_READ_FAILED"] = "Die Datei {0} ist besch\xE4" "digt.";
+        g_LanguageTable["LID_MSG_FILE_SAVE_FAILED"] = "Die Datei {0} wurde nicht gespeichert.";
+    }
+    void TearDown() override
+    {
+        DocumentTest::TearDown();
+        g_CadSystems.RemoveAll();
+    }
+
+    // The demo drawing, saved in `folder`.
+    std::string SaveDemo(const TempFolder& folder)
+    {
+        CBrenvikCADDoc doc;
+        EXPECT_TRUE(doc.OnNewDocument());
+        demo_drawing::Build(doc);
+        const std::string path = folder / "Ringstra\xC3\x9F" "e.bv2";
+        EXPECT_TRUE(doc.DoSave(path));
+        return path;
+    }
+};
+
+TEST_F(DemoDrawingTest, TheDerivationAppliesTheCataloguesRules)
+{
+    CBrenvikCADDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    demo_drawing::Build(doc);
+    // pipe, coupling, pipe, coupling, adaptor, valve in a row; the bend apart.
+    EXPECT_EQ(SidesOf(doc), (std::vector<Sides>{{1, 0, 0, 0},
+                                                {1, 1, 2, 0},
+                                                {2, 1, 3, 0},
+                                                {3, 1, 4, 0},
+                                                {4, 1, 5, 0},
+                                                {5, 1, 6, 0},
+                                                {6, 1, 0, 0},
+                                                {7, 0, 0, 0},
+                                                {7, 1, 0, 0}}));
+    // A pipe joined to a coupling (category 40) loses its welding ring.
+    EXPECT_TRUE(doc.m_Objects[0]->m_Accessories.empty());
+    EXPECT_TRUE(doc.m_Objects[2]->m_Accessories.empty());
+    // The valve gets its extension for the adaptor (category 30).
+    EXPECT_EQ(ArticleIds(doc.m_Objects[5]->m_Accessories), (std::vector<int32_t>{1008, 1007}));
+    // Coupling joints: the coupling's seal for a PE point's slot. Flange
+    // joint: the adaptor's gasket and bolts; the valve's same lines are not
+    // counted twice.
+    EXPECT_EQ(ArticleIds(doc.m_Connections[1]->m_Accessories), std::vector<int32_t>{1006});
+    EXPECT_EQ(doc.m_Connections[2]->m_Accessories.at(0)->m_nCount, 2);  // edited
+    EXPECT_EQ(ArticleIds(doc.m_Connections[5]->m_Accessories), (std::vector<int32_t>{1002, 1004}));
+}
+
+TEST_F(DemoDrawingTest, SaveCloseAndOpenGiveTheSameDrawing)
+{
+    TempFolder folder;
+    CBrenvikCADDoc original;
+    ASSERT_TRUE(original.OnNewDocument());
+    demo_drawing::Build(original);
+    const std::string path = folder / "plan.bv2";
+    ASSERT_TRUE(original.DoSave(path));
+    EXPECT_FALSE(original.IsModified());
+
+    CBrenvikCADDoc opened;
+    ASSERT_TRUE(opened.OpenDocumentFile(path));
+    EXPECT_TRUE(ui.Messages().empty());
+    EXPECT_EQ(Save(opened), Save(original));
+    EXPECT_EQ(SidesOf(opened), SidesOf(original));
+    for (std::size_t i = 0; i < original.m_Connections.size(); ++i) {
+        EXPECT_EQ(StoreRecord(*opened.m_Connections[i]), StoreRecord(*original.m_Connections[i])) << i;
+        EXPECT_DOUBLE_EQ(opened.m_Connections[i]->m_dX, original.m_Connections[i]->m_dX);
+    }
+    for (std::size_t i = 0; i < original.m_Objects.size(); ++i)
+        EXPECT_EQ(StoreRecord(*opened.m_Objects[i]), StoreRecord(*original.m_Objects[i])) << i;
+    EXPECT_EQ(opened.m_Objects[6]->GetLibraryObject(), FindLibraryObject(201)->GetMirroredCopy(true, false));
+    ASSERT_EQ(opened.m_Texts.size(), 2u);
+    EXPECT_EQ(opened.m_Texts[0]->m_strText, "Hauptleitung Stra\xDF" "e \x80");
+    EXPECT_EQ(opened.m_Dimensions.size(), 1u);
+    EXPECT_EQ(opened.m_GfxObjects.size(), 1u);
+    EXPECT_EQ(opened.m_strAuthor, original.m_strAuthor);
+    EXPECT_EQ(opened.m_Date, original.m_Date);
+    EXPECT_EQ(opened.m_DrawingArea, original.m_DrawingArea);
+    EXPECT_EQ(opened.m_nPageWidth, 2970);
+
+    // A changed catalogue asks once.
+    FindLibraryObject(404)->m_Captions["DE"] = "Universalkupplung neu";
+    ui.QueueAnswer(UiAnswer::Yes);
+    CBrenvikCADDoc changed;
+    ASSERT_TRUE(changed.OpenDocumentFile(path));
+    EXPECT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(changed.m_Objects.size(), 7u);
+}
+
+TEST_F(DemoDrawingTest, OpenRunsHintsDerivationZoomAndOneSnapshotInOrder)
+{
+    TempFolder folder;
+    const std::string path = SaveDemo(folder);
+
+    CBrenvikCADDoc doc;
+    FakeHost host;
+    host.clientSize = platform::Size{1200, 900};
+    host.connectionsVisible = true;
+    doc.SetHost(&host);
+    doc.m_Texts.push_back(std::make_unique<CTextObject>());  // replaced by the file
+    RecordingView view(doc);
+    ASSERT_TRUE(doc.OpenDocumentFile(path));
+    EXPECT_EQ(view.log, (std::vector<std::string>{"replacing", "3", "connections(loading)", "1", "2"}));
+    EXPECT_FALSE(doc.m_bLoading);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.m_UndoStates.size(), 1u);
+    EXPECT_EQ(doc.m_nUndoIndex, 0);
+    EXPECT_TRUE(doc.m_bConnectionsPaneVisible);
+    EXPECT_FALSE(doc.m_bPartsPaneVisible);
+    EXPECT_EQ(doc.GetTitle(), "Ringstra\xDF" "e.bv2");
+    EXPECT_EQ(doc.GetPathName(), path);
+    // The view moved the content to (2500, 2500) before the derivation.
+    const platform::Rect extents = doc.GetDrawingExtents(false);
+    EXPECT_EQ(extents.left, 2500);
+    EXPECT_EQ(extents.top, 2500);
+    EXPECT_EQ(doc.m_Connections.size(), 9u);
+    EXPECT_GT(doc.m_dZoom, 0);
+    EXPECT_EQ(doc.m_ptCenter, (platform::Point{(extents.Width() + 5000) / 2, (extents.Height() + 5000) / 2}));
+}
+
+TEST_F(DemoDrawingTest, AFileThatCannotBeOpenedLeavesTheDrawingAlone)
+{
+    CBrenvikCADDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    demo_drawing::Build(doc);
+    doc.SetModifiedFlag(true);
+    const std::string missing = "/nonexistent/folder/plan.bv2";
+    EXPECT_FALSE(doc.OpenDocumentFile(missing));
+    EXPECT_EQ(doc.m_Objects.size(), 7u);
+    EXPECT_TRUE(doc.IsModified());
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].text, "UTF8_Die Datei /nonexistent/folder/plan.bv2 konnte nicht ge\xC3\xB6" "ffnet werden.");
+    EXPECT_EQ(ui.Messages()[0].icon, platform::UiIcon::Error);
+}
+
+TEST_F(DemoDrawingTest, AFailedSaveIsReportedAndLeavesTheDocumentModified)
+{
+    TempFolder folder;
+    const std::string path = SaveDemo(folder);
+    std::string before;
+    ASSERT_TRUE(platform::ReadFileBytes(path, before));
+
+    CBrenvikCADDoc doc;
+    ASSERT_TRUE(doc.OpenDocumentFile(path));
+    doc.m_strAuthor = "anders";
+    doc.SetModifiedFlag(true);
+    EXPECT_FALSE(doc.DoSave(folder / "missing/plan.bv2"));
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.GetPathName(), path);
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].text, "UTF8_Die Datei " + (folder / "missing/plan.bv2") + " wurde nicht gespeichert.");
+    std::string after;
+    ASSERT_TRUE(platform::ReadFileBytes(path, after));
+    EXPECT_EQ(after, before);
+}
+
+std::vector<uint8_t> FileBytes(const std::string& path)
+{
+    std::vector<uint8_t> bytes;
+    EXPECT_TRUE(platform::ReadFileBytes(path, bytes));
+    return bytes;
+}
+
+// Every strict prefix of a saved drawing is damaged: it is reported and
+// leaves a new, empty document, never a half-read one.
+TEST_F(DemoDrawingTest, ACutFileLeavesANewEmptyDocument)
+{
+    TempFolder folder;
+    const std::vector<uint8_t> bytes = FileBytes(SaveDemo(folder));
+    ASSERT_GT(bytes.size(), 1000u);
+
+    const std::string cutPath = folder / "cut.bv2";
+    for (std::size_t length = 0; length < bytes.size(); ++length) {
+        const std::span<const uint8_t> cut(bytes.data(), length);
+        CBrenvikCADDoc doc;
+        ArchiveReader reader(cut);
+        EXPECT_THROW(doc.Serialize(reader), ArchiveError) << length;
+        if (length % 7 != 0)
+            continue;
+        ASSERT_TRUE(platform::WriteFileSafely(cutPath, std::string_view(reinterpret_cast<const char*>(cut.data()), length)));
+        const std::size_t shown = ui.Messages().size();
+        ASSERT_FALSE(doc.OpenDocumentFile(cutPath)) << length;
+        EXPECT_EQ(ui.Messages().size(), shown + 1);
+        EXPECT_TRUE(doc.m_Objects.empty() && doc.m_Connections.empty() && doc.m_Texts.empty() &&
+                    doc.m_GfxObjects.empty() && doc.m_Dimensions.empty())
+            << length;
+        EXPECT_EQ(doc.m_UndoStates.size(), 1u);
+        EXPECT_EQ(doc.m_nUndoIndex, 0);
+        EXPECT_FALSE(doc.IsModified());
+        EXPECT_EQ(doc.GetTitle(), "Unbenannt");
+        EXPECT_EQ(doc.GetPathName(), "");
+    }
+}
+
+// A flipped byte either fails like a cut file or gives a drawing that
+// derives, saves and loads again.
+TEST_F(DemoDrawingTest, ACorruptedFileNeverCrashes)
+{
+    TempFolder folder;
+    const std::vector<uint8_t> bytes = FileBytes(SaveDemo(folder));
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        // The same answer for the corrupted file and for its save.
+        const UiAnswer answer = at % 2 ? UiAnswer::No : UiAnswer::Yes;
+        testing_support::ScriptedUi answers;
+        answers.QueueAnswer(answer);
+        answers.QueueAnswer(answer);
+        std::vector<uint8_t> corrupted = bytes;
+        corrupted[at] ^= 0xFF;
+        CBrenvikCADDoc doc;
+        try {
+            ArchiveReader reader(corrupted);
+            doc.Serialize(reader);
+        } catch (const ArchiveError&) {
+            continue;
+        }
+        doc.RebuildConnections();
+        doc.ReOrigin();
+        doc.OnZoomFit();
+        const std::vector<uint8_t> saved = Save(doc);
+        CBrenvikCADDoc again;
+        ArchiveReader reader(saved);
+        again.Serialize(reader);
+        // Kept stored articles are saved as the catalogue's, so only a
+        // drawing that kept none saves the same bytes again.
+        if (answer == UiAnswer::Yes || answers.Messages().empty()) {
+            EXPECT_EQ(Save(again), saved) << at;
+        }
+    }
+}
+
+} // namespace
