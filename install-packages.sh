@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config
-  libwxgtk3.2-dev libpugixml-dev libcurl4-openssl-dev nlohmann-json3-dev
+  libwxgtk3.2-dev wx-common libpugixml-dev libcurl4-openssl-dev nlohmann-json3-dev
   libpng-dev libjpeg-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev

@@ -10,6 +10,16 @@
 
 namespace {
 
+// A wx assertion would open a modal message box and hang the test until its
+// time-out; it fails the running test instead.
+void FailOnAssert(const wxString& file, int line, const wxString& function, const wxString& condition,
+                  const wxString& message)
+{
+    ADD_FAILURE_AT(file.utf8_str().data(), line)
+        << "wx assertion in " << function.utf8_str().data() << ": " << condition.utf8_str().data() << " "
+        << message.utf8_str().data();
+}
+
 class TestApp : public wxApp {
 public:
     bool OnInit() override { return true; }
@@ -28,6 +38,7 @@ int main(int argc, char** argv)
         fprintf(stderr, "wx could not start (no display?)\n");
         return 1;
     }
+    wxSetAssertHandler(FailOnAssert);
     wxTheApp->CallOnInit();
     platform::ResetNumericLocale();
     platform::InstallWxMessagePump();
