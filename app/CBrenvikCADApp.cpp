@@ -9,11 +9,14 @@
 #include "app/ManualFile.h"
 #include "app/Profile.h"
 #include "app/ProgramDocument.h"
+#include "app/ProgramViewHost.h"
 #include "app/RestartLock.h"
 #include "app/ShellRegistration.h"
 #include "app/SingleInstance.h"
 #include "app/StartLanguage.h"
 #include "catalog/CatalogueDatabase.h"
+#include "dialogs/CDlgChooseLanguage.h"
+#include "dialogs/CDlgOptionen.h"
 #include "platform/CVersionInfo.h"
 #include "platform/DataFolders.h"
 #include "platform/IUi.h"
@@ -23,50 +26,16 @@
 #include "support/ProgramOptions.h"
 #include "support/ccLanguage.h"
 #include "support/wx/ccTranslate.h"
+#include "view/wx/CBrenvikCADView.h"
 
-#include <wx/choicdlg.h>
 #include <wx/dialog.h>
+#include <wx/sizer.h>
 #include <wx/stdpaths.h>
-#include <wx/timer.h>
 #include <wx/utils.h>
-
-#include <algorithm>
 
 namespace {
 
-// The start-up is over this long after the main window appeared.
-constexpr int kStartupMilliseconds = 1000;
-
 std::string ExecutablePath() { return wxStandardPaths::Get().GetExecutablePath().utf8_string(); }
-
-// The choice of the program's language among the catalogue's languages ("SI"
-// is never offered). Stands in for the language dialog until the program's
-// own dialog exists. False when the user cancelled.
-bool ChooseLanguage(wxWindow* parent, std::string& code)
-{
-    std::vector<std::pair<std::string, std::string>> languages; // name, code
-    for (const auto& language : g_Languages) {
-        if (language->m_strCode != "SI")
-            languages.emplace_back(language->m_strName, language->m_strCode);
-    }
-    if (languages.empty())
-        return false;
-    std::sort(languages.begin(), languages.end());
-    wxArrayString names;
-    int selection = 0;
-    for (std::size_t i = 0; i < languages.size(); ++i) {
-        names.Add(ToWx(languages[i].first));
-        if (languages[i].second == code)
-            selection = static_cast<int>(i);
-    }
-    wxSingleChoiceDialog dialog(parent, LanguageText("DLG_LANGUAGE_CHOOSE"), LanguageText("DLG_LANGUAGE_CAPTION"),
-                                names);
-    dialog.SetSelection(selection);
-    if (dialog.ShowModal() != wxID_OK)
-        return false;
-    code = languages[static_cast<std::size_t>(dialog.GetSelection())].second;
-    return true;
-}
 
 } // namespace
 
@@ -131,6 +100,7 @@ bool CBrenvikCADApp::OnInit()
         event.Skip();
     });
     SetTopWindow(m_frame);
+    CreateDrawingView();
     AddApplicationCommands();
     if (!ProcessShellCommand(commandLine.fileToOpen)) {
         m_frame->CloseWithoutAsking();
@@ -138,14 +108,6 @@ bool CBrenvikCADApp::OnInit()
         return false;
     }
     m_frame->Show();
-
-    // What the drawing view does once it exists: after its first update the
-    // caption bar follows the update notice, and a second later the start
-    // picture goes and the start-up is over.
-    m_frame->UpdateCaptionBar();
-    m_startupTimer = std::make_unique<wxTimer>(this);
-    Bind(wxEVT_TIMER, &CBrenvikCADApp::OnStartupTimer, this);
-    m_startupTimer->StartOnce(kStartupMilliseconds);
     return true;
 }
 
@@ -158,7 +120,6 @@ int CBrenvikCADApp::OnRun()
 
 int CBrenvikCADApp::OnExit()
 {
-    m_startupTimer.reset();
     FreeLibraryDatabase();
     ccReleaseDialogFont();
     if (m_installedUi)
@@ -174,11 +135,38 @@ bool CBrenvikCADApp::ProcessShellCommand(const std::string& fileToOpen)
     return fileToOpen.empty() ? shell.FileNew() : shell.OpenFile(fileToOpen);
 }
 
-void CBrenvikCADApp::OnStartupTimer(wxTimerEvent&)
+// The one drawing view of the run fills the frame's drawing area. Its
+// initial update follows every New and Open; the first one (the start's)
+// starts the view's start-up timer, which ends the start-up.
+void CBrenvikCADApp::CreateDrawingView()
 {
-    if (m_frame)
-        m_frame->HideSplash();
-    m_startupPhase = false;
+    m_viewHost = std::make_unique<ProgramViewHost>(*m_frame, [this] { m_startupPhase = false; });
+    wxWindow* area = m_frame->ClientArea();
+    m_view = new CBrenvikCADView(area, m_document->Drawing(), *m_viewHost);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(m_view, 1, wxEXPAND);
+    area->SetSizer(sizer);
+    area->Layout();
+    m_viewHost->SetView(m_view);
+    m_document->SetView(m_view);
+    m_view->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
+        if (event.GetEventObject() == m_view) {
+            m_document->SetView(nullptr);
+            m_viewHost->SetView(nullptr);
+            m_view = nullptr;
+        }
+        event.Skip();
+    });
+    // Files dropped on the drawing open as they do on the frame.
+    m_view->DragAcceptFiles(true);
+    m_view->Bind(wxEVT_DROP_FILES, [this](wxDropFilesEvent& event) {
+        if (m_frame)
+            m_frame->GetEventHandler()->ProcessEvent(event);
+    });
+    m_frame->Shell().SetAfterNewOrOpen([this] {
+        if (m_view)
+            m_view->OnInitialUpdate();
+    });
 }
 
 void CBrenvikCADApp::AddApplicationCommands()
@@ -190,6 +178,7 @@ void CBrenvikCADApp::AddApplicationCommands()
         ID_ONLINE_HANDBUCH, [this] { OnOnlineHandbuch(); },
         [](wxUpdateUIEvent& event) { event.Enable(IsManualAvailable(GetProgramFolder())); });
     commands.Add(ID_APP_LANGUAGE, [this] { OnAppLanguage(); });
+    commands.Add(ID_APP_SETTINGS, [this] { OnAppSettings(); });
 }
 
 void CBrenvikCADApp::ActivateMainWindow()
@@ -239,11 +228,20 @@ void CBrenvikCADApp::OnOnlineHandbuch()
     wxLaunchDefaultApplication(wxString::FromUTF8(ManualPath(GetProgramFolder(), g_strLanguage)));
 }
 
+void CBrenvikCADApp::OnAppSettings()
+{
+    // The dialog stores the options itself.
+    CDlgOptionen dialog(m_frame);
+    dialog.ShowModal();
+}
+
 void CBrenvikCADApp::OnAppLanguage()
 {
-    std::string code = g_strLanguage;
-    if (!ChooseLanguage(m_frame, code))
+    CDlgChooseLanguage dialog(m_frame);
+    dialog.m_strLanguage = g_strLanguage;
+    if (dialog.ShowModal() != wxID_OK)
         return;
+    const std::string code = dialog.m_strLanguage;
     const PrivateProfile userIni(GetUserIniPath());
     userIni.WriteString("Configuration", "LanguageOld", userIni.GetString("Configuration", "Language", "DE", 256));
     userIni.WriteString("Configuration", "Language", code);

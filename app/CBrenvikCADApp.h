@@ -21,11 +21,11 @@
 #include <string>
 #include <wx/app.h>
 
+class CBrenvikCADView;
 class CMainFrame;
 class ProgramDocument;
+class ProgramViewHost;
 class SingleInstance;
-class wxTimer;
-class wxTimerEvent;
 
 class CBrenvikCADApp : public wxApp, public FrameHost {
 public:
@@ -55,20 +55,22 @@ private:
     bool ProcessShellCommand(const std::string& fileToOpen);
     void AddApplicationCommands();
     void ActivateMainWindow();
-    void OnStartupTimer(wxTimerEvent& event);
+    void CreateDrawingView();
 
     void OnAppAbout();
     void OnShowHomepage();
     void OnOnlineHandbuch();
     void OnAppLanguage();
+    void OnAppSettings();
 
     platform::WxUi m_ui;
     bool m_installedUi = false;
     PrivateProfile m_profile;
     std::unique_ptr<SingleInstance> m_singleInstance;
     std::unique_ptr<ProgramDocument> m_document;
-    std::unique_ptr<wxTimer> m_startupTimer;
+    std::unique_ptr<ProgramViewHost> m_viewHost;
     CMainFrame* m_frame = nullptr;
+    CBrenvikCADView* m_view = nullptr;  // a child of the frame
     bool m_updateAvailable = false;
     bool m_startupPhase = true;
     // Set when the start ends without a main loop (another instance runs).

@@ -2,7 +2,6 @@
 
 #include "app/ApplicationLook.h"
 #include "app/CCaptionBar.h"
-#include "app/CDlgSplash.h"
 #include "app/CMainRibbon.h"
 #include "app/CommandIds.h"
 #include "app/CommandImages.h"
@@ -11,6 +10,7 @@
 #include "app/FrameHost.h"
 #include "app/LanguageText.h"
 #include "app/Profile.h"
+#include "dialogs/CDlgSplash.h"
 #include "platform/DocumentBase.h"
 #include "platform/IUi.h"
 #include "platform/MessagePump.h"

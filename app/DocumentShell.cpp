@@ -77,9 +77,10 @@ bool DocumentShell::SaveModified() { return m_document.SaveModified(); }
 
 bool DocumentShell::FileNew()
 {
-    if (!SaveModified())
+    if (!SaveModified() || !m_document.OnNewDocument())
         return false;
-    return m_document.OnNewDocument();
+    RunAfterNewOrOpen();
+    return true;
 }
 
 bool DocumentShell::FileOpen()
@@ -101,7 +102,14 @@ bool DocumentShell::OpenWithoutAsking(const std::string& path)
         return false;
     m_recentFiles.AddFileToHistory(wxString::FromUTF8(path));
     SaveRecentFiles();
+    RunAfterNewOrOpen();
     return true;
+}
+
+void DocumentShell::RunAfterNewOrOpen() const
+{
+    if (m_afterNewOrOpen)
+        m_afterNewOrOpen();
 }
 
 bool DocumentShell::OpenRecentFile(size_t index)

@@ -42,6 +42,9 @@ public:
     using FileChooser =
         std::function<std::optional<std::string>(FileChoice, const std::string& folder, const std::string& name)>;
     void SetFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
+    // Runs after every New and every Open that succeeded: the drawing view's
+    // initial update. Nothing runs until it is set.
+    void SetAfterNewOrOpen(std::function<void()> action) { m_afterNewOrOpen = std::move(action); }
 
     // The file commands: ID_FILE_NEW(_EXT), ID_FILE_OPEN(_EXT),
     // ID_FILE_SAVE(_EXT), ID_FILE_SAVE_AS and the recent files wxID_FILE1 to
@@ -75,6 +78,7 @@ private:
     bool OpenWithoutAsking(const std::string& path);
     bool OpenRecentFile(size_t index);
     bool SaveTo(const std::string& path);
+    void RunAfterNewOrOpen() const;
     // The recent files changed: the profile keeps them at once.
     void SaveRecentFiles() const;
 
@@ -82,4 +86,5 @@ private:
     PrivateProfile m_profile;
     wxFileHistory m_recentFiles;
     FileChooser m_chooseFile;
+    std::function<void()> m_afterNewOrOpen;
 };

@@ -3,6 +3,8 @@
 #include "app/CMainFrame.h"
 #include "app/CommandIds.h"
 #include "app/DocumentShell.h"
+#include "dialogs/CDlgProperties.h"
+#include "view/wx/CBrenvikCADView.h"
 
 ProgramDocument::ProgramDocument(std::function<bool()> inStartPhase) : m_inStartPhase(std::move(inStartPhase))
 {
@@ -20,4 +22,21 @@ void ProgramDocument::FileSave()
 bool ProgramDocument::IsPaneVisible(DocumentPane pane) const
 {
     return m_frame && m_frame->IsPaneVisible(pane == DocumentPane::Parts ? ID_VIEW_PARTS : ID_VIEW_CONNECTIONS);
+}
+
+std::optional<platform::Size> ProgramDocument::ViewClientSize() const
+{
+    if (!m_view)
+        return std::nullopt;
+    return m_view->ClientSize();
+}
+
+bool ProgramDocument::EditProjectProperties(ProjectProperties& properties)
+{
+    CDlgProperties dialog(m_frame);
+    dialog.m_properties = properties;
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    properties = dialog.m_properties;
+    return true;
 }

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class CBrenvikCADView;
 class CMainFrame;
 
 class ProgramDocument : public FrameDocument, public IDocumentHost {
@@ -20,6 +21,9 @@ public:
     CBrenvikCADDoc& Drawing() { return m_drawing; }
     // The main window that answers the document; null while there is none.
     void SetFrame(CMainFrame* frame) { m_frame = frame; }
+    // The drawing view whose size the document fits to; null while there is
+    // none.
+    void SetView(CBrenvikCADView* view) { m_view = view; }
 
     // FrameDocument
     platform::DocumentBase& Document() override { return m_drawing; }
@@ -31,14 +35,12 @@ public:
     void FileSave() override;
     bool IsPaneVisible(DocumentPane pane) const override;
     bool InStartPhase() const override { return m_inStartPhase(); }
-    // No drawing view yet: the document fits nothing to it.
-    std::optional<platform::Size> ViewClientSize() const override { return std::nullopt; }
-    // The project properties dialog comes with the program's dialogs; until
-    // then the properties stay as they are.
-    bool EditProjectProperties(ProjectProperties&) override { return false; }
+    std::optional<platform::Size> ViewClientSize() const override;
+    bool EditProjectProperties(ProjectProperties& properties) override;
 
 private:
     CBrenvikCADDoc m_drawing;
     CMainFrame* m_frame = nullptr;
+    CBrenvikCADView* m_view = nullptr;
     std::function<bool()> m_inStartPhase;
 };

@@ -16,16 +16,19 @@
 #include "platform/DocumentBase.h"
 #include "platform/wx/WxText.h"
 #include "support/CurrentLanguage.h"
+#include "support/ProgramOptions.h"
 #include "support/ccLanguage.h"
 
 #include <gtest/gtest.h>
 #include <wx/init.h>
 #include <wx/menu.h>
+#include <wx/modalhook.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/ribbon/page.h>
 #include <wx/ribbon/panel.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 wxIMPLEMENT_APP_NO_MAIN(CBrenvikCADApp);
@@ -44,6 +47,13 @@ std::string RequestedLanguage()
     }
     return "DE";
 }
+
+// The end of the start-up opens the project properties of the new drawing,
+// a modal dialog; the test answers Cancel, as a user closing it would.
+class CancelModalDialogs : public wxModalDialogHook {
+protected:
+    int Enter(wxDialog*) override { return wxID_CANCEL; }
+};
 
 bool LooksUntranslated(const wxString& text)
 {
@@ -171,7 +181,11 @@ int main(int argc, char** argv)
     testing_support::TemporaryHome home;
     fs::create_directory(home.Path() + "/run");
     ::setenv("XDG_RUNTIME_DIR", (home.Path() + "/run").c_str(), 1);
+    // The usage question was answered, so the start-up asks nothing.
+    std::ofstream(GetUserIniPath(), std::ios::binary) << "[Configuration]\nSendUsage=0\n";
 
+    CancelModalDialogs cancelDialogs;
+    cancelDialogs.Register();
     wxApp::SetInstance(new CBrenvikCADApp);
     if (!wxEntryStart(argc, argv)) {
         fprintf(stderr, "wx could not start (no display?)\n");

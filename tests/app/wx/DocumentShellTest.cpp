@@ -165,3 +165,25 @@ TEST_F(DocumentShellTest, OpenAsksForTheFileAndCancelChangesNothing)
 }
 
 } // namespace
+
+// The drawing view's initial update follows every New and every Open that
+// succeeded, and nothing else.
+TEST_F(DocumentShellTest, TheViewIsUpdatedAfterEachNewAndOpen)
+{
+    int updates = 0;
+    m_shell.SetAfterNewOrOpen([&] { ++updates; });
+    EXPECT_TRUE(m_shell.FileNew());
+    EXPECT_EQ(updates, 1);
+    EXPECT_TRUE(m_shell.OpenFile(MakeDrawing("a.bv2", "a")));
+    EXPECT_EQ(updates, 2);
+    const std::string damaged = m_home.Path() + "/damaged.bv2";
+    std::ofstream(damaged, std::ios::binary) << "junk";
+    EXPECT_FALSE(m_shell.OpenFile(damaged));
+    EXPECT_FALSE(m_shell.OpenFile(m_home.Path() + "/missing.bv2"));
+    EXPECT_EQ(updates, 2);
+
+    m_document.SetModifiedFlag(true);
+    m_document.keepWhenAsked = true;
+    EXPECT_FALSE(m_shell.FileNew());
+    EXPECT_EQ(updates, 2);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// What the drawing view asks of the running program: the main window's
+// start picture and caption bar, the list panes, the update check, the end
+// of the start-up and the view's popup menus (built here, where the command
+// ids live; the chosen command takes the frame's command route).
+
+#include "view/ViewHost.h"
+
+#include <functional>
+
+class CMainFrame;
+class wxWindow;
+
+class ProgramViewHost final : public ViewHost, private PaneSink {
+public:
+    // `endStartPhase` ends the application's start-up.
+    ProgramViewHost(CMainFrame& frame, std::function<void()> endStartPhase);
+
+    // The window the popup menus open over; null while there is none.
+    void SetView(wxWindow* view) { m_view = view; }
+
+    PaneSink& Panes() override { return *this; }
+    bool IsSplashVisible() const override;
+    void HideSplash() override;
+    void UpdateCaptionBar() override;
+    // The update check comes with the update tools; until then none runs.
+    void CheckForUpdate() override {}
+    void EndStartPhase() override { m_endStartPhase(); }
+    void ShowPopupMenu(int32_t menu, int32_t popup, platform::Point client) override;
+
+private:
+    // The parts and connection lists come with the panes; until then the
+    // hints reach no list.
+    void UpdateContent(ViewPane, platform::DocumentListener*, int32_t) override {}
+
+    CMainFrame& m_frame;
+    std::function<void()> m_endStartPhase;
+    wxWindow* m_view = nullptr;
+};

@@ -1,0 +1,123 @@
+// One full paint of the drawing view for a demo drawing of 2,000 placed
+// objects (rows of PE pipes and couplings with their info boxes, numbers,
+// connection markers, a text and a dimension per row): into a recording
+// canvas, which measures the paint walk itself, and into a memory bitmap
+// through wx, which is what the screen costs. The wx case needs a display
+// (run under xvfb-run); without one only the recording case runs.
+#include "tests/common/DemoDrawing.h"
+
+#include "view/Renderer.h"
+#include "view/ViewState.h"
+
+#include "platform/RecordingCanvas.h"
+#include "platform/wx/WxCanvas.h"
+
+#include <benchmark/benchmark.h>
+#include <wx/app.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/init.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int kObjects = 2000;
+constexpr int kObjectsPerRow = 40;
+constexpr platform::Size kClient{1600, 1000};
+const ViewCoords kCoords{0.3, 0, 0};
+
+void Fill(CBrenvikCADDoc& doc)
+{
+    doc.m_bLoading = false;
+    const CCadObject* previous = nullptr;
+    for (int i = 0; i < kObjects; ++i) {
+        const bool pipe = i % 2 == 0;
+        if (i % kObjectsPerRow == 0) {
+            const double y = 3000.0 + (i / kObjectsPerRow) * 1500.0;
+            previous = &demo_drawing::PlaceArticle(doc, 101, 0, nullptr, 0, 3000, y);
+            doc.m_Texts.push_back(std::make_unique<CTextObject>());
+            doc.m_Texts.back()->m_strText = "Leitung " + std::to_string(i / kObjectsPerRow + 1);
+            doc.m_Texts.back()->m_dX = 4000;
+            doc.m_Texts.back()->m_dY = y - 300;
+            continue;
+        }
+        previous = &demo_drawing::PlaceArticle(doc, pipe ? 101 : 404, 0, previous, 1);
+    }
+    doc.RebuildConnections();
+    // Each row measures its first pipe.
+    for (std::size_t i = 0; i + 1 < doc.m_Connections.size(); ++i) {
+        const CConnectionEntry& a = *doc.m_Connections[i];
+        const CConnectionEntry& b = *doc.m_Connections[i + 1];
+        if (a.m_nFromObject % kObjectsPerRow == 1 && a.m_nFromPoint == 0 && a.m_dY == b.m_dY)
+            doc.m_Dimensions.push_back(std::make_unique<CDimensionEntry>(
+                CDimensionEntry{a.m_dX, a.m_dY, b.m_dX, b.m_dY, a.m_dX + 500, a.m_dY - 400}));
+    }
+}
+
+CBrenvikCADDoc& Drawing()
+{
+    static std::unique_ptr<CBrenvikCADDoc> doc;
+    if (!doc) {
+        doc = std::make_unique<CBrenvikCADDoc>();
+        Fill(*doc);
+    }
+    return *doc;
+}
+
+void BM_PaintIntoRecordingCanvas(benchmark::State& state)
+{
+    CBrenvikCADDoc& doc = Drawing();
+    ViewState view;
+    for (auto _ : state) {
+        platform::RecordingCanvas canvas;
+        Renderer::Paint(doc, view, kCoords, canvas, kClient);
+        benchmark::DoNotOptimize(canvas.Records().size());
+    }
+    state.counters["objects"] = static_cast<double>(doc.m_Objects.size());
+}
+
+void BM_PaintIntoMemoryBitmap(benchmark::State& state)
+{
+    CBrenvikCADDoc& doc = Drawing();
+    ViewState view;
+    wxBitmap bitmap(kClient.cx, kClient.cy, 24);
+    wxMemoryDC dc(bitmap);
+    for (auto _ : state) {
+        platform::WxCanvas canvas(dc);
+        Renderer::Paint(doc, view, kCoords, canvas, kClient);
+    }
+    state.counters["objects"] = static_cast<double>(doc.m_Objects.size());
+}
+
+class BenchApp : public wxApp {
+public:
+    bool OnInit() override { return true; }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (!LoadLibraryDatabaseFrom(DEMO_CATALOGUE)) {
+        std::fprintf(stderr, "the demo catalogue %s cannot be read\n", DEMO_CATALOGUE);
+        return 1;
+    }
+    benchmark::RegisterBenchmark("BM_PaintIntoRecordingCanvas", BM_PaintIntoRecordingCanvas)
+        ->Unit(benchmark::kMillisecond);
+    wxApp::SetInstance(new BenchApp);
+    const bool display = wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
+    if (display)
+        benchmark::RegisterBenchmark("BM_PaintIntoMemoryBitmap", BM_PaintIntoMemoryBitmap)
+            ->Unit(benchmark::kMillisecond);
+    else
+        std::fprintf(stderr, "no display: the wx paint is not measured\n");
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (display)
+        wxEntryCleanup();
+    FreeLibraryDatabase();
+    return 0;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The start picture (dialog resource 346): a borderless modeless window with
+// the picture over its whole face, centred on its parent when that is on the
+// screen and on the screen otherwise (while the main window is still being
+// built). The main window shows it while it builds itself and hides it when
+// the start-up is over.
+
+#include <wx/dialog.h>
+
+class CDlgSplash : public wxDialog {
+public:
+    explicit CDlgSplash(wxWindow* parent);
+};

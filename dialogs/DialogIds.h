@@ -1,0 +1,59 @@
+#pragma once
+// The dialog resources and their controls: readable names for the template
+// numbers (the XRC name of a dialog) and the control ids (the XRC name of a
+// control is its number, which XRC turns into exactly that id). OK and
+// Cancel are wxID_OK and wxID_CANCEL.
+
+// Language choice
+inline constexpr char IDD_CHOOSE_LANGUAGE[] = "355";
+inline constexpr int IDC_LANGUAGE_LIST = 1017;
+
+// Length of a variable-length article
+inline constexpr char IDD_DYN_WIDTH[] = "357";
+inline constexpr int IDC_DYNWIDTH_MINMAX = 1030;
+inline constexpr int IDC_DYNWIDTH_LENGTH_LABEL = 1031;
+inline constexpr int IDC_DYNWIDTH_LENGTH = 1016;
+
+// Article warning
+inline constexpr char IDD_OBJECT_WARNING[] = "356";
+inline constexpr int IDC_WARNING_TEXT = 1010;
+inline constexpr int IDC_WARNING_DISABLE = 1028;
+
+// Options
+inline constexpr char IDD_OPTIONS[] = "353";
+inline constexpr int IDC_OPTIONS_SHORTNAME = 1020;
+inline constexpr int IDC_OPTIONS_ORDERNR = 1021;
+inline constexpr int IDC_OPTIONS_ALTERNATE = 1022;
+inline constexpr int IDC_OPTIONS_UNIT_MM = 1024;
+inline constexpr int IDC_OPTIONS_UNIT_CM = 1025;
+inline constexpr int IDC_OPTIONS_UNIT_INCH = 1026;
+inline constexpr int IDC_OPTIONS_OPEN_AUTOMATIC = 1043;
+inline constexpr int IDC_OPTIONS_SENDUSAGE_GROUP = 1029;
+inline constexpr int IDC_OPTIONS_SENDUSAGE = 1028;
+
+// Project properties
+inline constexpr char IDD_PROJECT_PROPERTIES[] = "317";
+inline constexpr int IDC_PROJECT_NAME = 1010;
+inline constexpr int IDC_PROJECT_DATE = 1011;
+inline constexpr int IDC_PROJECT_AUTHOR = 1012;
+inline constexpr int IDC_PROJECT_DESCRIPTION = 1013;
+inline constexpr int IDC_PROJECT_MEDIUM = 1015;
+
+// Rotation angle
+inline constexpr char IDD_ROTATE[] = "319";
+inline constexpr int IDC_ROTATE_FREE_ANGLE = 1010;
+inline constexpr int IDC_ROTATE_LEFT = 1016;
+inline constexpr int IDC_ROTATE_RIGHT = 1017;
+inline constexpr int IDC_ROTATE_90 = 1018;
+inline constexpr int IDC_ROTATE_180 = 1019;
+inline constexpr int IDC_ROTATE_270 = 1020;
+inline constexpr int IDC_ROTATE_FREE = 1021;
+
+// Start picture
+inline constexpr char IDD_SPLASH[] = "346";
+inline constexpr int IDC_SPLASH_PICTURE = 348;
+
+// Text properties
+inline constexpr char IDD_TEXT_PROPERTIES[] = "321";
+inline constexpr int IDC_TEXT_TEXT = 1010;
+inline constexpr int IDC_TEXT_SIZE = 1017;

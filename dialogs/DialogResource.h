@@ -1,0 +1,26 @@
+#pragma once
+// Loading a dialog from the program's XRC resources.
+
+#include <wx/debug.h>
+#include <wx/string.h>
+#include <wx/window.h>
+
+class wxDialog;
+
+// Creates `dialog` from the resource `name` (two-step creation, so the
+// dialog's own event handlers see its controls' events). The resource lays
+// out its controls in dialog units of the dialog's font; XRC converts the
+// dialog's own size before it applies that font, so the client size given in
+// the resource is applied here again, in the units of the font. A missing
+// resource is a program error (wx assertion).
+void LoadDialogResource(wxDialog* dialog, wxWindow* parent, const wxString& name);
+
+// The control `id` of a loaded dialog as a T: a resource that lacks it or
+// holds another kind of control is a program error (wx assertion, null).
+template <typename T>
+T* DialogControl(wxWindow* dialog, int id)
+{
+    T* control = wxDynamicCast(dialog->FindWindow(id), T);
+    wxASSERT_MSG(control, wxString::Format("dialog control %d is missing", id));
+    return control;
+}

@@ -1,0 +1,71 @@
+#pragma once
+// Fakes for the view's seams: the window (ViewUi) and the program around it
+// (ViewHost with its panes). Both write into one log, so a test sees the
+// order of everything the view asked for.
+
+#include "view/ViewHost.h"
+#include "view/ViewUi.h"
+
+#include "platform/NumberFormat.h"
+
+#include <string>
+#include <vector>
+
+namespace view_fakes {
+
+using Log = std::vector<std::string>;
+
+class RecordingViewUi final : public ViewUi {
+public:
+    explicit RecordingViewUi(Log& log) : m_log(log) {}
+
+    void Invalidate() override { m_log.push_back("invalidate"); }
+    void UpdateScrollBars() override { m_log.push_back("scroll bars"); }
+    void StartTimer(int32_t id, int32_t milliseconds) override
+    {
+        m_log.push_back(platform::FormatText("start timer %d %d", id, milliseconds));
+    }
+    void StopTimer(int32_t id) override { m_log.push_back(platform::FormatText("stop timer %d", id)); }
+    void SetViewCursor(ViewCursor cursor) override
+    {
+        m_log.push_back(cursor == ViewCursor::Cross ? "cursor cross" : "cursor normal");
+    }
+
+private:
+    Log& m_log;
+};
+
+class RecordingViewHost final : public ViewHost, public PaneSink {
+public:
+    explicit RecordingViewHost(Log& log) : m_log(log) {}
+
+    bool splashVisible = false;
+    // Senders the panes were given, in order.
+    std::vector<const platform::DocumentListener*> paneSenders;
+
+    PaneSink& Panes() override { return *this; }
+    void UpdateContent(ViewPane pane, platform::DocumentListener* sender, int32_t hint) override
+    {
+        static const char* const names[] = {"shapes", "parts", "connections"};
+        m_log.push_back(platform::FormatText("%s pane %d", names[static_cast<int>(pane)], hint));
+        paneSenders.push_back(sender);
+    }
+    bool IsSplashVisible() const override { return splashVisible; }
+    void HideSplash() override
+    {
+        splashVisible = false;
+        m_log.push_back("hide splash");
+    }
+    void UpdateCaptionBar() override { m_log.push_back("caption bar"); }
+    void CheckForUpdate() override { m_log.push_back("update check"); }
+    void EndStartPhase() override { m_log.push_back("start phase over"); }
+    void ShowPopupMenu(int32_t menu, int32_t popup, platform::Point client) override
+    {
+        m_log.push_back(platform::FormatText("popup %d/%d at %d,%d", menu, popup, client.x, client.y));
+    }
+
+private:
+    Log& m_log;
+};
+
+} // namespace view_fakes

@@ -1,0 +1,3 @@
+#include "view/DragState.h"
+
+void ResetDragState(DragState& state) { state = DragState{}; }

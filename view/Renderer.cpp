@@ -1,0 +1,437 @@
+#include "view/Renderer.h"
+
+#include "view/FacingDirection.h"
+#include "view/ViewState.h"
+
+#include "catalog/CCadObjectArticle.h"
+#include "catalog/CLibraryObject.h"
+#include "catalog/CatalogueDatabase.h"
+#include "catalog/DimensionLine.h"
+#include "document/CBrenvikCADDoc.h"
+#include "platform/Canvas.h"
+#include "platform/NumberFormat.h"
+#include "platform/Pi.h"
+#include "support/CurrentLanguage.h"
+#include "support/NormaliseAngle.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+using platform::Canvas;
+using platform::Color;
+using platform::Pen;
+using platform::Point;
+using platform::Rect;
+using platform::Rgb;
+using platform::SaturatingToInt;
+using platform::SolidBrush;
+
+namespace {
+
+constexpr Color kWhite = Rgb(255, 255, 255);
+constexpr Color kBlack = Rgb(0, 0, 0);
+constexpr Color kBlue = Rgb(0, 0, 255);
+constexpr Color kDarkGrey = Rgb(92, 92, 92);
+constexpr Color kGrey = Rgb(128, 128, 128);
+constexpr Color kAnchorFill = Rgb(92, 92, 255);
+constexpr Color kInfoBoxFill = Rgb(232, 232, 232);
+constexpr Color kDescriptionFill = Rgb(255, 255, 128);
+constexpr Color kYellow = Rgb(255, 255, 0);
+constexpr Color kNumberGreen = Rgb(0, 255, 0);
+constexpr Color kChosenOrange = Rgb(255, 128, 0);
+// Connection markers: connected / open, with / without accessories.
+constexpr Color kConnectedWithAccessories = Rgb(0, 255, 0);
+constexpr Color kConnectedBare = Rgb(0, 92, 0);
+constexpr Color kOpenWithAccessories = Rgb(255, 92, 92);
+constexpr Color kOpenBare = Rgb(192, 0, 0);
+
+constexpr Pen kSelectedPen{2, kBlue};
+constexpr Pen kBlackPen{1, kBlack};
+constexpr int32_t kLabelPointSize = 80;  // tenths of a point
+// Dimension ends count as lying on a connection entry this close (drawing
+// units): a re-origin shifts both, with rounding that can differ in the
+// last bit.
+constexpr double kDimensionTolerance = 1e-6;
+
+double Radians(double degrees) { return degrees * platform::kPi / 180.0; }
+double Degrees(double radians) { return radians * 180.0 / platform::kPi; }
+
+Rect Around(Point centre, int32_t half)
+{
+    Rect box{centre.x, centre.y, centre.x, centre.y};
+    box.Inflate(half, half);
+    return box;
+}
+
+const std::string& ShortName(const CLibraryObject* library, const std::string& language)
+{
+    static const std::string none;
+    if (!library)
+        return none;
+    const auto name = library->m_ShortNames.find(language);
+    return name == library->m_ShortNames.end() ? none : name->second;
+}
+
+// Selects a pen, brush or font for the life of the scope and puts the
+// previous one back.
+template <typename T, T (Canvas::*Select)(const T&)>
+class Selected {
+public:
+    Selected(Canvas& canvas, const T& value) : m_canvas(canvas), m_old((canvas.*Select)(value)) {}
+    ~Selected() { (m_canvas.*Select)(m_old); }
+    Selected(const Selected&) = delete;
+    Selected& operator=(const Selected&) = delete;
+
+private:
+    Canvas& m_canvas;
+    T m_old;
+};
+
+using PenScope = Selected<Pen, &Canvas::SelectPen>;
+using BrushScope = Selected<platform::Brush, &Canvas::SelectBrush>;
+using FontScope = Selected<platform::Font, &Canvas::SelectFont>;
+
+} // namespace
+
+void Renderer::Paint(CBrenvikCADDoc& doc, ViewState& state, const ViewCoords& coords, Canvas& canvas,
+                     platform::Size client)
+{
+    Renderer renderer(doc, state, coords, canvas);
+    canvas.FillRect({0, 0, client.cx, client.cy}, SolidBrush(kWhite));
+    renderer.SetViewCentre(client);
+    renderer.PaintTexts();
+    renderer.PaintInfoBoxes();
+    renderer.PaintObjects();
+    renderer.PaintGraphicItems();
+    renderer.PaintDescriptions();
+    renderer.PaintNumbers();
+    renderer.PaintAccessories();
+    renderer.PaintMarkers();
+    renderer.PaintDimensions();
+    renderer.PaintDimensionPreview();
+    renderer.PaintDrag();
+}
+
+Renderer::Renderer(CBrenvikCADDoc& doc, ViewState& state, const ViewCoords& coords, Canvas& canvas)
+    : m_doc(doc),
+      m_state(state),
+      m_coords(coords),
+      m_canvas(canvas),
+      m_scroll(coords.ScrollInDrawing()),
+      m_language(GetCurrentLanguage())
+{
+}
+
+void Renderer::SetViewCentre(platform::Size client)
+{
+    const double zoom = m_coords.zoom;
+    m_doc.m_ptCenter = {SaturatingToInt(client.cx * 0.5 / zoom + m_coords.hsp / zoom),
+                        SaturatingToInt(client.cy * 0.5 / zoom + m_coords.vsp / zoom)};
+}
+
+int32_t Renderer::MarkRadius() const { return std::max(5, SaturatingToInt(m_coords.zoom * 10.0)); }
+
+Renderer::Centre Renderer::ObjectCentre(const CCadObject& object)
+{
+    const CLibraryObject* library = object.GetLibraryObject();
+    const double w = object.GetEffectiveWidth();
+    const double h = library ? library->m_dHeight : 0.0;
+    const double r = std::sqrt((w / 2) * (w / 2) + (h / 2) * (h / 2));
+    const double theta = Radians(Degrees(std::atan2(h / 2, w / 2)) - object.m_dAngle);
+    return {object.m_dX + r * std::cos(theta), object.m_dY + h - r * std::sin(theta)};
+}
+
+void Renderer::PaintTexts()
+{
+    const double zoom = m_coords.zoom;
+    for (const auto& text : m_doc.m_Texts) {
+        const Point anchor = m_coords.Painted(text->m_dX, text->m_dY);
+        platform::Font font = platform::PointFont(kLabelPointSize, "Arial", m_canvas.LogPixelsY());
+        font.height = SaturatingToInt(-(text->m_dHeight * zoom));
+        font.escapement = SaturatingToInt(text->m_dAngle * -10.0);
+        // A height of 0 would mean the default size: a text too small to
+        // see is left out rather than shown large.
+        if (font.height != 0) {
+            const FontScope fontScope(m_canvas, font);
+            const Color oldColor = m_canvas.SetTextColor(kDarkGrey);
+            const unsigned oldAlign = m_canvas.SetTextAlign(platform::TA_BASELINE | platform::TA_CENTER);
+            m_canvas.TextOut(anchor.x, anchor.y, text->m_strText);
+            m_canvas.SetTextAlign(oldAlign);
+            m_canvas.SetTextColor(oldColor);
+        }
+        const bool selected = m_doc.m_SelectedTexts.contains(text.get());
+        const PenScope pen(m_canvas, selected ? kSelectedPen : kBlackPen);
+        const BrushScope brush(m_canvas, SolidBrush(kAnchorFill));
+        m_canvas.Ellipse(Around(anchor, MarkRadius()));
+    }
+}
+
+std::string Renderer::InfoBoxText(const CCadObject& object) const
+{
+    const CLibraryObject* library = object.GetLibraryObject();
+    std::string text = (library ? library->m_strOrderNumber : std::string()) + "\n" + ShortName(library, m_language);
+    if (library && library->m_bVariableLength) {
+        const std::string length = FormatDouble("%.0lf", object.GetEffectiveWidth() - library->m_dFixedPart);
+        text += platform::FormatText(" (%s mm)", length.c_str());
+    }
+    return text;
+}
+
+void Renderer::PaintInfoBoxes()
+{
+    m_state.infoBoxes.RemoveAll(true);
+    if (!m_doc.m_bShowInfoBoxes)
+        return;
+    const double zoom = m_coords.zoom;
+    const FontScope font(m_canvas, platform::PointFont(kLabelPointSize, "Arial", m_canvas.LogPixelsY()));
+    const PenScope pen(m_canvas, Pen{1, kDarkGrey});
+    const platform::BkMode oldMode = m_canvas.SetBkMode(platform::BkMode::Transparent);
+    for (const auto& object : m_doc.m_Objects) {
+        if (!object->m_bShowInfoBox)
+            continue;
+        const Centre q = ObjectCentre(*object);
+        const Point s = m_coords.Painted(q.x, q.y);
+        const Point e{SaturatingToInt(zoom * object->m_dInfoBoxOffsetX + zoom * (q.x - m_scroll.x)),
+                      SaturatingToInt(zoom * object->m_dInfoBoxOffsetY + zoom * (q.y - m_scroll.y))};
+        m_canvas.MoveTo(s.x, s.y);
+        m_canvas.LineTo(e.x, e.y);
+
+        const std::string text = InfoBoxText(*object);
+        Rect box{0, 0, 10000, 10000};
+        m_canvas.DrawText(text, box, platform::DT_CALCRECT | platform::DT_WORDBREAK | platform::DT_CENTER);
+        // The measured box centred on E, then grown by a sixth of its width.
+        const int32_t width = box.Width(), height = box.Height();
+        box.Offset(e.x, e.y);
+        box.Offset(-(width / 2), -(height / 2));
+        const int32_t k = width / 6;
+        box.Inflate(k, k);
+        m_canvas.FillRect(box, SolidBrush(kInfoBoxFill));
+        m_canvas.FrameRect(box, SolidBrush(kDarkGrey));
+        m_state.infoBoxes.Add(new CInfoBoxPosition(box, object.get()));
+
+        Rect textBox = box;
+        textBox.Offset(k, 0);
+        m_canvas.DrawText(text, textBox, platform::DT_WORDBREAK | platform::DT_CENTER);
+    }
+    m_canvas.SetBkMode(oldMode);
+}
+
+void Renderer::PaintObjects()
+{
+    for (const auto& object : m_doc.m_Objects) {
+        Pen pen = m_canvas.State().pen;
+        if (m_doc.m_bDimensionMode)
+            pen = Pen{1, kGrey};
+        else if (m_doc.m_SelectedObjects.contains(object.get()))
+            pen = kSelectedPen;
+        const PenScope scope(m_canvas, pen);
+        object->Draw(m_canvas, m_coords.zoom, &m_scroll);
+    }
+}
+
+void Renderer::PaintGraphicItems()
+{
+    for (const auto& item : m_doc.m_GfxObjects)
+        item->Draw(m_canvas, m_coords.zoom, &m_scroll);
+}
+
+void Renderer::PaintDescriptions()
+{
+    if (!m_doc.m_bShowDescriptions)
+        return;
+    const FontScope font(m_canvas, platform::PointFont(kLabelPointSize, "Arial", m_canvas.LogPixelsY()));
+    for (const auto& object : m_doc.m_Objects) {
+        const std::string& text = ShortName(object->GetLibraryObject(), m_language);
+        const platform::Size extent = m_canvas.GetTextExtent(text);
+        const Centre q = ObjectCentre(*object);
+        Rect box = Around(m_coords.Painted(q.x, q.y), 0);
+        box.Inflate(extent.cx / 2 + 2, extent.cy / 2 + 2);
+        // The fill leaves its colour as the text background.
+        m_canvas.FillSolidRect(box, kDescriptionFill);
+        m_canvas.TextOut(box.left + 2, box.top + 2, text);
+        m_canvas.Draw3dRect(box, kWhite, kYellow);
+    }
+}
+
+void Renderer::PaintNumbers()
+{
+    if (!m_doc.m_bShowNumbers)
+        return;
+    const FontScope font(m_canvas, platform::PointFont(kLabelPointSize, "Arial", m_canvas.LogPixelsY()));
+    const PenScope pen(m_canvas, Pen{1, kNumberGreen});
+    const BrushScope brush(m_canvas, SolidBrush(kNumberGreen));
+    const platform::BkMode oldMode = m_canvas.SetBkMode(platform::BkMode::Transparent);
+    const unsigned oldAlign = m_canvas.SetTextAlign(platform::TA_CENTER | platform::TA_TOP);
+    for (std::size_t i = 0; i < m_doc.m_Objects.size(); ++i) {
+        const std::string text = platform::FormatText("%ld", static_cast<long>(i + 1));
+        const platform::Size extent = m_canvas.GetTextExtent(text);
+        const Centre q = ObjectCentre(*m_doc.m_Objects[i]);
+        const Rect disc = Around(m_coords.Painted(q.x, q.y), std::max(extent.cx, extent.cy) / 2 + 4);
+        m_canvas.Ellipse(disc);
+        m_canvas.TextOut(disc.left + disc.Width() / 2, disc.top + disc.Height() / 2 - extent.cy / 2, text);
+    }
+    m_canvas.SetTextAlign(oldAlign);
+    m_canvas.SetBkMode(oldMode);
+}
+
+void Renderer::PaintAccessories()
+{
+    const PenScope pen(m_canvas, Pen{1, kDarkGrey});
+    for (const auto& entry : m_doc.m_Connections)
+        PaintAccessoriesOf(*entry);
+}
+
+// Each accessory's own symbol sits on the connection, turned to face the
+// object whose point lists the accessory (else the partner).
+void Renderer::PaintAccessoriesOf(const CConnectionEntry& entry)
+{
+    const auto objectOf = [this](int32_t piece) -> const CCadObject* {
+        return piece >= 1 && static_cast<std::size_t>(piece) <= m_doc.m_Objects.size()
+                   ? m_doc.m_Objects[static_cast<std::size_t>(piece) - 1].get()
+                   : nullptr;
+    };
+    for (const auto& accessory : entry.m_Accessories) {
+        const CCadObjectArticle* article = FindArticle(accessory->m_nArticleId);
+        if (!article || article->m_nShowSymbol == 0)
+            continue;
+
+        const CCadObject* object = objectOf(entry.m_nFromObject);
+        const CCadObjectConnectionPoint* point =
+            object ? m_doc.GetConnectionPoint(entry.m_nFromObject, entry.m_nFromPoint) : nullptr;
+        const bool listedHere =
+            point && std::any_of(point->m_Accessories.begin(), point->m_Accessories.end(),
+                                 [&](const auto& listed) { return listed->m_nArticleId == accessory->m_nArticleId; });
+        if (!listedHere) {
+            object = objectOf(entry.m_nToObject);
+            point = m_doc.GetConnectionPoint(entry.m_nToObject, entry.m_nToPoint);
+        }
+
+        double angle = 0;
+        if (object && point)
+            angle = FacingDirection(point->m_dAngle + object->m_dAngle) -
+                    NormaliseAngle(article->m_ConnectionPoint.m_dAngle);
+
+        const double xa = article->m_ConnectionPoint.m_dX;
+        const double ya = article->m_ConnectionPoint.m_dY;
+        const double dx = xa;
+        const double dy = article->m_dSymbolHeight - ya;
+        const double ra = std::sqrt(dx * dx + dy * dy);
+        const double psi = Radians(Degrees(std::atan2(dy, dx)) - angle);
+        const double x = xa - ra * std::cos(psi) + entry.m_dX - (static_cast<double>(m_scroll.x) + SaturatingToInt(xa));
+        const double y =
+            entry.m_dY - (dy - ra * std::sin(psi)) - (static_cast<double>(m_scroll.y) + SaturatingToInt(ya));
+        article->Draw(m_canvas, m_coords.zoom, x, y, angle);
+    }
+}
+
+void Renderer::PaintMarkers()
+{
+    if (!m_doc.m_bShowConnectionPoints && !m_doc.m_bDimensionMode)
+        return;
+    const int32_t radius = MarkRadius();
+    const DimensionState& dimension = m_state.dimension;
+    for (const auto& entry : m_doc.m_Connections) {
+        const bool connected = entry->m_nFromObject != 0 && entry->m_nToObject != 0;
+        const bool accessories = !entry->m_Accessories.empty();
+        const Color fill = connected ? (accessories ? kConnectedWithAccessories : kConnectedBare)
+                                     : (accessories ? kOpenWithAccessories : kOpenBare);
+        Pen pen = m_canvas.State().pen;
+        if (m_doc.m_bDimensionMode) {
+            if (entry.get() == dimension.pDimensionFirst || entry.get() == dimension.pDimensionSecond)
+                pen = Pen{3, kChosenOrange};
+        } else if (m_doc.m_SelectedConnections.contains(entry.get())) {
+            pen = kSelectedPen;
+        }
+        const PenScope penScope(m_canvas, pen);
+        const BrushScope brush(m_canvas, SolidBrush(fill));
+        m_canvas.Ellipse(Around(m_coords.Marker(entry->m_dX, entry->m_dY), radius));
+    }
+}
+
+bool Renderer::IsOnConnectionEntry(double x, double y) const
+{
+    return std::any_of(m_doc.m_Connections.begin(), m_doc.m_Connections.end(), [&](const auto& entry) {
+        return std::abs(entry->m_dX - x) <= kDimensionTolerance && std::abs(entry->m_dY - y) <= kDimensionTolerance;
+    });
+}
+
+void Renderer::PaintDimensions()
+{
+    const Color colour = m_doc.m_bDimensionMode ? kBlack : kGrey;
+    const PenScope pen(m_canvas, Pen{1, colour});
+    const BrushScope brush(m_canvas, SolidBrush(colour));
+    const Color oldText = m_canvas.SetTextColor(colour);
+    for (const auto& dimension : m_doc.m_Dimensions) {
+        // A dimension whose ends left their connection points stays in the
+        // document unseen until they return.
+        if (!IsOnConnectionEntry(dimension->m_dX1, dimension->m_dY1) ||
+            !IsOnConnectionEntry(dimension->m_dX2, dimension->m_dY2))
+            continue;
+        const bool selected = dimension.get() == m_state.dimension.pSelectedDimension;
+        const PenScope selectedPen(m_canvas, selected ? kSelectedPen : m_canvas.State().pen);
+        const BrushScope selectedBrush(m_canvas, selected ? SolidBrush(kBlue) : m_canvas.State().brush);
+        const Color textBefore = m_canvas.SetTextColor(selected ? kBlue : colour);
+        DrawDimensionLine(m_canvas, m_coords.ClientX(dimension->m_dX1), m_coords.ClientY(dimension->m_dY1),
+                          m_coords.ClientX(dimension->m_dX2), m_coords.ClientY(dimension->m_dY2),
+                          m_coords.ClientX(dimension->m_dX3), m_coords.ClientY(dimension->m_dY3),
+                          std::abs(dimension->m_dX1 - dimension->m_dX2), std::abs(dimension->m_dY1 - dimension->m_dY2));
+        m_canvas.SetTextColor(textBefore);
+    }
+    m_canvas.SetTextColor(oldText);
+}
+
+void Renderer::PaintDimensionPreview()
+{
+    DimensionState& dimension = m_state.dimension;
+    dimension.bDimensionHorizontal = false;
+    dimension.bDimensionVertical = false;
+    if (!m_doc.m_bDimensionMode || !dimension.pDimensionFirst || !dimension.pDimensionSecond)
+        return;
+    const double x1 = dimension.pDimensionFirst->m_dX, y1 = dimension.pDimensionFirst->m_dY;
+    const double x2 = dimension.pDimensionSecond->m_dX, y2 = dimension.pDimensionSecond->m_dY;
+    const double mx = dimension.ptDimensionMouse.x, my = dimension.ptDimensionMouse.y;
+    const bool xInside = std::min(x1, x2) <= mx && mx <= std::max(x1, x2);
+    const bool yInside = std::min(y1, y2) <= my && my <= std::max(y1, y2);
+    std::array<std::array<double, 2>, 4> corners{};
+    if (xInside && !yInside) {
+        corners = {{{x1, y1}, {x1, my}, {x2, my}, {x2, y2}}};
+        dimension.bDimensionHorizontal = true;
+    } else if (yInside && !xInside) {
+        corners = {{{x1, y1}, {mx, y1}, {mx, y2}, {x2, y2}}};
+        dimension.bDimensionVertical = true;
+    } else {
+        return;
+    }
+    std::array<Point, 4> points;
+    for (std::size_t i = 0; i < points.size(); ++i)
+        points[i] = {SaturatingToInt(m_coords.ClientX(corners[i][0])),
+                     SaturatingToInt(m_coords.ClientY(corners[i][1]))};
+    const PenScope pen(m_canvas, kBlackPen);
+    m_canvas.Polyline(points);
+}
+
+void Renderer::PaintDrag()
+{
+    const DragState& drag = m_state.drag;
+    if (drag.bDragGhostDrawn) {
+        const DragGhost& ghost = drag.ghost;
+        {
+            const PenScope pen(m_canvas, Pen{1, ghost.snapped ? kBlack : kDarkGrey});
+            for (const GhostSymbol& symbol : ghost.symbols) {
+                if (symbol.library)
+                    symbol.library->Draw(m_canvas, m_coords.zoom, symbol.x, symbol.y, symbol.angle, symbol.extraWidth);
+            }
+        }
+        {
+            const PenScope pen(m_canvas, kBlackPen);
+            const BrushScope brush(m_canvas, SolidBrush(kAnchorFill));
+            for (const Rect& mark : ghost.textMarks)
+                m_canvas.Ellipse(mark);
+        }
+        if (ghost.infoBox)
+            m_canvas.DrawFocusRect(*ghost.infoBox);
+    }
+    if (drag.rubberBand)
+        m_canvas.DrawFocusRect(drag.rubberBand->Normalized());
+}

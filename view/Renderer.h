@@ -1,0 +1,72 @@
+#pragma once
+// One paint of the drawing view's client area, in this order (later steps
+// paint over earlier ones): white background; free texts with their anchor
+// discs; info boxes; placed objects; graphic items; descriptions; piece
+// numbers; connection accessories; connection markers; dimensions; the
+// dimension preview; then the drag's ghost and rubber band.
+//
+// Besides drawing, the paint writes the document's centre point (the
+// drawing point in the middle of the window), rebuilds the view's info-box
+// table from scratch (only boxes of this paint can be hit) and sets the
+// dimension preview flags (both cleared first).
+//
+// The canvas is expected fresh, with GDI's defaults (black pen, white brush,
+// opaque white text background): free texts paint a white cell and
+// descriptions a yellow one because of them.
+
+#include "view/ViewCoords.h"
+
+#include "platform/Rect.h"
+
+#include <string>
+
+class CBrenvikCADDoc;
+class CCadObject;
+class CConnectionEntry;
+struct ViewState;
+
+namespace platform {
+class Canvas;
+}
+
+class Renderer {
+public:
+    static void Paint(CBrenvikCADDoc& doc, ViewState& state, const ViewCoords& coords, platform::Canvas& canvas,
+                      platform::Size client);
+
+private:
+    struct Centre {
+        double x;
+        double y;
+    };
+
+    Renderer(CBrenvikCADDoc& doc, ViewState& state, const ViewCoords& coords, platform::Canvas& canvas);
+
+    void SetViewCentre(platform::Size client);
+    void PaintTexts();
+    void PaintInfoBoxes();
+    void PaintObjects();
+    void PaintGraphicItems();
+    void PaintDescriptions();
+    void PaintNumbers();
+    void PaintAccessories();
+    void PaintMarkers();
+    void PaintDimensions();
+    void PaintDimensionPreview();
+    void PaintDrag();
+
+    // The middle of the object's symbol, turned with the object.
+    static Centre ObjectCentre(const CCadObject& object);
+    std::string InfoBoxText(const CCadObject& object) const;
+    void PaintAccessoriesOf(const CConnectionEntry& entry);
+    bool IsOnConnectionEntry(double x, double y) const;
+    // The radius of text anchors and connection markers, in pixels.
+    int32_t MarkRadius() const;
+
+    CBrenvikCADDoc& m_doc;
+    ViewState& m_state;
+    const ViewCoords& m_coords;
+    platform::Canvas& m_canvas;
+    const platform::Point m_scroll;  // the scroll position in drawing units
+    const std::string m_language;
+};

@@ -1,0 +1,93 @@
+#pragma once
+// The rules of the drawing view as plain functions of its events: the
+// document's update hints (re-origin, scroll sizes, zoom centring, the panes,
+// repaints), scrolling, the start-up and drag-delay timers, the cursor, the
+// edit popup and the paint. Side effects go through ViewUi (the window) and
+// ViewHost (the program), so every rule runs without a display.
+//
+// The controller listens to the document from construction to destruction.
+// Before the document deletes or replaces items it ends any drag and forgets
+// its dimension choices and info boxes; after a derivation it forgets the
+// chosen connection entries.
+
+#include "view/ScrollModel.h"
+#include "view/ViewCoords.h"
+#include "view/ViewState.h"
+
+#include "document/DocumentItemsListener.h"
+#include "platform/DocumentBase.h"
+#include "platform/Rect.h"
+
+#include <cstdint>
+
+class CBrenvikCADDoc;
+class ViewHost;
+class ViewUi;
+
+namespace platform {
+class Canvas;
+}
+
+// The view's timers.
+inline constexpr int32_t kDragDelayTimer = 100;   // a held press becomes a drag
+inline constexpr int32_t kStartupTimer = 9999;    // the end of the start-up
+inline constexpr int32_t kStartupMilliseconds = 1000;
+
+class ViewController final : public platform::DocumentListener, public DocumentItemsListener {
+public:
+    ViewController(CBrenvikCADDoc& doc, ViewUi& ui, ViewHost& host);
+    ~ViewController() override;
+    ViewController(const ViewController&) = delete;
+    ViewController& operator=(const ViewController&) = delete;
+
+    CBrenvikCADDoc& Document() { return m_doc; }
+    ViewState& State() { return m_state; }
+    const ScrollModel& Scroll() const { return m_scroll; }
+    // Zoom and scroll positions as they stand.
+    ViewCoords Coords() const;
+
+    // Hints 0 and 3: panes, re-origin, scroll sizes and positions, repaint;
+    // 1 and 4: panes, repaint; 2: scroll sizes, centre on the document's
+    // centre point, repaint. Other hints change nothing.
+    void OnUpdate(platform::DocumentListener* sender, int32_t hint) override;
+    // After every New and Open: hint 0, the catalogue, the start-up timer
+    // while the start picture shows, the update check, the caption bar.
+    void OnInitialUpdate();
+    // 100: the pending press becomes a drag. 9999 (once, while starting):
+    // start picture off, the usage question, the project properties, the
+    // start-up ends. Other ids are ignored.
+    void OnTimer(int32_t id);
+
+    // The window's client size changed.
+    void SetClientSize(platform::Size client);
+    // A scroll bar action or the wheel; repaints when a position changed.
+    void OnScroll(ScrollAxis axis, ScrollAction action, int32_t thumb = 0);
+    void OnMouseWheel(int32_t rotation, int32_t delta);
+    // The pointer moved: the cursor follows the zoom-window mode.
+    void OnMouseMove(platform::Point client);
+    // The right button's release or the context-menu key: the edit popup.
+    void OnContextMenu(platform::Point client);
+
+    // Paints the client area: the drawing, then the drag's ghost and rubber
+    // band. Rebuilds the info-box table and writes the document's centre
+    // point and the dimension preview flags.
+    void Paint(platform::Canvas& canvas);
+
+    // DocumentItemsListener
+    void OnItemsReplacing() override;
+    void OnConnectionsReplaced() override;
+
+private:
+    void SetScrollSizes();
+    void ReOrigin();
+    void CentreOnDocument();
+    void UpdateCursor();
+    void RunStartup();
+
+    CBrenvikCADDoc& m_doc;
+    ViewUi& m_ui;
+    ViewHost& m_host;
+    ScrollModel m_scroll;
+    ViewState m_state;
+    int32_t m_startupTimerId = 0;  // 0: not running
+};

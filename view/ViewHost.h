@@ -1,0 +1,31 @@
+#pragma once
+// What the view asks of the program around it: the panes, the main frame's
+// start picture and caption bar, the update check, the end of the start-up
+// and the popup menus. The application implements it; tests record it.
+
+#include "view/PaneSink.h"
+
+#include "platform/Rect.h"
+
+#include <cstdint>
+
+// Menu resources the view shows.
+inline constexpr int32_t kEditPopupMenu = 119;  // cut, copy, paste
+
+class ViewHost {
+public:
+    virtual ~ViewHost() = default;
+
+    virtual PaneSink& Panes() = 0;
+    virtual bool IsSplashVisible() const = 0;
+    virtual void HideSplash() = 0;
+    // Shows the caption bar when a newer program version is known.
+    virtual void UpdateCaptionBar() = 0;
+    virtual void CheckForUpdate() = 0;
+    // The start-up is over: from now on a new document opens the project
+    // properties by itself.
+    virtual void EndStartPhase() = 0;
+    // Shows popup `popup` of menu resource `menu` at a client point of the
+    // view; the chosen command takes the program's command route.
+    virtual void ShowPopupMenu(int32_t menu, int32_t popup, platform::Point client) = 0;
+};
