@@ -305,6 +305,13 @@ std::vector<std::string> Canvas::BreakLines(const std::string& text, int32_t wid
             lines.push_back(paragraph);
             continue;
         }
+        // A paragraph that fits is one line (without its trailing blanks),
+        // as the greedy walk below would make it, at one measurement.
+        const std::size_t lastChar = paragraph.find_last_not_of(' ');
+        if (lastChar == std::string::npos || widthOf(std::string_view(paragraph).substr(0, lastChar + 1)) <= width) {
+            lines.push_back(lastChar == std::string::npos ? paragraph : paragraph.substr(0, lastChar + 1));
+            continue;
+        }
         // Greedy: a line takes words while the text from its start to the
         // word's end fits; the blanks at a break belong to no line.
         const std::size_t n = paragraph.size();

@@ -88,8 +88,10 @@ void WxCanvas::UseFont()
         }
         m_madeFor = font;
         m_fontMade = true;
+        m_dc.SetFont(m_font);
+        m_fontMetrics = m_dc.GetFontMetrics();
     }
-    m_dc.SetFont(m_font);
+    // Only this canvas sets fonts on the device, so it still holds m_font.
 }
 
 void WxCanvas::DoLine(Point from, Point to)
@@ -204,9 +206,8 @@ void WxCanvas::DoText(const TextRun& run)
 TextMetrics WxCanvas::DoMeasureText(std::string_view text)
 {
     UseFont();
-    const wxFontMetrics font = m_dc.GetFontMetrics();
     const int32_t width = text.empty() ? 0 : m_dc.GetTextExtent(ToWx(text)).x;
-    return TextMetrics{width, font.height, font.ascent};
+    return TextMetrics{width, m_fontMetrics.height, m_fontMetrics.ascent};
 }
 
 } // namespace platform

@@ -49,6 +49,9 @@ private:
     bool m_fontMade = false;
     Font m_madeFor;
     wxFont m_font;
+    // The metrics of m_font on this device, taken once per font: asking
+    // Pango for them on every measurement dominated text layout.
+    wxFontMetrics m_fontMetrics;
 };
 
 } // namespace platform
