@@ -17,13 +17,89 @@ void ProgramViewHost::HideSplash() { m_frame.HideSplash(); }
 
 void ProgramViewHost::UpdateCaptionBar() { m_frame.UpdateCaptionBar(); }
 
-void ProgramViewHost::ShowPopupMenu(int32_t menu, int32_t, platform::Point client)
+namespace {
+
+// Command number `number` as the frame's menus know it.
+int Command(int32_t number) { return CommandId(number); }
+
+// Popups of menu 323. Texts in capitals are language keys; the others are
+// fixed texts of the program (Windows-1252).
+void FillObjectPopup(wxMenu& menu)
 {
-    if (!m_view || menu != kEditPopupMenu)
+    menu.Append(ID_OBJECT_ROTATE, LanguageText("MENU_OBJECT_ROTATE"));
+    auto* flip = new wxMenu;
+    flip->Append(ID_OBJECT_ROTATE_LEFT, LanguageText("MENU_OBJECT_FLIP_LEFT"));
+    flip->Append(ID_OBJECT_ROTATE_RIGHT, LanguageText("MENU_OBJECT_FLIP_RIGHT"));
+    menu.AppendSubMenu(flip, LanguageText("MENU_OBJECT_FLIP"));
+    auto* mirror = new wxMenu;
+    mirror->Append(ID_OBJECT_MIRROR_HORZ, LanguageText("MENU_OBJECT_MIRROR_HORZ"));
+    mirror->Append(ID_OBJECT_MIRROR_VERT, LanguageText("MENU_OBJECT_MIRROR_VERT"));
+    menu.AppendSubMenu(mirror, LanguageText("MENU_OBJECT_MIRROR"));
+    menu.AppendSeparator();
+    auto* picture = new wxMenu;
+    picture->Append(Command(32853), LanguageText("MENU_VIEWPIC_2D"));
+    picture->Append(Command(32854), LanguageText("MENU_VIEWPIC_3D"));
+    menu.AppendSubMenu(picture, LanguageText("MENU_VIEWPIC"));
+    menu.AppendSeparator();
+    menu.Append(ID_EDIT_CUT, LanguageText("MENU_EDIT_CUT"));
+    menu.Append(ID_EDIT_COPY, LanguageText("MENU_EDIT_COPY"));
+    menu.Append(ID_EDIT_PASTE, LanguageText("MENU_EDIT_PASTE"));
+    menu.Append(ID_OBJECT_DELETE, LanguageText("MENU_EDIT_DELETE"));
+    menu.AppendSeparator();
+    menu.Append(Command(32820), LanguageText("MENU_OBJECT_INFOBOX"));
+    menu.AppendSeparator();
+    menu.Append(ID_TEXT_NEW, LanguageText("MENU_TEXT_NEW"));
+    menu.AppendSeparator();
+    menu.Append(ID_OBJECT_PROPERTIES, LanguageText("MENU_OBJECT_PROPERTIES"));
+}
+
+void FillConnectionPopup(wxMenu& menu) { menu.Append(ID_OBJECT_PROPERTIES, ToWx("Eigenschaften...")); }
+
+void FillTextPopup(wxMenu& menu)
+{
+    menu.Append(ID_OBJECT_ROTATE, ToWx("Drehen..."));
+    auto* flip = new wxMenu;
+    flip->Append(ID_OBJECT_ROTATE_LEFT, ToWx("nach Links"));
+    flip->Append(ID_OBJECT_ROTATE_RIGHT, ToWx("nach Rechts"));
+    menu.AppendSubMenu(flip, ToWx("Kippen"));
+    menu.Append(ID_OBJECT_DELETE, LanguageText("MENU_EDIT_DELETE"));
+    menu.AppendSeparator();
+    menu.Append(ID_TEXT_NEW, ToWx("Text einf\xFCgen..."));
+    menu.AppendSeparator();
+    menu.Append(ID_OBJECT_PROPERTIES, ToWx("Eigenschaften..."));
+    menu.AppendSeparator();
+    auto* size = new wxMenu;
+    size->Append(Command(32823), ToWx("kleiner"));
+    size->Append(Command(32824), ToWx("gr\xF6\xDF" "er"));
+    menu.AppendSubMenu(size, ToWx("Gr\xF6\xDF" "e anpassen"));
+}
+
+} // namespace
+
+void ProgramViewHost::ShowPopupMenu(int32_t menu, int32_t popup, platform::Point client)
+{
+    if (!m_view)
         return;
-    wxMenu edit;
-    edit.Append(ID_EDIT_CUT, LanguageText("MENU_EDIT_CUT"));
-    edit.Append(ID_EDIT_COPY, LanguageText("MENU_EDIT_COPY"));
-    edit.Append(ID_EDIT_PASTE, LanguageText("MENU_EDIT_PASTE"));
-    m_view->PopupMenu(&edit, wxPoint(client.x, client.y));
+    wxMenu shown;
+    if (menu == kEditPopupMenu) {
+        shown.Append(ID_EDIT_CUT, LanguageText("MENU_EDIT_CUT"));
+        shown.Append(ID_EDIT_COPY, LanguageText("MENU_EDIT_COPY"));
+        shown.Append(ID_EDIT_PASTE, LanguageText("MENU_EDIT_PASTE"));
+    } else if (menu == kObjectPopupMenu && popup == kConnectionPopup) {
+        FillConnectionPopup(shown);
+    } else if (menu == kObjectPopupMenu && popup == kTextPopup) {
+        FillTextPopup(shown);
+    } else if (menu == kObjectPopupMenu) {
+        FillObjectPopup(shown);
+    } else {
+        return;
+    }
+    m_view->PopupMenu(&shown, wxPoint(client.x, client.y));
+}
+
+void ProgramViewHost::SendCommand(int32_t number)
+{
+    wxCommandEvent event(wxEVT_MENU, Command(number));
+    event.SetEventObject(&m_frame);
+    m_frame.GetEventHandler()->ProcessEvent(event);
 }

@@ -27,6 +27,10 @@ public:
     void CheckForUpdate() override {}
     void EndStartPhase() override { m_endStartPhase(); }
     void ShowPopupMenu(int32_t menu, int32_t popup, platform::Point client) override;
+    void SendCommand(int32_t number) override;
+    // The crop dialog comes with the program's dialogs; until then the band
+    // is dropped.
+    void RectToClipboard(const platform::Rect&) override {}
 
 private:
     // The parts and connection lists come with the panes; until then the

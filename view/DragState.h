@@ -51,6 +51,9 @@ struct DragGhost {
     std::vector<GhostSymbol> symbols;       // the catalogue article or the dragged objects
     std::vector<platform::Rect> textMarks;  // client pixels: the anchor discs of dragged texts
     std::optional<platform::Rect> infoBox;  // client pixels: the frame of a dragged info box
+    // Client pixels the ghost may cover (grown by a margin): what the next
+    // move or the end of the drag repaints.
+    std::vector<platform::Rect> area;
 };
 
 struct DragState {

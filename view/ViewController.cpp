@@ -1,17 +1,27 @@
 #include "view/ViewController.h"
 
+#include "view/DragTracker.h"
+#include "view/HitGeometry.h"
 #include "view/Renderer.h"
 #include "view/ViewHints.h"
 #include "view/ViewHost.h"
 #include "view/ViewUi.h"
 
+#include "catalog/CCadObject.h"
 #include "document/CBrenvikCADDoc.h"
+#include "document/CConnectionEntry.h"
+#include "document/CTextObject.h"
 #include "platform/IUi.h"
 #include "platform/NumberFormat.h"
 #include "support/CINIFileEx.h"
 #include "support/ProgramOptions.h"
 #include "support/ccLanguage.h"
 
+#include <algorithm>
+#include <cmath>
+
+using platform::Point;
+using platform::Rect;
 using platform::SaturatingToInt;
 
 namespace {
@@ -161,7 +171,34 @@ void ViewController::OnMouseWheel(int32_t rotation, int32_t delta)
     m_ui.Invalidate();
 }
 
-void ViewController::OnMouseMove(platform::Point) { UpdateCursor(); }
+void ViewController::OnMouseMove(platform::Point client)
+{
+    UpdateCursor();
+    DragState& drag = m_state.drag;
+    if (m_band != Band::None && drag.rubberBand) {
+        Rect area = drag.rubberBand->Normalized();
+        area.Inflate(1, 1);
+        m_ui.InvalidateRect(area);
+        drag.rubberBand->right = client.x;
+        drag.rubberBand->bottom = client.y;
+        area = drag.rubberBand->Normalized();
+        area.Inflate(1, 1);
+        m_ui.InvalidateRect(area);
+        return;
+    }
+    if (drag.bDragPending && !drag.bDragActive) {
+        // Pending stays set until timer 100 fires.
+        const bool inPixels = drag.pDragInfoBox && drag.DragObjects.empty() && drag.DragTexts.empty();
+        const ViewCoords coords = Coords();
+        const double dx = inPixels ? client.x - drag.ptDragAnchor.x
+                                   : (client.x + coords.hsp) / coords.zoom - drag.ptDragAnchor.x;
+        const double dy = inPixels ? client.y - drag.ptDragAnchor.y
+                                   : (client.y + coords.vsp) / coords.zoom - drag.ptDragAnchor.y;
+        if (std::fabs(std::trunc(dx)) > 10 || std::fabs(std::trunc(dy)) > 10)
+            drag.bDragActive = true;
+    }
+    drag_tracker::Move(drag, m_doc.m_Objects, Coords(), client, m_ui);
+}
 
 void ViewController::UpdateCursor()
 {
@@ -179,12 +216,18 @@ void ViewController::OnItemsReplacing()
 {
     if (m_state.drag.bDragPending)
         m_ui.StopTimer(kDragDelayTimer);
-    const bool ghostShown = m_state.drag.bDragGhostDrawn || m_state.drag.rubberBand;
-    ResetDragState(m_state.drag);
+    EndDrag();
     m_state.dimension.pDimensionFirst = nullptr;
     m_state.dimension.pDimensionSecond = nullptr;
     m_state.dimension.pSelectedDimension = nullptr;
     m_state.infoBoxes.RemoveAll(true);
+}
+
+void ViewController::EndDrag()
+{
+    m_band = Band::None;
+    const bool ghostShown = m_state.drag.bDragGhostDrawn || m_state.drag.rubberBand;
+    ResetDragState(m_state.drag);
     if (ghostShown)
         m_ui.Invalidate();
 }
@@ -194,3 +237,209 @@ void ViewController::OnConnectionsReplaced()
     m_state.dimension.pDimensionFirst = nullptr;
     m_state.dimension.pDimensionSecond = nullptr;
 }
+
+namespace {
+
+template <typename Items, typename Test>
+auto FirstHit(const Items& items, Test test) -> decltype(items.front().get())
+{
+    for (const auto& item : items) {
+        if (test(*item))
+            return item.get();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void ViewController::OnLeftDown(Point client, bool shift, bool ctrl)
+{
+    if (m_doc.m_bZoomWindowMode || shift) {
+        m_band = m_doc.m_bZoomWindowMode ? Band::Zoom : Band::Select;
+        m_bandCtrl = ctrl;
+        m_state.drag.rubberBand = Rect{client.x, client.y, client.x, client.y};
+        return;
+    }
+    Click(client, ctrl);
+}
+
+ViewController::Hits ViewController::HitAt(Point p) const
+{
+    Hits hits;
+    hits.entry = FirstHit(m_doc.m_Connections, [&](const CConnectionEntry& e) { return hit::HitConnection(e, p); });
+    hits.object = FirstHit(m_doc.m_Objects, [&](const CCadObject& o) { return o.CreateRegion().Contains(p); });
+    hits.text = FirstHit(m_doc.m_Texts, [&](const CTextObject& t) { return hit::HitText(t, p); });
+    return hits;
+}
+
+// Without CTRL the selection starts empty. The hit of the highest rank
+// (entry, text, object) is selected and the other two kinds are dropped.
+void ViewController::Select(const Hits& hits, bool ctrl)
+{
+    CConnectionEntry* entry = hits.entry;
+    CTextObject* text = entry ? nullptr : hits.text;
+    CCadObject* object = entry || text ? nullptr : hits.object;
+    if (!ctrl || entry || text)
+        m_doc.m_SelectedObjects.clear();
+    if (!ctrl || entry || object)
+        m_doc.m_SelectedTexts.clear();
+    if (!ctrl || text || object)
+        m_doc.m_SelectedConnections.clear();
+    if (entry)
+        m_doc.m_SelectedConnections.insert(entry);
+    else if (text)
+        m_doc.m_SelectedTexts.insert(text);
+    else if (object)
+        m_doc.m_SelectedObjects.insert(object);
+}
+
+// The hit tests, the selection and the arming of a plain press.
+void ViewController::Click(Point client, bool ctrl)
+{
+    const Point p = Coords().ClientToDrawing(client);
+    const Hits hits = HitAt(p);
+    const CInfoBoxPosition* infoBox = nullptr;
+    for (int i = 0; i < m_state.infoBoxes.GetSize() && !infoBox; ++i) {
+        if (hit::PtInRect(m_state.infoBoxes.GetAt(i)->m_Box, client))
+            infoBox = m_state.infoBoxes.GetAt(i);
+    }
+    Select(hits, ctrl);
+
+    DragState& drag = m_state.drag;
+    if (hits.entry) {
+        // An entry is never dragged.
+    } else if (hits.text) {
+        drag.bDragPending = true;
+        drag.ptDragAnchor = p;
+        drag.DragTexts.insert(drag.DragTexts.end(), m_doc.m_SelectedTexts.begin(), m_doc.m_SelectedTexts.end());
+        m_ui.StartTimer(kDragDelayTimer, kDragDelayMilliseconds);
+    } else if (hits.object) {
+        drag.bDragPending = true;
+        drag.ptDragAnchor = p;
+        // During a paste the pasted objects stay in front.
+        drag.DragObjects.insert(drag.DragObjects.end(), m_doc.m_SelectedObjects.begin(),
+                                m_doc.m_SelectedObjects.end());
+        m_ui.StartTimer(kDragDelayTimer, kDragDelayMilliseconds);
+    } else if (infoBox) {
+        const CInfoBoxPosition pressed = *infoBox;
+        EndDrag();
+        drag.ptDragAnchor = client;
+        drag.bDragPending = true;
+        drag.pDragInfoBox = pressed;
+        m_ui.StartTimer(kDragDelayTimer, kDragDelayMilliseconds);
+    }
+    SendSelectionHints();
+}
+
+void ViewController::SendSelectionHints()
+{
+    m_doc.UpdateAllViews(this, kHintSelection);
+    m_doc.UpdateAllViews(nullptr, kHintRedraw);
+}
+
+void ViewController::OnLeftUp(Point client)
+{
+    if (m_band != Band::None && m_state.drag.rubberBand) {
+        m_state.drag.rubberBand->right = client.x;
+        m_state.drag.rubberBand->bottom = client.y;
+        EndBand(!m_state.drag.rubberBand->Normalized().IsEmpty());
+        return;
+    }
+    if (m_state.drag.bDragPending)
+        m_ui.StopTimer(kDragDelayTimer);
+    EndDrag();
+}
+
+void ViewController::OnEscape()
+{
+    if (m_band != Band::None)
+        EndBand(false);
+}
+
+// A band ends: `drawn` when the pointer moved and the rectangle is not empty.
+void ViewController::EndBand(bool drawn)
+{
+    const Band band = m_band;
+    const Rect tracked = m_state.drag.rubberBand.value_or(Rect{});
+    const Rect normalised = tracked.Normalized();
+    m_band = Band::None;
+    m_state.drag.rubberBand.reset();
+    Rect area = normalised;
+    area.Inflate(1, 1);
+    m_ui.InvalidateRect(area);
+
+    if (band == Band::Zoom) {
+        if (!drawn) {
+            m_doc.m_bZoomWindowMode = false;
+            m_doc.m_bRectToClipboardMode = false;
+        } else if (m_doc.m_bRectToClipboardMode) {
+            m_host.RectToClipboard(normalised);
+            m_doc.m_bRectToClipboardMode = false;
+            m_doc.UpdateAllViews(nullptr, kHintRedraw);
+            m_doc.m_bZoomWindowMode = false;
+        } else {
+            ZoomToBand(normalised);
+        }
+    } else if (band == Band::Select) {
+        if (drawn) {
+            SelectInBand(normalised);
+        } else {
+            // A SHIFT click: a plain click whose release has already come,
+            // so nothing may stay armed.
+            Click({tracked.left, tracked.top}, m_bandCtrl);
+            if (m_state.drag.bDragPending)
+                m_ui.StopTimer(kDragDelayTimer);
+            EndDrag();
+        }
+    }
+}
+
+void ViewController::ZoomToBand(const Rect& band)
+{
+    const ViewCoords coords = Coords();
+    const platform::Size client = m_scroll.ClientSize();
+    if (client.cx > 0 && client.cy > 0) {
+        const double w = band.Width();
+        const double h = band.Height();
+        m_doc.m_ptCenter = {SaturatingToInt((band.left + coords.hsp) / coords.zoom + (w * 0.5) / coords.zoom),
+                            SaturatingToInt((band.top + coords.vsp) / coords.zoom + (h * 0.5) / coords.zoom)};
+        m_doc.m_dZoom = coords.zoom / std::max(w / client.cx, h / client.cy);
+        m_doc.UpdateAllViews(nullptr, kHintZoom);
+    }
+    m_doc.m_bZoomWindowMode = false;
+}
+
+// Objects only, by intersection.
+void ViewController::SelectInBand(const Rect& band)
+{
+    const ViewCoords coords = Coords();
+    const Rect drawing = Rect{SaturatingToInt((band.left + coords.hsp) / coords.zoom),
+                              SaturatingToInt((band.top + coords.vsp) / coords.zoom),
+                              SaturatingToInt((band.right + coords.hsp) / coords.zoom),
+                              SaturatingToInt((band.bottom + coords.vsp) / coords.zoom)}
+                             .Normalized();
+    m_doc.m_SelectedObjects.clear();
+    m_doc.m_SelectedTexts.clear();
+    m_doc.m_SelectedConnections.clear();
+    for (const auto& object : m_doc.m_Objects) {
+        if (hit::QuadMeetsRect(object->CreateRegion(), drawing))
+            m_doc.m_SelectedObjects.insert(object.get());
+    }
+    SendSelectionHints();
+}
+
+void ViewController::OnRightDown(Point client, bool ctrl)
+{
+    if (m_band != Band::None)
+        EndBand(false);
+    Select(HitAt(Coords().ClientToDrawing(client)), ctrl);
+    m_doc.UpdateAllViews(nullptr, kHintRedraw);
+    m_state.ptLastRightClick = client;
+    const int32_t popup = !m_doc.m_SelectedConnections.empty() ? kConnectionPopup
+                          : !m_doc.m_SelectedTexts.empty()     ? kTextPopup
+                                                               : kObjectPopup;
+    m_host.ShowPopupMenu(kObjectPopupMenu, popup, client);
+}
+
+// The commands 32796 and 32797 that follow on Windows reach no handler.
+void ViewController::OnLeftDblClk() { m_host.SendCommand(kCommandObjectProperties); }

@@ -2,7 +2,8 @@
 // The rules of the drawing view as plain functions of its events: the
 // document's update hints (re-origin, scroll sizes, zoom centring, the panes,
 // repaints), scrolling, the start-up and drag-delay timers, the cursor, the
-// edit popup and the paint. Side effects go through ViewUi (the window) and
+// presses (selection, bands, popups), the drag's moves, the edit popup and
+// the paint. Side effects go through ViewUi (the window) and
 // ViewHost (the program), so every rule runs without a display.
 //
 // The controller listens to the document from construction to destruction.
@@ -21,6 +22,9 @@
 #include <cstdint>
 
 class CBrenvikCADDoc;
+class CCadObject;
+class CConnectionEntry;
+class CTextObject;
 class ViewHost;
 class ViewUi;
 
@@ -32,6 +36,7 @@ class Canvas;
 inline constexpr int32_t kDragDelayTimer = 100;   // a held press becomes a drag
 inline constexpr int32_t kStartupTimer = 9999;    // the end of the start-up
 inline constexpr int32_t kStartupMilliseconds = 1000;
+inline constexpr int32_t kDragDelayMilliseconds = 250;
 
 class ViewController final : public platform::DocumentListener, public DocumentItemsListener {
 public:
@@ -63,10 +68,33 @@ public:
     // A scroll bar action or the wheel; repaints when a position changed.
     void OnScroll(ScrollAxis axis, ScrollAction action, int32_t thumb = 0);
     void OnMouseWheel(int32_t rotation, int32_t delta);
-    // The pointer moved: the cursor follows the zoom-window mode.
+    // The pointer moved: the cursor follows the zoom-window mode; a pending
+    // press becomes a drag beyond 10 units (pixels for an info box); an
+    // active drag moves its ghost and snaps.
     void OnMouseMove(platform::Point client);
+    // Ends a drag without a drop (ResetDragState) and repaints its ghost's
+    // area: for the catalogue list and every operation that deletes or
+    // replaces the dragged items.
+    void EndDrag();
     // The right button's release or the context-menu key: the edit popup.
     void OnContextMenu(platform::Point client);
+
+    // Left press: the zoom-window or rectangle-to-clipboard band, the SHIFT
+    // selection band, or a click: hit tests (connection entry, object, text,
+    // info box), the selection (CTRL adds within one kind and drops the
+    // others), a pending drag for a text, an object or an info box, then
+    // hints 4 (from this view) and 1.
+    void OnLeftDown(platform::Point client, bool shift, bool ctrl);
+    // Left release: ends a band, or ends the press or drag.
+    void OnLeftUp(platform::Point client);
+    // Right press: ends a band without a rectangle, selects the entry, text
+    // or object hit, remembers the point and shows popup 1 (connections), 2
+    // (texts) or 0 of the object menu.
+    void OnRightDown(platform::Point client, bool ctrl);
+    // Double click: the properties of what the press before selected.
+    void OnLeftDblClk();
+    // Esc: ends a band without a rectangle.
+    void OnEscape();
 
     // Paints the client area: the drawing, then the drag's ghost and rubber
     // band. Rebuilds the info-box table and writes the document's centre
@@ -78,7 +106,22 @@ public:
     void OnConnectionsReplaced() override;
 
 private:
+    enum class Band { None, Zoom, Select };
+    // The first hit of each kind under a drawing point.
+    struct Hits {
+        CConnectionEntry* entry = nullptr;
+        CCadObject* object = nullptr;
+        CTextObject* text = nullptr;
+    };
+
     void SetScrollSizes();
+    void EndBand(bool drawn);
+    void ZoomToBand(const platform::Rect& band);
+    void SelectInBand(const platform::Rect& band);
+    Hits HitAt(platform::Point p) const;
+    void Select(const Hits& hits, bool ctrl);
+    void Click(platform::Point client, bool ctrl);
+    void SendSelectionHints();
     void ReOrigin();
     void CentreOnDocument();
     void UpdateCursor();
@@ -90,4 +133,6 @@ private:
     ScrollModel m_scroll;
     ViewState m_state;
     int32_t m_startupTimerId = 0;  // 0: not running
+    Band m_band = Band::None;      // the band being drawn (DragState::rubberBand)
+    bool m_bandCtrl = false;       // CTRL at the press of a SHIFT band
 };

@@ -10,7 +10,14 @@
 #include <cstdint>
 
 // Menu resources the view shows.
-inline constexpr int32_t kEditPopupMenu = 119;  // cut, copy, paste
+inline constexpr int32_t kEditPopupMenu = 119;    // cut, copy, paste
+inline constexpr int32_t kObjectPopupMenu = 323;  // popups of the selection:
+inline constexpr int32_t kObjectPopup = 0;        //   objects (or nothing)
+inline constexpr int32_t kConnectionPopup = 1;    //   connection entries
+inline constexpr int32_t kTextPopup = 2;          //   texts
+
+// Commands the view sends by their resource numbers.
+inline constexpr int32_t kCommandObjectProperties = 32795;
 
 class ViewHost {
 public:
@@ -28,4 +35,9 @@ public:
     // Shows popup `popup` of menu resource `menu` at a client point of the
     // view; the chosen command takes the program's command route.
     virtual void ShowPopupMenu(int32_t menu, int32_t popup, platform::Point client) = 0;
+    // Sends command `number` (a resource number) the program's command route.
+    virtual void SendCommand(int32_t number) = 0;
+    // The crop dialog over a picture of the view's whole client area, with
+    // the band (client pixels, normalised) as the first crop.
+    virtual void RectToClipboard(const platform::Rect& band) = 0;
 };

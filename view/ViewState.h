@@ -10,4 +10,5 @@ struct ViewState {
     DragState drag;
     DimensionState dimension;
     InfoBoxTable infoBoxes;
+    platform::Point ptLastRightClick;  // client pixels: where a new text goes
 };

@@ -3,6 +3,8 @@
 // implements it; tests record the calls. A timer reports back through
 // ViewController::OnTimer(id).
 
+#include "platform/Rect.h"
+
 #include <cstdint>
 
 enum class ViewCursor { Normal, Cross };
@@ -13,6 +15,8 @@ public:
 
     // Repaint the whole client area (no erasing: the paint covers it).
     virtual void Invalidate() = 0;
+    // Repaint a part of it, client pixels.
+    virtual void InvalidateRect(const platform::Rect& rect) = 0;
     // The scroll model changed: show its positions, sizes and bars.
     virtual void UpdateScrollBars() = 0;
     // One tick after `milliseconds`; starting a running timer restarts it.

@@ -20,6 +20,10 @@ public:
     explicit RecordingViewUi(Log& log) : m_log(log) {}
 
     void Invalidate() override { m_log.push_back("invalidate"); }
+    void InvalidateRect(const platform::Rect& r) override
+    {
+        m_log.push_back(platform::FormatText("invalidate %d,%d,%d,%d", r.left, r.top, r.right, r.bottom));
+    }
     void UpdateScrollBars() override { m_log.push_back("scroll bars"); }
     void StartTimer(int32_t id, int32_t milliseconds) override
     {
@@ -62,6 +66,11 @@ public:
     void ShowPopupMenu(int32_t menu, int32_t popup, platform::Point client) override
     {
         m_log.push_back(platform::FormatText("popup %d/%d at %d,%d", menu, popup, client.x, client.y));
+    }
+    void SendCommand(int32_t number) override { m_log.push_back(platform::FormatText("command %d", number)); }
+    void RectToClipboard(const platform::Rect& r) override
+    {
+        m_log.push_back(platform::FormatText("rect to clipboard %d,%d,%d,%d", r.left, r.top, r.right, r.bottom));
     }
 
 private:

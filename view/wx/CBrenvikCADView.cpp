@@ -1,5 +1,6 @@
 #include "view/wx/CBrenvikCADView.h"
 
+#include "platform/wx/PointerRouter.h"
 #include "platform/wx/WxCanvas.h"
 
 #include <wx/dcbuffer.h>
@@ -34,15 +35,24 @@ CBrenvikCADView::CBrenvikCADView(wxWindow* parent, CBrenvikCADDoc& doc, ViewHost
         Bind(type, &CBrenvikCADView::OnScrollWin, this);
     Bind(wxEVT_MOUSEWHEEL, &CBrenvikCADView::OnMouseWheel, this);
     Bind(wxEVT_MOTION, &CBrenvikCADView::OnMotion, this);
+    Bind(wxEVT_LEFT_DOWN, &CBrenvikCADView::OnLeftDown, this);
+    Bind(wxEVT_LEFT_UP, &CBrenvikCADView::OnLeftUp, this);
+    Bind(wxEVT_LEFT_DCLICK, &CBrenvikCADView::OnLeftDClick, this);
+    Bind(wxEVT_RIGHT_DOWN, &CBrenvikCADView::OnRightDown, this);
     Bind(wxEVT_RIGHT_UP, &CBrenvikCADView::OnRightUp, this);
+    Bind(wxEVT_KEY_DOWN, &CBrenvikCADView::OnKeyDown, this);
     Bind(wxEVT_CONTEXT_MENU, &CBrenvikCADView::OnContextMenu, this);
     Bind(wxEVT_TIMER, &CBrenvikCADView::OnTimer, this);
     m_controller.SetClientSize(ClientSize());
+    // Drags that began elsewhere (the catalogue list) move and drop here.
+    platform::PointerRouter::Register(this, {[this](wxPoint client) { m_controller.OnMouseMove({client.x, client.y}); },
+                                             [this](wxPoint client) { m_controller.OnLeftUp({client.x, client.y}); }});
     g_pCadView = this;
 }
 
 CBrenvikCADView::~CBrenvikCADView()
 {
+    platform::PointerRouter::Unregister(this);
     if (g_pCadView == this)
         g_pCadView = nullptr;
 }
@@ -60,6 +70,12 @@ void CBrenvikCADView::RenderTo(wxMemoryDC& dc)
 }
 
 void CBrenvikCADView::Invalidate() { Refresh(false); }
+
+void CBrenvikCADView::InvalidateRect(const platform::Rect& rect)
+{
+    const platform::Rect r = rect.Normalized();
+    RefreshRect(wxRect(r.left, r.top, r.right - r.left, r.bottom - r.top), false);
+}
 
 void CBrenvikCADView::UpdateScrollBars()
 {
@@ -149,10 +165,50 @@ void CBrenvikCADView::OnMouseWheel(wxMouseEvent& event)
     m_controller.OnMouseWheel(event.GetWheelRotation(), event.GetWheelDelta());
 }
 
+bool CBrenvikCADView::IsDragging() { return m_controller.State().drag.bDragActive; }
+
 void CBrenvikCADView::OnMotion(wxMouseEvent& event)
 {
-    m_controller.OnMouseMove({event.GetX(), event.GetY()});
+    // During a drag the pointer may be over another window while GTK still
+    // sends its motion here.
+    if (IsDragging())
+        platform::PointerRouter::RouteMove(ClientToScreen(event.GetPosition()));
+    else
+        m_controller.OnMouseMove({event.GetX(), event.GetY()});
     event.Skip();
+}
+
+void CBrenvikCADView::OnLeftDown(wxMouseEvent& event)
+{
+    // So that Esc reaches the view during a band.
+    SetFocus();
+    m_controller.OnLeftDown({event.GetX(), event.GetY()}, event.ShiftDown(), event.ControlDown());
+}
+
+void CBrenvikCADView::OnLeftUp(wxMouseEvent& event)
+{
+    // Released outside every window that takes part, a drag stays active.
+    if (IsDragging())
+        platform::PointerRouter::RouteRelease(ClientToScreen(event.GetPosition()));
+    else
+        m_controller.OnLeftUp({event.GetX(), event.GetY()});
+}
+
+void CBrenvikCADView::OnLeftDClick(wxMouseEvent&) { m_controller.OnLeftDblClk(); }
+
+// Not skipped: GTK would follow an unhandled right press with a context
+// menu event, and the edit popup would open after the object popup.
+void CBrenvikCADView::OnRightDown(wxMouseEvent& event)
+{
+    m_controller.OnRightDown({event.GetX(), event.GetY()}, event.ControlDown());
+}
+
+void CBrenvikCADView::OnKeyDown(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() == WXK_ESCAPE)
+        m_controller.OnEscape();
+    else
+        event.Skip();
 }
 
 void CBrenvikCADView::OnRightUp(wxMouseEvent& event) { m_controller.OnContextMenu({event.GetX(), event.GetY()}); }

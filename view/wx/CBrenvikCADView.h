@@ -19,6 +19,7 @@
 class CBrenvikCADDoc;
 class ViewHost;
 class wxContextMenuEvent;
+class wxKeyEvent;
 class wxMemoryDC;
 class wxMouseEvent;
 class wxPaintEvent;
@@ -43,6 +44,7 @@ public:
 private:
     // ViewUi
     void Invalidate() override;
+    void InvalidateRect(const platform::Rect& rect) override;
     void UpdateScrollBars() override;
     void StartTimer(int32_t id, int32_t milliseconds) override;
     void StopTimer(int32_t id) override;
@@ -54,7 +56,13 @@ private:
     void OnSize(wxSizeEvent& event);
     void OnScrollWin(wxScrollWinEvent& event);
     void OnMouseWheel(wxMouseEvent& event);
+    bool IsDragging();
     void OnMotion(wxMouseEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+    void OnLeftUp(wxMouseEvent& event);
+    void OnLeftDClick(wxMouseEvent& event);
+    void OnRightDown(wxMouseEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
     void OnRightUp(wxMouseEvent& event);
     void OnContextMenu(wxContextMenuEvent& event);
     void OnTimer(wxTimerEvent& event);

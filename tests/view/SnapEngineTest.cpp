@@ -1,0 +1,258 @@
+// The magnet: the reach in screen pixels, which pairs compete and which wins,
+// coincident points, rejected pairs, the snap angle and the turn that keeps
+// the dragged point in place.
+
+#include "tests/document/DocumentFixtures.h"
+
+#include "view/SnapEngine.h"
+
+#include "catalog/CCadObject.h"
+#include "catalog/CCadObjectConnectionPoint.h"
+#include "catalog/CLibraryObject.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace document_fixtures;
+
+namespace {
+
+CCadMagnetHelper At(CCadObjectConnectionPoint& point, CCadObject& object, double x, double y)
+{
+    return {&point, &object, x, y};
+}
+
+class SnapEngineTest : public DocumentTest {
+protected:
+    void SetUp() override
+    {
+        // A pipe whose right end (type 0) faces 0 degrees, and a bend whose
+        // left end (type 1) faces 180 degrees: the two fit unturned.
+        m_pipe = &AddLibrary(101, 1000, 100, -1, "Rohr");
+        symbol_fixtures::AddPoint(*m_pipe, 0, 1000, 50, 0);
+        m_bend = &AddLibrary(102, 500, 100, -1, "Bogen");
+        symbol_fixtures::AddPoint(*m_bend, 1, 0, 50, 180);
+        symbol_fixtures::AddPoint(*m_bend, 1, 500, 50, 0);
+        m_article.m_pLibraryObject = m_bend;
+    }
+
+    CCadObjectConnectionPoint& PipeEnd() { return *m_pipe->m_ConnectionPoints[0]; }
+    CCadObjectConnectionPoint& BendStart() { return *m_bend->m_ConnectionPoints[0]; }
+
+    CBrenvikCADDoc doc;
+    CLibraryObject* m_pipe = nullptr;
+    CLibraryObject* m_bend = nullptr;
+    CCadObject m_article;  // a catalogue article being dragged
+};
+
+TEST_F(SnapEngineTest, TheReachIsTwentyScreenPixels)
+{
+    CCadObject& pipe = Place(doc, *m_pipe, 0, 0);
+    struct Case {
+        double zoom;
+        double units;
+        bool snaps;
+    };
+    for (const Case& c : {Case{1.0, 19, true}, Case{1.0, 20, false}, Case{0.5, 39.9, true}, Case{0.5, 40, false},
+                          Case{2.0, 9.9, true}, Case{2.0, 10, false}, Case{0.3, 66, true}}) {
+        SCOPED_TRACE(testing::Message() << c.zoom << " " << c.units);
+        const snap::SnapResult result = snap::Snap({At(BendStart(), m_article, 1000 + c.units, 50)},
+                                                   {At(PipeEnd(), pipe, 1000, 50)}, c.zoom);
+        EXPECT_EQ(result.snapped, c.snaps);
+        if (c.snaps) {
+            EXPECT_EQ(result.partner.object, &pipe);
+            EXPECT_EQ(result.dragged.point, &BendStart());
+            EXPECT_EQ(result.tx, -static_cast<int32_t>(c.units)) << "truncated toward zero";
+            EXPECT_EQ(result.angle, 0);
+        } else {
+            EXPECT_EQ(result.tx, 0);
+        }
+    }
+}
+
+// Equal distances: the first dragged point wins, then the first candidate.
+TEST_F(SnapEngineTest, TiesGoToThePairFoundFirst)
+{
+    CCadObject& first = Place(doc, *m_pipe, 0, 0);
+    CCadObject& second = Place(doc, *m_pipe, 0, 0);
+    const std::vector<CCadMagnetHelper> candidates = {At(PipeEnd(), first, 1000, 50),
+                                                      At(PipeEnd(), second, 1010, 50)};
+    // Both dragged points lie 5 units from a candidate.
+    CCadObjectConnectionPoint& bendEnd = *m_bend->m_ConnectionPoints[1];
+    const snap::SnapResult result =
+        snap::Snap({At(bendEnd, m_article, 1005, 50), At(BendStart(), m_article, 1005, 50)}, candidates, 1.0);
+    ASSERT_TRUE(result.snapped);
+    EXPECT_EQ(result.dragged.point, &bendEnd);
+    EXPECT_EQ(result.partner.object, &first);
+}
+
+TEST_F(SnapEngineTest, RejectedPairsNeverAttract)
+{
+    CCadObject& pipe = Place(doc, *m_pipe, 0, 0);
+    CCadObject& other = Place(doc, *m_pipe, 0, 0);
+    CLibraryObject& plain = AddLibrary(103, 500, 100);
+    CCadObjectConnectionPoint& sameType = symbol_fixtures::AddPoint(plain, 0, 0, 50, 180);
+    CCadObject article;
+    article.m_pLibraryObject = &plain;
+    // Type 0 never meets type 0, however close; a farther fitting pair wins.
+    EXPECT_FALSE(snap::Snap({At(sameType, article, 1001, 50)}, {At(PipeEnd(), pipe, 1000, 50)}, 1.0).snapped);
+    const snap::SnapResult farther = snap::Snap({At(sameType, article, 1001, 50), At(BendStart(), m_article, 1012, 50)},
+                                                {At(PipeEnd(), pipe, 1000, 50), At(PipeEnd(), other, 1000, 50)}, 1.0);
+    ASSERT_TRUE(farther.snapped);
+    EXPECT_EQ(farther.dragged.point, &BendStart());
+    EXPECT_EQ(farther.partner.object, &pipe);
+}
+
+// Pressure classes 10 and 16 never meet, judged by the German short names
+// whatever the interface language.
+TEST_F(SnapEngineTest, NamesAreTheGermanShortNames)
+{
+    m_pipe->m_ShortNames["DE"] = "Rohr PN10";
+    m_bend->m_ShortNames["EN"] = "Bend PN16";
+    CCadObject& pipe = Place(doc, *m_pipe, 0, 0);
+    const std::vector<CCadMagnetHelper> candidates = {At(PipeEnd(), pipe, 1000, 50)};
+    EXPECT_TRUE(snap::Snap({At(BendStart(), m_article, 1001, 50)}, candidates, 1.0).snapped);
+    m_bend->m_ShortNames["DE"] = "Bogen PN16";
+    EXPECT_FALSE(snap::Snap({At(BendStart(), m_article, 1001, 50)}, candidates, 1.0).snapped);
+}
+
+// Points within the half-open +-5 square of each other are joined and offer
+// neither end; a third point at the same place is free again.
+TEST_F(SnapEngineTest, CoincidentPointsAreNoCandidates)
+{
+    struct Case {
+        double dx;
+        double dy;
+        std::size_t count;
+    };
+    for (const Case& c : {Case{0, 0, 0}, Case{4, 5, 0}, Case{4, -5, 2}, Case{5, 0, 0}, Case{-5, 0, 2}, Case{-5.5, 0, 2}, Case{0, 4.9, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
+        doc.m_Objects.clear();
+        Place(doc, *m_pipe, 0, 0);
+        Place(doc, *m_pipe, c.dx, c.dy);
+        EXPECT_EQ(snap::Candidates(doc.m_Objects, {}).size(), c.count);
+    }
+    doc.m_Objects.clear();
+    for (int i = 0; i < 3; ++i)
+        Place(doc, *m_pipe, 0, 0);
+    const std::vector<CCadMagnetHelper> third = snap::Candidates(doc.m_Objects, {});
+    ASSERT_EQ(third.size(), 1u);
+    EXPECT_EQ(third[0].object, doc.m_Objects[2].get());
+    // Left out objects neither offer points nor join others' points.
+    EXPECT_EQ(snap::Candidates(doc.m_Objects, {doc.m_Objects[0].get()}).size(), 0u);
+    EXPECT_EQ(snap::Candidates(doc.m_Objects, {doc.m_Objects[0].get(), doc.m_Objects[1].get()}).size(), 1u);
+}
+
+TEST_F(SnapEngineTest, TheSnapAngleMakesTheDraggedPointFaceItsPartner)
+{
+    struct Case {
+        double partner;
+        double dragged;
+        double angle;
+    };
+    for (const Case& c : {Case{90, 0, 270}, Case{200, 0, 20}, Case{0, 180, 0}, Case{180, 0, 360}, Case{-90, 0, 90},
+                          Case{0, 270, -90}, Case{450, 0, 270}, Case{360, 0, 180}}) {
+        SCOPED_TRACE(testing::Message() << c.partner << " " << c.dragged);
+        EXPECT_DOUBLE_EQ(snap::SnapAngle(c.partner, c.dragged), c.angle);
+    }
+}
+
+// Over object angles, mirroring and stretched objects: the offsets turn the
+// object about the dragged point, and with the untruncated snap translation
+// the dragged point lands on its partner.
+TEST_F(SnapEngineTest, TheDraggedPointLandsOnItsPartner)
+{
+    CLibraryObject& stretchy = AddLibrary(104, 400, 80);
+    stretchy.m_bVariableLength = 1;
+    symbol_fixtures::AddPoint(stretchy, 1, 0, 40, 180);
+    symbol_fixtures::AddPoint(stretchy, 1, 400, 40, 0);
+    symbol_fixtures::AddPoint(stretchy, 1, 300, 80, 90);
+    CLibraryObject& fixed = AddLibrary(105, 300, 60);
+    symbol_fixtures::AddPoint(fixed, 1, 250, 0, 270);
+
+    int checked = 0;
+    for (CLibraryObject* library : {&stretchy, &fixed}) {
+        for (const double width : {0.0, 900.0}) {
+            for (const int mirror : {0, 1}) {
+                for (const double angle : {0.0, 33.0, 90.0, 200.0, 315.5}) {
+                    for (const double partnerAngle : {0.0, 45.0, 120.0, 271.0}) {
+                        doc.m_Objects.clear();
+                        CCadObject& partner = Place(doc, *m_pipe, 3000, 2000, partnerAngle);
+                        CCadObject& moved = Place(doc, *library, 3700.25, 1900.5, angle);
+                        moved.m_dWidth = width;
+                        moved.m_bMirrorHorizontal = mirror;
+                        const std::vector<CCadMagnetHelper> candidates =
+                            snap::Candidates(doc.m_Objects, {&moved});
+                        ASSERT_EQ(candidates.size(), 1u);
+                        const CCadMagnetHelper& b = candidates[0];
+                        for (const CCadMagnetHelper& a : snap::ObjectPoints({&moved}, {0, 0})) {
+                            // Bring the point near its partner first.
+                            const snap::SnapResult result =
+                                snap::Snap({{a.point, a.object, b.x + 3, b.y - 2}}, candidates, 1.0);
+                            ASSERT_TRUE(result.snapped);
+                            CCadObject turned;
+                            turned.m_pLibraryObject = moved.m_pLibraryObject;
+                            turned.m_dWidth = moved.m_dWidth;
+                            turned.m_bMirrorHorizontal = moved.m_bMirrorHorizontal;
+                            turned.m_dAngle = moved.m_dAngle + result.angle;
+                            turned.m_dX = moved.m_dX + result.offsetX;
+                            turned.m_dY = moved.m_dY + result.offsetY;
+                            double x = 0, y = 0;
+                            a.point->GetWorldPosition(x, y, turned);
+                            EXPECT_NEAR(x, a.x, 1e-9);
+                            EXPECT_NEAR(y, a.y, 1e-9);
+                            turned.m_dX += b.x - a.x;
+                            turned.m_dY += b.y - a.y;
+                            a.point->GetWorldPosition(x, y, turned);
+                            EXPECT_NEAR(x, b.x, 1e-9);
+                            EXPECT_NEAR(y, b.y, 1e-9);
+                            // The dragged point then faces its partner.
+                            const double facing = std::fmod(turned.m_dAngle + a.point->m_dAngle -
+                                                                (partner.m_dAngle + b.point->m_dAngle) + 720.0,
+                                                            360.0);
+                            EXPECT_NEAR(facing, 180.0, 1e-9);
+                            ++checked;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(checked, 2 * 2 * 5 * 4 * 4);
+}
+
+// Two objects moved together turn about the snapped point and keep their
+// placement to each other.
+TEST_F(SnapEngineTest, TheGroupTurnsAboutTheSnappedPoint)
+{
+    CCadObject& first = Place(doc, *m_bend, 0, 0, 0);
+    CCadObject& second = Place(doc, *m_bend, 500, 0, 0);  // joined to the first's right end
+    const CCadMagnetHelper pivot = snap::ObjectPoints({&first}, {0, 0})[0];
+    const double angle = 90;
+    double points[2][2][2];
+    for (int i = 0; i < 2; ++i) {
+        CCadObject& object = i == 0 ? first : second;
+        double offsetX = 0, offsetY = 0;
+        snap::GroupTurn(object, pivot, angle, offsetX, offsetY);
+        CCadObject turned;
+        turned.m_pLibraryObject = object.m_pLibraryObject;
+        turned.m_dAngle = object.m_dAngle + angle;
+        turned.m_dX = object.m_dX + offsetX;
+        turned.m_dY = object.m_dY + offsetY;
+        for (int p = 0; p < 2; ++p)
+            m_bend->m_ConnectionPoints[p]->GetWorldPosition(points[i][p][0], points[i][p][1], turned);
+    }
+    // The pivot stays; the chain turns a quarter clockwise on the screen
+    // (y down) about it, so the joint stays joined. Pi has ten decimals, so
+    // 1000 units away the turn is off by a few 1e-8.
+    const double kNear = 1e-6;
+    EXPECT_NEAR(points[0][0][0], pivot.x, kNear);
+    EXPECT_NEAR(points[0][0][1], pivot.y, kNear);
+    EXPECT_NEAR(points[0][1][0], points[1][0][0], kNear);
+    EXPECT_NEAR(points[0][1][1], points[1][0][1], kNear);
+    EXPECT_NEAR(points[1][1][0], pivot.x, kNear);
+    EXPECT_NEAR(std::abs(points[1][1][1] - pivot.y), 1000, kNear);
+}
+
+} // namespace

@@ -1,0 +1,164 @@
+#include "view/SnapEngine.h"
+
+#include "catalog/CCadObject.h"
+#include "catalog/CCadObjectConnectionPoint.h"
+#include "catalog/CLibraryObject.h"
+#include "platform/NumberFormat.h"
+#include "platform/Pi.h"
+
+#include <algorithm>
+#include <cmath>
+
+using platform::SaturatingToInt;
+
+namespace snap {
+namespace {
+
+CCadMagnetHelper AtWorldPosition(CCadObjectConnectionPoint* point, CCadObject* object)
+{
+    CCadMagnetHelper helper{point, object, 0, 0};
+    point->GetWorldPosition(helper.x, helper.y, *object);
+    return helper;
+}
+
+bool Coincide(const CCadMagnetHelper& a, int32_t x, int32_t y)
+{
+    const int32_t ax = SaturatingToInt(a.x);
+    const int32_t ay = SaturatingToInt(a.y);
+    return ax >= x - 5 && ax < x + 5 && ay >= y - 5 && ay < y + 5;
+}
+
+const std::string& GermanName(const CCadObject* object)
+{
+    static const std::string none;
+    const CLibraryObject* library = object ? object->GetLibraryObject() : nullptr;
+    return library ? library->GetGermanShortName() : none;
+}
+
+// Brought into 0..360 (both ends kept).
+double IntoFullTurn(double angle)
+{
+    while (angle > 360)
+        angle -= 360;
+    while (angle < 0)
+        angle += 360;
+    return angle;
+}
+
+} // namespace
+
+std::vector<CCadMagnetHelper> Candidates(const std::vector<std::unique_ptr<CCadObject>>& objects,
+                                         const std::vector<CCadObject*>& excluded)
+{
+    std::vector<CCadMagnetHelper> candidates;
+    for (const auto& object : objects) {
+        if (std::find(excluded.begin(), excluded.end(), object.get()) != excluded.end())
+            continue;
+        const CLibraryObject* library = object->GetLibraryObject();
+        if (!library)
+            continue;
+        for (const auto& point : library->m_ConnectionPoints) {
+            const CCadMagnetHelper helper = AtWorldPosition(point.get(), object.get());
+            const int32_t x = SaturatingToInt(helper.x);
+            const int32_t y = SaturatingToInt(helper.y);
+            const auto joined = std::find_if(candidates.begin(), candidates.end(),
+                                             [&](const CCadMagnetHelper& c) { return Coincide(c, x, y); });
+            if (joined != candidates.end())
+                candidates.erase(joined);
+            else
+                candidates.push_back(helper);
+        }
+    }
+    return candidates;
+}
+
+std::vector<CCadMagnetHelper> ArticlePoints(const CCadObject& article, platform::Point q)
+{
+    std::vector<CCadMagnetHelper> points;
+    if (const CLibraryObject* library = article.m_pLibraryObject) {
+        for (const auto& point : library->m_ConnectionPoints)
+            points.push_back({point.get(), const_cast<CCadObject*>(&article), q.x + point->m_dX, q.y + point->m_dY});
+    }
+    return points;
+}
+
+std::vector<CCadMagnetHelper> ObjectPoints(const std::vector<CCadObject*>& objects, platform::Point delta)
+{
+    std::vector<CCadMagnetHelper> points;
+    for (CCadObject* object : objects) {
+        const CLibraryObject* library = object->GetLibraryObject();
+        if (!library)
+            continue;
+        for (const auto& point : library->m_ConnectionPoints) {
+            CCadMagnetHelper helper = AtWorldPosition(point.get(), object);
+            helper.x += delta.x;
+            helper.y += delta.y;
+            points.push_back(helper);
+        }
+    }
+    return points;
+}
+
+double SnapAngle(double partnerAngle, double draggedAngle)
+{
+    double a0 = IntoFullTurn(partnerAngle);
+    const double a1 = IntoFullTurn(draggedAngle);
+    a0 = a0 > 180 ? a0 - 180 : a0 + 180;
+    return a0 - a1;
+}
+
+SnapResult Snap(const std::vector<CCadMagnetHelper>& dragged, const std::vector<CCadMagnetHelper>& candidates,
+                double zoom)
+{
+    double best = 4294967295.0;
+    const CCadMagnetHelper* bestDragged = nullptr;
+    const CCadMagnetHelper* bestPartner = nullptr;
+    for (const CCadMagnetHelper& a : dragged) {
+        for (const CCadMagnetHelper& b : candidates) {
+            if (!b.point->CanConnect(*a.point, b.object, a.object, GermanName(b.object), GermanName(a.object)))
+                continue;
+            const double d = std::hypot(b.x - a.x, b.y - a.y);
+            if (d < best) {
+                best = d;
+                bestDragged = &a;
+                bestPartner = &b;
+            }
+        }
+    }
+    SnapResult result;
+    if (!bestDragged || !(best * zoom < kReachPixels))
+        return result;
+    result.snapped = true;
+    result.partner = *bestPartner;
+    result.dragged = *bestDragged;
+    result.tx = SaturatingToInt(bestPartner->x - bestDragged->x);
+    result.ty = SaturatingToInt(bestPartner->y - bestDragged->y);
+    const CCadObject& draggedObject = *bestDragged->object;
+    result.angle = SnapAngle(bestPartner->object->m_dAngle + bestPartner->point->m_dAngle,
+                             draggedObject.m_dAngle + bestDragged->point->m_dAngle);
+    if (result.angle != 0)
+        GroupTurn(draggedObject, result.dragged, result.angle, result.offsetX, result.offsetY);
+    return result;
+}
+
+void GroupTurn(const CCadObject& object, const CCadMagnetHelper& pivot, double angle, double& offsetX,
+               double& offsetY)
+{
+    // The object turns about its lower-left corner; the group turns about
+    // the pivot's world position. The offsets carry the corner to where the
+    // group turn puts it.
+    double wx = 0;
+    double wy = 0;
+    pivot.point->GetWorldPosition(wx, wy, *pivot.object);
+    const CLibraryObject* library = object.GetLibraryObject();
+    const double cx = object.m_dX;
+    const double cy = object.m_dY + (library ? library->m_dHeight : 0.0);
+    const double a = angle * platform::kPi / 180;
+    const double dx = cx - wx;
+    const double dy = cy - wy;
+    // Clockwise on the screen (y down) for positive angles.
+    offsetX = wx + dx * std::cos(a) - dy * std::sin(a) - cx;
+    offsetY = wy + dx * std::sin(a) + dy * std::cos(a) - cy;
+}
+
+} // namespace snap
