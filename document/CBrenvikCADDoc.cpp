@@ -1,5 +1,6 @@
 #include "document/CBrenvikCADDoc.h"
 
+#include "document/DocumentHints.h"
 #include "document/DocumentItemsListener.h"
 
 #include "platform/CodePage.h"
@@ -10,11 +11,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int32_t kHintEverything = 0;
-constexpr int32_t kHintRedraw = 1;
-constexpr int32_t kHintZoom = 2;
-constexpr int32_t kHintGeometry = 3;
 
 constexpr int32_t kExtentsMargin = 2500;
 constexpr int32_t kFitBorder = 25;

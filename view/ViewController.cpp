@@ -3,7 +3,7 @@
 #include "view/DragTracker.h"
 #include "view/HitGeometry.h"
 #include "view/Renderer.h"
-#include "view/ViewHints.h"
+#include "document/DocumentHints.h"
 #include "view/ViewHost.h"
 #include "view/ViewUi.h"
 

@@ -9,7 +9,7 @@
 #include "tests/document/DocumentFixtures.h"
 
 #include "view/ViewController.h"
-#include "view/ViewHints.h"
+#include "document/DocumentHints.h"
 
 #include "platform/RecordingCanvas.h"
 #include "support/CINIFileEx.h"

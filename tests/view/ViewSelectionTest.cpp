@@ -9,7 +9,7 @@
 
 #include "view/HitGeometry.h"
 #include "view/ViewController.h"
-#include "view/ViewHints.h"
+#include "document/DocumentHints.h"
 
 #include <gmock/gmock.h>
 

@@ -11,7 +11,7 @@
 #include "TemporaryHome.h"
 #include "tests/document/DocumentFixtures.h"
 
-#include "view/ViewHints.h"
+#include "document/DocumentHints.h"
 #include "view/wx/CBrenvikCADView.h"
 
 #include "catalog/CCadObjectConnectionPoint.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The document's update hints, as the view and the panes read them.
+// The update hints the document sends with UpdateAllViews; the view and the
+// panes react to them.
 
 #include <cstdint>
 
