@@ -11,7 +11,7 @@
 inline constexpr const char* kDrawingMimeType = "application/x-brenvikcad";
 
 // `program` as one argument of a desktop entry's Exec key: quoted, with the
-// escapes of the Desktop Entry Specification ('"', '`', '$', '\' and '%').
+// escapes of the freedesktop Desktop Entry format ('"', '`', '$', '\' and '%').
 // Nothing for a path that holds a control character (an Exec line cannot
 // carry it).
 std::optional<std::string> DesktopExecArgument(const std::string& program);

@@ -19,6 +19,8 @@
 #include "support/ProgramOptions.h"
 #include "support/ccLanguage.h"
 
+#include "MenuLabels.h"
+
 #include <gtest/gtest.h>
 #include <wx/init.h>
 #include <wx/menu.h>
@@ -63,16 +65,7 @@ bool LooksUntranslated(const wxString& text)
     return text.empty();
 }
 
-void CollectMenuLabels(const wxMenu& menu, std::vector<wxString>& labels)
-{
-    for (const wxMenuItem* item : menu.GetMenuItems()) {
-        if (item->IsSeparator())
-            continue;
-        labels.push_back(item->GetItemLabelText());
-        if (item->GetSubMenu())
-            CollectMenuLabels(*item->GetSubMenu(), labels);
-    }
-}
+using testing_support::CollectMenuLabels;
 
 class AppStart : public ::testing::Test {
 protected:

@@ -16,6 +16,8 @@
 #include "platform/wx/WxText.h"
 #include "support/ccLanguage.h"
 
+#include "MenuLabels.h"
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/menu.h>
@@ -122,16 +124,7 @@ std::vector<ShownPage> ShownRibbon(CMainRibbon& ribbon)
     return pages;
 }
 
-void CollectMenuLabels(const wxMenu& menu, std::vector<wxString>& labels)
-{
-    for (const wxMenuItem* item : menu.GetMenuItems()) {
-        if (item->IsSeparator())
-            continue;
-        labels.push_back(item->GetItemLabelText());
-        if (item->GetSubMenu())
-            CollectMenuLabels(*item->GetSubMenu(), labels);
-    }
-}
+using testing_support::CollectMenuLabels;
 
 class MainFrameTest : public ::testing::Test {
 protected:
