@@ -259,7 +259,7 @@ TEST_F(MainFrameTest, TheApplicationMenuListsTheRecentFiles)
     EXPECT_NE(menu->FindItem(ID_FILE_PRINT_PREVIEW), nullptr);
 }
 
-TEST_F(MainFrameTest, CommandsOfPartsStillToComeAreDisabled)
+TEST_F(MainFrameTest, CommandsNotBuiltYetAreDisabled)
 {
     for (const int id : {ID_EDIT_UNDO, ID_ZOOM_IN, ID_TOGGLE_NR, ID_FILE_PRINT, ID_MAIL_INQUIRY})
         EXPECT_FALSE(UpdateOf(id).GetEnabled()) << id;
