@@ -1,8 +1,9 @@
 #include "platform/NumberFormat.h"
 
+#include "GermanLocale.h"
+
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -11,19 +12,7 @@ using namespace platform;
 
 namespace {
 
-// Switches the whole process to the German locale (decimal comma) for one
-// test, as GTK does with a German session, and back to "C" afterwards.
-class GermanLocale {
-public:
-    GermanLocale() : m_active(std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr) {}
-    ~GermanLocale() { std::setlocale(LC_ALL, "C"); }
-    GermanLocale(const GermanLocale&) = delete;
-    GermanLocale& operator=(const GermanLocale&) = delete;
-    bool Active() const { return m_active; }
-
-private:
-    bool m_active;
-};
+using testing_support::GermanLocale;
 
 void ExpectCFormatting()
 {
