@@ -3,6 +3,9 @@
 #include "app/CMainFrame.h"
 #include "app/CommandIds.h"
 #include "app/LanguageText.h"
+#include "dialogs/CDlgDynWidth.h"
+#include "dialogs/CDlgObjectWarning.h"
+#include "dialogs/CDlgTextProperties.h"
 
 #include <wx/menu.h>
 
@@ -102,4 +105,35 @@ void ProgramViewHost::SendCommand(int32_t number)
     wxCommandEvent event(wxEVT_MENU, Command(number));
     event.SetEventObject(&m_frame);
     m_frame.GetEventHandler()->ProcessEvent(event);
+}
+
+std::optional<std::string> ProgramViewHost::AskLength(double initial, double minimum, double maximum)
+{
+    CDlgDynWidth dialog(&m_frame);
+    dialog.m_dInitialLength = initial;
+    dialog.m_dMinimum = minimum;
+    dialog.m_dMaximum = maximum;
+    if (dialog.ShowModal() != wxID_OK)
+        return std::nullopt;
+    return dialog.m_strLength;
+}
+
+int32_t ProgramViewHost::ShowWarningDialog(const std::string& warning)
+{
+    CDlgObjectWarning dialog(&m_frame);
+    dialog.m_strWarning = warning;
+    dialog.ShowModal();
+    return dialog.m_nDoNotShowAgain;
+}
+
+bool ProgramViewHost::EditTextProperties(std::string& text, std::string& size)
+{
+    CDlgTextProperties dialog(&m_frame);
+    dialog.m_strText = text;
+    dialog.m_strSize = size;
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    text = dialog.m_strText;
+    size = dialog.m_strSize;
+    return true;
 }

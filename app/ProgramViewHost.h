@@ -31,6 +31,9 @@ public:
     // The crop dialog comes with the program's dialogs; until then the band
     // is dropped.
     void RectToClipboard(const platform::Rect&) override {}
+    std::optional<std::string> AskLength(double initial, double minimum, double maximum) override;
+    int32_t ShowWarningDialog(const std::string& warning) override;
+    bool EditTextProperties(std::string& text, std::string& size) override;
 
 private:
     // The parts and connection lists come with the panes; until then the

@@ -1,13 +1,16 @@
 #pragma once
 // What the view asks of the program around it: the panes, the main frame's
-// start picture and caption bar, the update check, the end of the start-up
-// and the popup menus. The application implements it; tests record it.
+// start picture and caption bar, the update check, the end of the start-up,
+// the popup menus and the dialogs of placing and editing. The application
+// implements it; tests record it and script the dialogs' answers.
 
 #include "view/PaneSink.h"
 
 #include "platform/Rect.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 // Menu resources the view shows.
 inline constexpr int32_t kEditPopupMenu = 119;    // cut, copy, paste
@@ -40,4 +43,14 @@ public:
     // The crop dialog over a picture of the view's whole client area, with
     // the band (client pixels, normalised) as the first crop.
     virtual void RectToClipboard(const platform::Rect& band) = 0;
+
+    // The length dialog of a variable-length article, in millimetres
+    // without the article's fixed part: the typed text (',' already '.') on
+    // OK, none on Cancel.
+    virtual std::optional<std::string> AskLength(double initial, double minimum, double maximum) = 0;
+    // The warning dialog of an article; returns its do-not-show-again value.
+    virtual int32_t ShowWarningDialog(const std::string& warning) = 0;
+    // The text properties dialog on a text and its height as text; true on
+    // OK, with the entered values.
+    virtual bool EditTextProperties(std::string& text, std::string& size) = 0;
 };

@@ -23,4 +23,7 @@ public:
     virtual void StartTimer(int32_t id, int32_t milliseconds) = 0;
     virtual void StopTimer(int32_t id) = 0;
     virtual void SetViewCursor(ViewCursor cursor) = 0;
+    // Where the pointer is, in client pixels (it may lie outside the
+    // client area).
+    virtual platform::Point PointerPosition() const = 0;
 };

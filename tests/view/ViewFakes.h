@@ -8,7 +8,9 @@
 
 #include "platform/NumberFormat.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace view_fakes {
@@ -34,6 +36,8 @@ public:
     {
         m_log.push_back(cursor == ViewCursor::Cross ? "cursor cross" : "cursor normal");
     }
+    platform::Point pointer;  // what PointerPosition answers
+    platform::Point PointerPosition() const override { return pointer; }
 
 private:
     Log& m_log;
@@ -44,6 +48,11 @@ public:
     explicit RecordingViewHost(Log& log) : m_log(log) {}
 
     bool splashVisible = false;
+    // The dialogs' scripted answers: the length text (none: Cancel), the
+    // warning's do-not-show-again value, the text properties (none: Cancel).
+    std::optional<std::string> lengthAnswer;
+    int32_t warningAnswer = 0;
+    std::optional<std::pair<std::string, std::string>> textAnswer;
     // Senders the panes were given, in order.
     std::vector<const platform::DocumentListener*> paneSenders;
 
@@ -71,6 +80,26 @@ public:
     void RectToClipboard(const platform::Rect& r) override
     {
         m_log.push_back(platform::FormatText("rect to clipboard %d,%d,%d,%d", r.left, r.top, r.right, r.bottom));
+    }
+
+    std::optional<std::string> AskLength(double initial, double minimum, double maximum) override
+    {
+        m_log.push_back(platform::FormatText("length dialog %.0f %.0f %.0f", initial, minimum, maximum));
+        return lengthAnswer;
+    }
+    int32_t ShowWarningDialog(const std::string& warning) override
+    {
+        m_log.push_back("warning " + warning);
+        return warningAnswer;
+    }
+    bool EditTextProperties(std::string& text, std::string& size) override
+    {
+        m_log.push_back("text dialog " + text + " " + size);
+        if (!textAnswer)
+            return false;
+        text = textAnswer->first;
+        size = textAnswer->second;
+        return true;
     }
 
 private:

@@ -124,6 +124,12 @@ void CBrenvikCADView::SetViewCursor(ViewCursor cursor)
     SetCursor(cursor == ViewCursor::Cross ? wxCursor(wxCURSOR_CROSS) : wxNullCursor);
 }
 
+platform::Point CBrenvikCADView::PointerPosition() const
+{
+    const wxPoint client = ScreenToClient(wxGetMousePosition());
+    return {client.x, client.y};
+}
+
 void CBrenvikCADView::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);

@@ -49,6 +49,7 @@ private:
     void StartTimer(int32_t id, int32_t milliseconds) override;
     void StopTimer(int32_t id) override;
     void SetViewCursor(ViewCursor cursor) override;
+    platform::Point PointerPosition() const override;
 
     wxTimer* TimerOf(int32_t id);
 
