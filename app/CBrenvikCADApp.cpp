@@ -4,6 +4,7 @@
 #include "app/CMainFrame.h"
 #include "app/CommandIds.h"
 #include "app/CommandLine.h"
+#include "app/DocumentCommandRoutes.h"
 #include "app/DocumentShell.h"
 #include "app/LanguageText.h"
 #include "app/ManualFile.h"
@@ -149,6 +150,8 @@ void CBrenvikCADApp::CreateDrawingView()
     area->Layout();
     m_viewHost->SetView(m_view);
     m_document->SetView(m_view);
+    m_documentCommands =
+        std::make_unique<DocumentCommandRoutes>(m_frame->Commands(), m_document->Drawing(), *m_view, *m_viewHost);
     m_view->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
         if (event.GetEventObject() == m_view) {
             m_document->SetView(nullptr);

@@ -23,6 +23,7 @@
 
 class CBrenvikCADView;
 class CMainFrame;
+class DocumentCommandRoutes;
 class ProgramDocument;
 class ProgramViewHost;
 class SingleInstance;
@@ -69,6 +70,8 @@ private:
     std::unique_ptr<SingleInstance> m_singleInstance;
     std::unique_ptr<ProgramDocument> m_document;
     std::unique_ptr<ProgramViewHost> m_viewHost;
+    // The drawing's commands and the object clipboard, for the whole run.
+    std::unique_ptr<DocumentCommandRoutes> m_documentCommands;
     CMainFrame* m_frame = nullptr;
     CBrenvikCADView* m_view = nullptr;  // a child of the frame
     bool m_updateAvailable = false;

@@ -93,7 +93,17 @@ CMainFrame::CMainFrame(FrameHost& host, FrameDocument& document, PrivateProfile 
     m_shell->AddCommands(m_commands);
     AddFrameCommands();
 
-    wxAcceleratorEntry keys[] = {wxAcceleratorEntry(wxACCEL_ALT, 'F', ID_APP_MENU)};
+    wxAcceleratorEntry keys[] = {
+        wxAcceleratorEntry(wxACCEL_ALT, 'F', ID_APP_MENU),
+        wxAcceleratorEntry(wxACCEL_CTRL, 'C', ID_EDIT_COPY),
+        wxAcceleratorEntry(wxACCEL_CTRL, WXK_INSERT, ID_EDIT_COPY),
+        wxAcceleratorEntry(wxACCEL_CTRL, 'X', ID_EDIT_CUT),
+        wxAcceleratorEntry(wxACCEL_SHIFT, WXK_DELETE, ID_EDIT_CUT),
+        wxAcceleratorEntry(wxACCEL_CTRL, 'V', ID_EDIT_PASTE),
+        wxAcceleratorEntry(wxACCEL_SHIFT, WXK_INSERT, ID_EDIT_PASTE),
+        wxAcceleratorEntry(wxACCEL_CTRL, 'Z', ID_EDIT_UNDO),
+        wxAcceleratorEntry(wxACCEL_ALT, WXK_BACK, ID_EDIT_UNDO),
+    };
     SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(std::size(keys)), keys));
     DragAcceptFiles(true);
     m_clientArea->DragAcceptFiles(true);

@@ -27,6 +27,7 @@ inline constexpr int ID_FILE_PRINT_PREVIEW = CommandId(57609);
 inline constexpr int ID_FILE_NEW_EXT = CommandId(32861);
 inline constexpr int ID_FILE_OPEN_EXT = CommandId(32862);
 inline constexpr int ID_FILE_SAVE_EXT = CommandId(32863);
+inline constexpr int ID_FILE_SEND_MAIL = CommandId(57612);
 inline constexpr int ID_PRINT_PROPERTIES = CommandId(32839);
 inline constexpr int ID_DXF_SAVE_AS = CommandId(32838);
 
@@ -49,6 +50,9 @@ inline constexpr int ID_OBJECT_MIRROR_HORZ = CommandId(32816);
 inline constexpr int ID_TEXT_NEW = CommandId(32817);
 inline constexpr int ID_OBJECT_DELETE = CommandId(32825);
 inline constexpr int ID_OBJECT_PROPERTIES = CommandId(32795);
+// Only in the text popup: text smaller and bigger.
+inline constexpr int ID_TEXT_SMALLER = CommandId(32823);
+inline constexpr int ID_TEXT_BIGGER = CommandId(32824);
 
 // View
 inline constexpr int ID_ZOOM_FIT = CommandId(32780);

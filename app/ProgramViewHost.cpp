@@ -72,8 +72,8 @@ void FillTextPopup(wxMenu& menu)
     menu.Append(ID_OBJECT_PROPERTIES, ToWx("Eigenschaften..."));
     menu.AppendSeparator();
     auto* size = new wxMenu;
-    size->Append(Command(32823), ToWx("kleiner"));
-    size->Append(Command(32824), ToWx("gr\xF6\xDF" "er"));
+    size->Append(ID_TEXT_SMALLER, ToWx("kleiner"));
+    size->Append(ID_TEXT_BIGGER, ToWx("gr\xF6\xDF" "er"));
     menu.AppendSubMenu(size, ToWx("Gr\xF6\xDF" "e anpassen"));
 }
 

@@ -1,29 +1,39 @@
 #!/usr/bin/env bash
-# Refreshes docs/main-window.png: starts the built program in a temporary
-# home under Xvfb, with openbox for a title bar (apt-get install openbox
-# imagemagick x11-utils; needed only here), and grabs its main window.
-#   docs/take-main-window-screenshot.sh [build folder]   (default: build)
+# Refreshes docs/main-window.png: starts the built program with the sample
+# water main in a temporary home under Xvfb, with openbox for a title bar
+# (apt-get install openbox imagemagick x11-utils xdotool; needed only here),
+# closes the project properties the start opens, and grabs the main window.
+#   docs/take-main-window-screenshot.sh [build folder [sample]]
+#   (default: build, Wasserleitung.bv2)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=$(realpath "${1:-build}/bin/BrenvikCAD")
+sample=$(dirname "$program")/samples/${2:-Wasserleitung.bv2}
 output=$(realpath docs)/main-window.png
 home=$(mktemp -d /tmp/bvk-shot-XXXXXX)
 trap 'rm -rf "$home"' EXIT
 mkdir -m 700 "$home/run"
+# The usage question counts as answered.
+mkdir -p "$home/data/BrenvikCAD"
+printf '[Configuration]\nSendUsage=0\n' >"$home/data/BrenvikCAD/BrenvikCAD.ini"
 
 xvfb-run -a -s "-screen 0 1600x1200x24" env HOME="$home" XDG_DATA_HOME="$home/data" \
   XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/run" bash -c '
   openbox >/dev/null 2>&1 &
   manager=$!
   sleep 1
-  "$1" >/dev/null 2>&1 &
+  "$1" "$3" >/dev/null 2>&1 &
   program=$!
   for _ in $(seq 1 50); do
     window=$(xwininfo -root -tree | grep -E "\"[^\"]+ - BrenvikCAD\": \(" | awk "{print \$1}" | head -1)
     [ -n "$window" ] && break
     sleep 0.2
   done
-  sleep 2 # the start picture goes after a second
+  sleep 2 # the start picture goes after a second, then the properties open
+  dialog=$(timeout 10 xdotool search --sync --name "^Projekt" | head -1)
+  # A click gives the dialog the keyboard; Esc cancels it.
+  [ -n "$dialog" ] && xdotool mousemove --window "$dialog" 20 20 click 1 sleep 0.5 key Escape
+  sleep 3
   import -window "$window" -frame "$2"
-  kill $program $manager' _ "$program" "$output"
+  kill $program $manager' _ "$program" "$output" "$sample"
 echo "wrote $output"

@@ -73,10 +73,8 @@ void CBrenvikCADDoc::DeleteItems(bool graphicItems)
 {
     const bool any = !m_Objects.empty() || !m_Texts.empty() || !m_Connections.empty() || !m_Dimensions.empty() ||
                      (graphicItems && !m_GfxObjects.empty());
-    if (any) {
-        for (DocumentItemsListener* listener : std::vector<DocumentItemsListener*>(m_ItemsListeners))
-            listener->OnItemsReplacing();
-    }
+    if (any)
+        NotifyItemsReplacing();
     m_SelectedObjects.clear();
     m_SelectedTexts.clear();
     m_SelectedConnections.clear();
@@ -274,6 +272,44 @@ void CBrenvikCADDoc::OnEditRedo()
         return;
     ++m_nUndoIndex;
     RestoreUndoState();
+}
+
+// --- deleting -------------------------------------------------------------------------
+
+void CBrenvikCADDoc::NotifyItemsReplacing()
+{
+    for (DocumentItemsListener* listener : std::vector<DocumentItemsListener*>(m_ItemsListeners))
+        listener->OnItemsReplacing();
+}
+
+bool CBrenvikCADDoc::DeleteSelection()
+{
+    if (m_SelectedObjects.empty() && m_SelectedTexts.empty())
+        return false;
+    NotifyItemsReplacing();
+    std::erase_if(m_Texts, [this](const auto& text) { return m_SelectedTexts.count(text.get()) != 0; });
+    m_SelectedTexts.clear();
+    const auto selected = [this](const auto& object) { return m_SelectedObjects.count(object.get()) != 0; };
+    const auto first = std::find_if(m_Objects.begin(), m_Objects.end(), selected);
+    if (first != m_Objects.end()) {
+        // Piece number = index + 1: every piece from the first deleted one on
+        // is renumbered or gone.
+        DropConnectionsFrom(static_cast<int32_t>(first - m_Objects.begin()) + 1);
+        m_Objects.erase(std::remove_if(first, m_Objects.end(), selected), m_Objects.end());
+    }
+    m_SelectedObjects.clear();
+    return true;
+}
+
+bool CBrenvikCADDoc::DeleteDimension(const CDimensionEntry* dimension)
+{
+    const auto found = std::find_if(m_Dimensions.begin(), m_Dimensions.end(),
+                                    [dimension](const auto& entry) { return entry.get() == dimension; });
+    if (!dimension || found == m_Dimensions.end())
+        return false;
+    NotifyItemsReplacing();
+    m_Dimensions.erase(found);
+    return true;
 }
 
 // --- geometry -------------------------------------------------------------------------

@@ -87,6 +87,18 @@ public:
     void OnEditUndo();
     void OnEditRedo();
 
+    // --- deleting -----------------------------------------------------------
+    // Deletes the selected texts and objects and empties both selections;
+    // the caller runs the edit cycle. The connection entries that name a
+    // renumbered piece go first (DropConnectionsFrom), so the derivation
+    // that follows hands no accessory to another connection. The items
+    // listeners are told before anything is deleted; false (nothing told,
+    // nothing changed) when nothing is selected.
+    bool DeleteSelection();
+    // Deletes `dimension` when it is one of the drawing's, telling the items
+    // listeners first; false when it is not.
+    bool DeleteDimension(const CDimensionEntry* dimension);
+
     // --- geometry ---------------------------------------------------------
     // The drawing units the content covers (objects with their info boxes,
     // texts as +-10 squares, dimensions), with Windows' union rules; grown
@@ -209,6 +221,8 @@ private:
     // Tells the items listeners (when there is anything to delete), empties
     // the selections and deletes the items (graphic items only when asked).
     void DeleteItems(bool graphicItems);
+    // Tells the items listeners that items are about to go.
+    void NotifyItemsReplacing();
     // Undo and redo: the snapshot at the undo index becomes the drawing.
     void RestoreUndoState();
     // The pane flags from the host.

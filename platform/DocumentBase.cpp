@@ -67,13 +67,20 @@ bool DocumentBase::OnOpenDocument(const std::string& path)
 
 bool DocumentBase::OnSaveDocument(const std::string& path)
 {
+    if (!SaveCopy(path))
+        return false;
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool DocumentBase::SaveCopy(const std::string& path)
+{
     std::vector<uint8_t> bytes;
     if (!WriteContents(bytes) ||
         !WriteFileSafely(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {
         ReportFileError(DocumentFileError::Save, path);
         return false;
     }
-    SetModifiedFlag(false);
     return true;
 }
 

@@ -57,6 +57,10 @@ public:
     // failure is reported and leaves the old file as it was and the document
     // modified.
     virtual bool OnSaveDocument(const std::string& path);
+    // The bytes a save would write, written the same safe way to `path`;
+    // path, title and modified flag stay (a copy to hand on). A failure is
+    // reported.
+    bool SaveCopy(const std::string& path);
     // Asks whether a modified document may be closed (saving it first when
     // the user wants); false keeps it open.
     virtual bool SaveModified() = 0;

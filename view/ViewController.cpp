@@ -1,6 +1,8 @@
 #include "view/ViewController.h"
 
+#include "view/DimensionMode.h"
 #include "view/DragTracker.h"
+#include "view/DropPlacement.h"
 #include "view/HitGeometry.h"
 #include "view/Renderer.h"
 #include "document/DocumentHints.h"
@@ -197,6 +199,8 @@ void ViewController::OnMouseMove(platform::Point client)
         if (std::fabs(std::trunc(dx)) > 10 || std::fabs(std::trunc(dy)) > 10)
             drag.bDragActive = true;
     }
+    if (m_doc.m_bDimensionMode && dimension_mode::Track(m_state.dimension, Coords().ClientToDrawing(client)))
+        m_ui.Invalidate();
     drag_tracker::Move(drag, m_doc.m_Objects, Coords(), client, m_ui);
 }
 
@@ -214,8 +218,6 @@ void ViewController::Paint(platform::Canvas& canvas)
 
 void ViewController::OnItemsReplacing()
 {
-    if (m_state.drag.bDragPending)
-        m_ui.StopTimer(kDragDelayTimer);
     EndDrag();
     m_state.dimension.pDimensionFirst = nullptr;
     m_state.dimension.pDimensionSecond = nullptr;
@@ -225,6 +227,9 @@ void ViewController::OnItemsReplacing()
 
 void ViewController::EndDrag()
 {
+    // A press still held must not turn into a drag of nothing later.
+    if (m_state.drag.bDragPending)
+        m_ui.StopTimer(kDragDelayTimer);
     m_band = Band::None;
     const bool ghostShown = m_state.drag.bDragGhostDrawn || m_state.drag.rubberBand;
     ResetDragState(m_state.drag);
@@ -298,6 +303,8 @@ void ViewController::Click(Point client, bool ctrl)
 {
     const Point p = Coords().ClientToDrawing(client);
     const Hits hits = HitAt(p);
+    if (m_doc.m_bDimensionMode && dimension_mode::Press(m_doc, m_state.dimension, hits.entry, p))
+        return;
     const CInfoBoxPosition* infoBox = nullptr;
     for (int i = 0; i < m_state.infoBoxes.GetSize() && !infoBox; ++i) {
         if (hit::PtInRect(m_state.infoBoxes.GetAt(i)->m_Box, client))
@@ -345,9 +352,17 @@ void ViewController::OnLeftUp(Point client)
         EndBand(!m_state.drag.rubberBand->Normalized().IsEmpty());
         return;
     }
-    if (m_state.drag.bDragPending)
+    // First, so that it cannot fire under a dialog of the drop.
+    if (m_state.drag.bDragPending) {
         m_ui.StopTimer(kDragDelayTimer);
+        m_state.drag.bDragPending = false;
+    }
+    const bool openProperties =
+        m_state.drag.bDragActive && DropPlacement(m_doc, m_host).Drop(m_state.drag, Coords(), client);
     EndDrag();
+    // After the drag, so that no ghost shows under the dialog.
+    if (openProperties)
+        m_host.SendCommand(kCommandObjectProperties);
 }
 
 void ViewController::OnEscape()
@@ -387,8 +402,6 @@ void ViewController::EndBand(bool drawn)
             // A SHIFT click: a plain click whose release has already come,
             // so nothing may stay armed.
             Click({tracked.left, tracked.top}, m_bandCtrl);
-            if (m_state.drag.bDragPending)
-                m_ui.StopTimer(kDragDelayTimer);
             EndDrag();
         }
     }

@@ -2,8 +2,8 @@
 // The rules of the drawing view as plain functions of its events: the
 // document's update hints (re-origin, scroll sizes, zoom centring, the panes,
 // repaints), scrolling, the start-up and drag-delay timers, the cursor, the
-// presses (selection, bands, popups), the drag's moves, the edit popup and
-// the paint. Side effects go through ViewUi (the window) and
+// presses (selection, bands, popups, the dimension mode), the drag's moves
+// and its drop, the edit popup and the paint. Side effects go through ViewUi (the window) and
 // ViewHost (the program), so every rule runs without a display.
 //
 // The controller listens to the document from construction to destruction.
@@ -69,23 +69,27 @@ public:
     void OnScroll(ScrollAxis axis, ScrollAction action, int32_t thumb = 0);
     void OnMouseWheel(int32_t rotation, int32_t delta);
     // The pointer moved: the cursor follows the zoom-window mode; a pending
-    // press becomes a drag beyond 10 units (pixels for an info box); an
-    // active drag moves its ghost and snaps.
+    // press becomes a drag beyond 10 units (pixels for an info box); the
+    // dimension mode's line follows the pointer; an active drag moves its
+    // ghost and snaps.
     void OnMouseMove(platform::Point client);
-    // Ends a drag without a drop (ResetDragState) and repaints its ghost's
-    // area: for the catalogue list and every operation that deletes or
-    // replaces the dragged items.
+    // Ends a drag without a drop (ResetDragState; a pending press stops
+    // its timer) and repaints its ghost's area: for the catalogue list and
+    // every operation that deletes or replaces the dragged items.
     void EndDrag();
     // The right button's release or the context-menu key: the edit popup.
     void OnContextMenu(platform::Point client);
 
     // Left press: the zoom-window or rectangle-to-clipboard band, the SHIFT
     // selection band, or a click: hit tests (connection entry, object, text,
-    // info box), the selection (CTRL adds within one kind and drops the
+    // info box; in dimension mode the choice of entries and the dimensions
+    // come first), the selection (CTRL adds within one kind and drops the
     // others), a pending drag for a text, an object or an info box, then
     // hints 4 (from this view) and 1.
     void OnLeftDown(platform::Point client, bool shift, bool ctrl);
-    // Left release: ends a band, or ends the press or drag.
+    // Left release: ends a band; ends a pending press; drops an active
+    // drag (DropPlacement) and opens the properties of what it placed when
+    // the user's options ask for them.
     void OnLeftUp(platform::Point client);
     // Right press: ends a band without a rectangle, selects the entry, text
     // or object hit, remembers the point and shows popup 1 (connections), 2

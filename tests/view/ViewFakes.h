@@ -9,6 +9,7 @@
 #include "platform/NumberFormat.h"
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,6 +53,7 @@ public:
     // warning's do-not-show-again value, the text properties (none: Cancel).
     std::optional<std::string> lengthAnswer;
     int32_t warningAnswer = 0;
+    bool warningThrows = false;  // the warning dialog fails after logging
     std::optional<std::pair<std::string, std::string>> textAnswer;
     // Senders the panes were given, in order.
     std::vector<const platform::DocumentListener*> paneSenders;
@@ -90,6 +92,8 @@ public:
     int32_t ShowWarningDialog(const std::string& warning) override
     {
         m_log.push_back("warning " + warning);
+        if (warningThrows)
+            throw std::runtime_error("the warning dialog failed");
         return warningAnswer;
     }
     bool EditTextProperties(std::string& text, std::string& size) override

@@ -359,7 +359,8 @@ TEST_F(ViewSelectionTest, ADoubleClickOpensTheProperties)
 }
 
 // A press on a selected object held 250 ms then moved drags it; a quick
-// click moves nothing and arms nothing for later.
+// click moves nothing and arms nothing for later (the drop re-origins the
+// drawing, so the place after the drop is the reference).
 TEST_F(ViewSelectionTest, AHeldPressDragsAQuickClickDoesNot)
 {
     CCadObject& pipe = Place(doc, *m_pipe, 100, 100);
@@ -372,6 +373,7 @@ TEST_F(ViewSelectionTest, AHeldPressDragsAQuickClickDoesNot)
     EXPECT_DOUBLE_EQ(drag.ghost.symbols[0].x, 103);
     view.OnLeftUp({203, 151});
     EXPECT_FALSE(drag.bDragActive);
+    const double dropped = pipe.m_dX;
 
     log.clear();
     view.OnLeftDown({200, 150}, false, false);
@@ -380,7 +382,7 @@ TEST_F(ViewSelectionTest, AHeldPressDragsAQuickClickDoesNot)
     EXPECT_FALSE(drag.bDragPending);
     view.OnMouseMove({400, 150});
     EXPECT_FALSE(drag.bDragActive);
-    EXPECT_EQ(pipe.m_dX, 100);
+    EXPECT_EQ(pipe.m_dX, dropped);
 }
 
 } // namespace

@@ -40,6 +40,8 @@ public:
     // client size: for the clipboard, pictures of the drawing and tests
     // (reading a window back is unreliable on GTK3).
     void RenderTo(wxMemoryDC& dc);
+    // Where the pointer is, in client pixels.
+    platform::Point PointerPosition() const override;
 
 private:
     // ViewUi
@@ -49,7 +51,6 @@ private:
     void StartTimer(int32_t id, int32_t milliseconds) override;
     void StopTimer(int32_t id) override;
     void SetViewCursor(ViewCursor cursor) override;
-    platform::Point PointerPosition() const override;
 
     wxTimer* TimerOf(int32_t id);
 

@@ -4,6 +4,8 @@
 // installation settings); AppStartWithoutCatalogue starts from a program
 // folder without the catalogue.
 
+#include "ProgramUnderTest.h"
+
 #include "app/CBrenvikCADApp.h"
 #include "app/CMainFrame.h"
 #include "app/CMainRibbon.h"
@@ -11,18 +13,15 @@
 
 #include "ScriptedUi.h"
 #include "TempFolder.h"
-#include "TemporaryHome.h"
 #include "platform/DataFolders.h"
 #include "platform/DocumentBase.h"
 #include "platform/wx/WxText.h"
 #include "support/CurrentLanguage.h"
-#include "support/ProgramOptions.h"
 #include "support/ccLanguage.h"
 
 #include "MenuLabels.h"
 
 #include <gtest/gtest.h>
-#include <wx/init.h>
 #include <wx/menu.h>
 #include <wx/modalhook.h>
 #include <wx/ribbon/buttonbar.h>
@@ -30,7 +29,6 @@
 #include <wx/ribbon/panel.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
 wxIMPLEMENT_APP_NO_MAIN(CBrenvikCADApp);
@@ -69,17 +67,7 @@ using testing_support::CollectMenuLabels;
 
 class AppStart : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        platform::SetProgramFolderForTesting(BRENVIK_PROGRAM_DIR);
-        s_started = wxTheApp->CallOnInit();
-        // Let the window settle: layout, title, the end of the start-up.
-        for (int i = 0; i < 150; ++i) {
-            wxTheApp->Yield(true);
-            wxTheApp->ProcessIdle();
-            wxMilliSleep(10);
-        }
-    }
+    static void SetUpTestSuite() { s_started = program_test::StartProgram(); }
     static void TearDownTestSuite()
     {
         if (CMainFrame* frame = wxGetApp().MainFrame())
@@ -167,25 +155,6 @@ TEST(AppStartWithoutCatalogue, EndsWithTheTranslatedMessage)
 
 int main(int argc, char** argv)
 {
-    testing::InitGoogleTest(&argc, argv);
-    if (GTEST_FLAG_GET(list_tests))
-        return RUN_ALL_TESTS();
-    // Nothing the start writes reaches the real user's folders.
-    testing_support::TemporaryHome home;
-    fs::create_directory(home.Path() + "/run");
-    ::setenv("XDG_RUNTIME_DIR", (home.Path() + "/run").c_str(), 1);
-    // The usage question was answered, so the start-up asks nothing.
-    std::ofstream(GetUserIniPath(), std::ios::binary) << "[Configuration]\nSendUsage=0\n";
-
     CancelModalDialogs cancelDialogs;
-    cancelDialogs.Register();
-    wxApp::SetInstance(new CBrenvikCADApp);
-    if (!wxEntryStart(argc, argv)) {
-        fprintf(stderr, "wx could not start (no display?)\n");
-        return 1;
-    }
-    const int result = RUN_ALL_TESTS();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return result;
+    return program_test::RunTests(argc, argv, cancelDialogs);
 }

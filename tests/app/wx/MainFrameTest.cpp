@@ -259,7 +259,9 @@ TEST_F(MainFrameTest, TheApplicationMenuListsTheRecentFiles)
     EXPECT_NE(menu->FindItem(ID_FILE_PRINT_PREVIEW), nullptr);
 }
 
-TEST_F(MainFrameTest, CommandsNotBuiltYetAreDisabled)
+// The frame alone: the drawing's commands and those of parts still to come
+// have no handler here.
+TEST_F(MainFrameTest, CommandsWithoutAHandlerAreDisabled)
 {
     for (const int id : {ID_EDIT_UNDO, ID_ZOOM_IN, ID_TOGGLE_NR, ID_FILE_PRINT, ID_MAIL_INQUIRY})
         EXPECT_FALSE(UpdateOf(id).GetEnabled()) << id;

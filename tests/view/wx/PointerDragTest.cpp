@@ -1,11 +1,12 @@
 // Drags with the real pointer under the test display: an article dragged
 // from a stand-in for the catalogue list (it starts the drag as the list
-// will) snaps onto a free point of the drawing when released near it, not
-// when released farther away, and is cancelled over the list; a press held
-// on a selected object drags it, a quick click does not.
+// will) snaps onto a free point of the drawing near it and is placed there
+// joined to it, does not snap farther away, and is cancelled over the list;
+// a press held on a selected object drags it, a quick click does not.
 
 #include "../ViewFakes.h"
 
+#include "ArticleSource.h"
 #include "DemoDrawing.h"
 #include "ScriptedUi.h"
 #include "TemporaryHome.h"
@@ -15,9 +16,8 @@
 #include "view/wx/CBrenvikCADView.h"
 
 #include "catalog/CCadObjectConnectionPoint.h"
-#include "platform/wx/PointerRouter.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/uiaction.h>
@@ -41,39 +41,6 @@ void Settle(int rounds = 10)
     }
 }
 
-// Starts a catalogue drag on a press, hands the pointer to the router while
-// it lasts, and cancels the drag when it is released over itself: what the
-// catalogue list does.
-class ArticleSource final : public wxWindow {
-public:
-    ArticleSource(wxWindow* parent, CBrenvikCADView& view, CLibraryObject* article)
-        : wxWindow(parent, wxID_ANY, wxPoint(0, 0), wxSize(150, 600)), m_view(view), m_article(article)
-    {
-        Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) {
-            DragState& drag = m_view.Controller().State().drag;
-            ResetDragState(drag);
-            drag.pDragLibraryObject = m_article;
-            drag.bDragActive = true;
-        });
-        Bind(wxEVT_MOTION, [this](wxMouseEvent& event) {
-            if (Dragging())
-                platform::PointerRouter::RouteMove(ClientToScreen(event.GetPosition()));
-        });
-        Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& event) {
-            if (Dragging())
-                platform::PointerRouter::RouteRelease(ClientToScreen(event.GetPosition()));
-        });
-        platform::PointerRouter::Register(this, {nullptr, [this](wxPoint) { m_view.Controller().EndDrag(); }});
-    }
-    ~ArticleSource() override { platform::PointerRouter::Unregister(this); }
-
-private:
-    bool Dragging() { return m_view.Controller().State().drag.bDragActive; }
-
-    CBrenvikCADView& m_view;
-    CLibraryObject* m_article;
-};
-
 class PointerDragTest : public testing::Test {
 protected:
     void SetUp() override
@@ -82,7 +49,7 @@ protected:
         m_frame = new wxFrame(nullptr, wxID_ANY, "Drag", wxPoint(0, 0), wxSize(900, 600));
         m_view = new CBrenvikCADView(m_frame, doc, host);
         m_view->SetSize(150, 0, 750, 600);
-        m_source = new ArticleSource(m_frame, *m_view, FindLibraryObject(kCoupling));
+        m_source = new testing_support::ArticleSource(m_frame, *m_view, FindLibraryObject(kCoupling));
         m_frame->SetClientSize(900, 600);
         m_frame->Show();
         Settle();
@@ -148,7 +115,7 @@ protected:
     wxUIActionSimulator m_mouse;
     wxFrame* m_frame = nullptr;
     CBrenvikCADView* m_view = nullptr;
-    ArticleSource* m_source = nullptr;
+    testing_support::ArticleSource* m_source = nullptr;
     CCadObject* m_pipe = nullptr;
     std::pair<double, double> m_free;  // the pipe's free point 0
 };
@@ -174,10 +141,22 @@ TEST_F(PointerDragTest, AnArticleReleasedNinePixelsAwaySnaps)
     EXPECT_NEAR(x, m_free.first, 2.0);
     EXPECT_NEAR(y, m_free.second, 2.0);
 
+    const platform::Point dropAt = drag.ptSnapDrop;
+    const double angle = drag.dSnapAngle;
     m_mouse.MouseUp();
     Settle();
     EXPECT_FALSE(Drag().bDragActive);
-    EXPECT_EQ(doc.m_Objects.size(), 1u) << "the drop places nothing yet";
+    EXPECT_FALSE(Drag().bDragGhostDrawn);
+    ASSERT_EQ(doc.m_Objects.size(), 2u) << "the coupling is placed";
+    const CCadObject& coupling = *doc.m_Objects[1];
+    EXPECT_EQ(coupling.m_pLibraryObject, FindLibraryObject(kCoupling));
+    EXPECT_EQ(coupling.m_dAngle, angle);
+    // The drop re-origins the drawing: the coupling keeps its place beside
+    // the pipe.
+    EXPECT_EQ(coupling.m_dX - m_pipe->m_dX, dropAt.x - 2500);
+    EXPECT_EQ(coupling.m_dY - m_pipe->m_dY, dropAt.y - 2500);
+    EXPECT_THAT(document_fixtures::SidesOf(doc), testing::Contains(document_fixtures::Sides{1, 0, 2, 1}));
+    EXPECT_TRUE(doc.IsModified());
 }
 
 TEST_F(PointerDragTest, AnArticleTwentyFivePixelsAwayDoesNotSnap)
@@ -227,6 +206,7 @@ TEST_F(PointerDragTest, AHeldPressDragsAQuickClickDoesNot)
     m_mouse.MouseUp();
     Settle();
     EXPECT_FALSE(Drag().bDragActive);
+    const double dropped = m_pipe->m_dX;
 
     // Past the double-click time, so the next press is a press.
     wxMilliSleep(800);
@@ -241,7 +221,7 @@ TEST_F(PointerDragTest, AHeldPressDragsAQuickClickDoesNot)
     EXPECT_FALSE(Drag().bDragActive);
     EXPECT_FALSE(Drag().bDragPending);
     EXPECT_TRUE(Drag().ghost.symbols.empty());
-    EXPECT_EQ(m_pipe->m_dX, 2500);
+    EXPECT_EQ(m_pipe->m_dX, dropped);
 }
 
 } // namespace

@@ -1,0 +1,74 @@
+#include "DocumentCommandRoutes.h"
+
+#include "app/CommandIds.h"
+#include "app/CommandRouter.h"
+#include "document/CBrenvikCADDoc.h"
+#include "view/wx/CBrenvikCADView.h"
+
+#include <wx/event.h>
+
+#include <functional>
+
+namespace {
+
+using Rule = std::function<bool()>;
+
+// A command that is enabled, and runs, only while `enabled` holds.
+void AddEnabled(CommandRouter& router, int id, CommandRouter::Handler run, Rule enabled)
+{
+    router.Add(
+        id,
+        [run = std::move(run), enabled] {
+            if (enabled())
+                run();
+        },
+        [enabled](wxUpdateUIEvent& event) { event.Enable(enabled()); });
+}
+
+// A switch, checked while `checked` holds.
+void AddChecked(CommandRouter& router, int id, CommandRouter::Handler run, Rule checked)
+{
+    router.Add(id, std::move(run), [checked = std::move(checked)](wxUpdateUIEvent& event) { event.Check(checked()); });
+}
+
+} // namespace
+
+DocumentCommandRoutes::DocumentCommandRoutes(CommandRouter& router, CBrenvikCADDoc& doc, CBrenvikCADView& view,
+                                             ViewHost& host)
+    : m_commands(doc, view.Controller(), host, [&view] { return view.PointerPosition(); }),
+      m_mail(doc)
+{
+    AddTo(router, doc);
+}
+
+void DocumentCommandRoutes::AddTo(CommandRouter& router, CBrenvikCADDoc& doc)
+{
+    DocumentCommands& c = m_commands;
+    AddEnabled(router, ID_EDIT_CUT, [&c] { c.OnEditCut(); }, [&c] { return c.CanCopy(); });
+    AddEnabled(router, ID_EDIT_COPY, [&c] { c.OnEditCopy(); }, [&c] { return c.CanCopy(); });
+    AddEnabled(router, ID_EDIT_PASTE, [&c] { c.OnEditPaste(); }, [&c] { return c.CanPaste(); });
+    AddEnabled(router, ID_OBJECT_DELETE, [&c] { c.OnObjectDelete(); }, [&c] { return c.CanDelete(); });
+    AddEnabled(
+        router, ID_OBJECT_PROPERTIES, [&c] { c.OnObjectProperties(); }, [&c] { return c.CanObjectProperties(); });
+    AddEnabled(router, ID_TEXT_SMALLER, [&c] { c.OnTextSmaller(); }, [&c] { return c.CanChangeTextSize(); });
+    AddEnabled(router, ID_TEXT_BIGGER, [&c] { c.OnTextBigger(); }, [&c] { return c.CanChangeTextSize(); });
+    AddEnabled(router, ID_EDIT_UNDO, [&doc] { doc.OnEditUndo(); }, [&doc] { return doc.CanUndo(); });
+    AddEnabled(router, ID_EDIT_REDO, [&doc] { doc.OnEditRedo(); }, [&doc] { return doc.CanRedo(); });
+    router.Add(ID_EDIT_PROPERTIES, [&doc] { doc.OnEditProperties(); });
+
+    router.Add(ID_ZOOM_FIT, [&doc] { doc.OnZoomFit(); });
+    router.Add(ID_ZOOM_IN, [&c] { c.OnZoomIn(); });
+    router.Add(ID_ZOOM_OUT, [&c] { c.OnZoomOut(); });
+    AddChecked(router, ID_ZOOM_WINDOW, [&c] { c.OnZoomWindow(); }, [&doc] { return doc.m_bZoomWindowMode; });
+    router.Add(ID_VIEW_RECT_TO_CLIPBOARD, [&c] { c.OnViewRectToClipboard(); });
+    AddChecked(router, ID_MODE_BEMASSUNG, [&c] { c.OnModeBemassung(); }, [&doc] { return doc.m_bDimensionMode; });
+    AddChecked(router, ID_TOGGLE_NR, [&c] { c.OnToggleNr(); }, [&doc] { return doc.m_bShowNumbers; });
+    AddChecked(router, ID_TOGGLE_INFOBOXES, [&c] { c.OnToggleInfoboxes(); }, [&doc] { return doc.m_bShowInfoBoxes; });
+    AddChecked(
+        router, ID_TOGGLE_CONNECTIONSPOINTS, [&c] { c.OnToggleConnectionspoints(); },
+        [&doc] { return doc.m_bShowConnectionPoints; });
+    AddChecked(
+        router, ID_TOGGLE_DESCRIPTION, [&c] { c.OnToggleDescription(); }, [&doc] { return doc.m_bShowDescriptions; });
+
+    AddEnabled(router, ID_FILE_SEND_MAIL, [this] { m_mail.Send(); }, [] { return MailDocument::IsAvailable(); });
+}

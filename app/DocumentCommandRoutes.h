@@ -1,0 +1,36 @@
+#pragma once
+// The drawing's commands on the main window's command route: the document
+// commands of the view (clipboard, delete, text size and properties, zoom,
+// modes, display switches), undo, redo, zoom to fit and the project
+// properties of the document, and "File Send Mail". The print properties,
+// combination print, DXF and the two mail dialogs have no handler yet, so
+// the router keeps them disabled.
+//
+// A command runs only while its update rule enables it, as the ribbon shows
+// it: a key such as Ctrl+V with an empty clipboard does nothing.
+
+#include "app/MailDocument.h"
+#include "view/DocumentCommands.h"
+
+class CBrenvikCADDoc;
+class CBrenvikCADView;
+class CommandRouter;
+class ViewHost;
+
+class DocumentCommandRoutes {
+public:
+    // Adds the commands to `router`, whose handlers use this object: it must
+    // live as long as the router can run them. The view and the host must
+    // outlive every command that runs.
+    DocumentCommandRoutes(CommandRouter& router, CBrenvikCADDoc& doc, CBrenvikCADView& view, ViewHost& host);
+    DocumentCommandRoutes(const DocumentCommandRoutes&) = delete;
+    DocumentCommandRoutes& operator=(const DocumentCommandRoutes&) = delete;
+
+    DocumentCommands& Commands() { return m_commands; }
+
+private:
+    void AddTo(CommandRouter& router, CBrenvikCADDoc& doc);
+
+    DocumentCommands m_commands;
+    MailDocument m_mail;
+};

@@ -1,0 +1,277 @@
+// Placing articles in the running program with the real pointer: an article
+// dragged from the catalogue (a stand-in for the catalogue list, which
+// starts the drag as the list does) and dropped near a free point of
+// another snaps onto it and the two are connected; undo and redo take the
+// second piece and its connection away and back; the drawing is saved,
+// reopened and the same. A variable-length pipe gets the length typed into
+// the real length dialog.
+
+#include "tests/app/start/ProgramUnderTest.h"
+#include "tests/dialogs/wx/DialogTestSupport.h"
+
+#include "ArticleSource.h"
+#include "TempFolder.h"
+
+#include "app/CMainFrame.h"
+#include "app/CommandIds.h"
+#include "app/DocumentShell.h"
+#include "catalog/CCadObjectConnectionPoint.h"
+#include "catalog/CatalogueDatabase.h"
+#include "dialogs/CDlgDynWidth.h"
+#include "dialogs/DialogIds.h"
+#include "document/CBrenvikCADDoc.h"
+#include "document/DocumentHints.h"
+#include "view/wx/CBrenvikCADView.h"
+
+#include <gtest/gtest.h>
+#include <wx/panel.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include <cmath>
+#include <string>
+
+wxIMPLEMENT_APP_NO_MAIN(CBrenvikCADApp);
+
+namespace {
+
+using program_test::Settle;
+
+constexpr int32_t kGateValve = 301;      // flanges at both ends
+constexpr int32_t kFlangeAdaptor = 402;  // PE spigot, flange
+constexpr int32_t kPipe = 101;           // variable length, 100 to 12000 mm
+
+// Types a length into the length dialog the way a user does; every other
+// dialog is cancelled.
+class ProgramDialogs : public wxModalDialogHook {
+public:
+    std::string length = "2500";
+    int lengthDialogs = 0;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        auto* lengthDialog = dynamic_cast<CDlgDynWidth*>(dialog);
+        if (!lengthDialog)
+            return wxID_CANCEL;
+        ++lengthDialogs;
+        lengthDialog->CallAfter([this, lengthDialog] { TypeLength(*lengthDialog); });
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    void TypeLength(CDlgDynWidth& dialog)
+    {
+        dialog_tests::LetTheScreenCatchUp();
+        auto* field = wxDynamicCast(dialog.FindWindow(IDC_DYNWIDTH_LENGTH), wxTextCtrl);
+        wxUIActionSimulator user;
+        user.MouseMove(field->GetScreenRect().GetPosition() + wxPoint(10, 10));
+        user.MouseClick();
+        dialog_tests::LetTheScreenCatchUp();
+        user.Char('A', wxMOD_CONTROL);  // select the offered length
+        user.Text(length.c_str());
+        for (int i = 0; i < 50 && field->GetValue() != length; ++i)
+            dialog_tests::LetTheScreenCatchUp();
+        wxWindow* ok = dialog.FindWindow(wxID_OK);
+        user.MouseMove(ok->GetScreenRect().GetPosition() + wxPoint(5, 5));
+        user.MouseClick();
+        for (int i = 0; i < 50 && dialog.IsModal(); ++i)
+            dialog_tests::LetTheScreenCatchUp();
+    }
+};
+
+ProgramDialogs* g_dialogs = nullptr;
+
+class Placing : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { s_started = program_test::StartProgram(); }
+    static void TearDownTestSuite()
+    {
+        if (CMainFrame* frame = wxGetApp().MainFrame())
+            frame->CloseWithoutAsking();
+        wxTheApp->ProcessIdle();
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_started);
+        m_frame = wxGetApp().MainFrame();
+        ASSERT_NE(m_frame, nullptr);
+        ASSERT_NE(g_pCadView, nullptr);
+        m_view = g_pCadView;
+        // The drawing of the test before goes without the save question.
+        Doc().SetModifiedFlag(false);
+        Command(ID_FILE_NEW);
+        m_frame->Shell().SetFileChooser(
+            [this](DocumentShell::FileChoice, const std::string&, const std::string&) { return m_folder / "net.bv2"; });
+        // The catalogue pane's list comes with the catalogue pane; a stand-in
+        // fills its place.
+        wxWindow* pane = m_frame->CataloguePane();
+        m_source = new testing_support::ArticleSource(pane, *m_view, nullptr, wxPoint(0, 0), pane->GetClientSize());
+        Settle();
+    }
+    void TearDown() override
+    {
+        if (m_source)
+            m_source->Destroy();
+        Settle();
+    }
+
+    CBrenvikCADDoc& Doc() { return m_view->GetDocument(); }
+
+    // A command as the ribbon sends it.
+    void Command(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        m_frame->GetEventHandler()->ProcessEvent(event);
+        Settle();
+    }
+
+    // The screen point of a drawing point.
+    wxPoint ScreenOf(double x, double y)
+    {
+        const ViewCoords coords = m_view->Controller().Coords();
+        return m_view->ClientToScreen(
+            wxPoint(static_cast<int>(std::lround(coords.ClientX(x))), static_cast<int>(std::lround(coords.ClientY(y)))));
+    }
+
+    // Presses on the catalogue stand-in with article `id`, moves in steps
+    // to `target` (screen) and releases there.
+    void DragArticleTo(int32_t id, wxPoint target)
+    {
+        m_source->SetArticle(FindLibraryObject(id));
+        const wxPoint start = m_source->GetScreenRect().GetPosition() + wxPoint(40, 40);
+        m_user.MouseMove(start);
+        Settle(30);
+        m_user.MouseDown();
+        Settle(30);
+        for (int step = 1; step <= 10; ++step) {
+            m_user.MouseMove(start + (target - start) * step / 10);
+            Settle(20);
+        }
+        Settle();
+        m_user.MouseUp();
+        Settle(300);
+    }
+
+    // The pointer that shows article `id` with its point `point` `dx` pixels
+    // left of point `targetPoint` of piece `target`.
+    wxPoint NextTo(int32_t id, size_t point, int32_t target, size_t targetPoint, int dx)
+    {
+        const CCadObject& object = *Doc().m_Objects.at(static_cast<size_t>(target - 1));
+        double x = 0, y = 0;
+        object.GetLibraryObject()->m_ConnectionPoints.at(targetPoint)->GetWorldPosition(x, y, object);
+        const CLibraryObject& library = *FindLibraryObject(id);
+        const CCadObjectConnectionPoint& dragged = *library.m_ConnectionPoints.at(point);
+        return ScreenOf(x - dragged.m_dX + library.m_dWidth / 2, y - dragged.m_dY + library.m_dHeight / 2) -
+               wxPoint(dx, 0);
+    }
+
+    // The pieces joined by the document's connection entries (open ends left
+    // out), each as "from-to".
+    std::vector<std::string> Joints()
+    {
+        std::vector<std::string> joints;
+        for (const auto& entry : Doc().m_Connections) {
+            if (!entry->IsOpenEnd())
+                joints.push_back(std::to_string(entry->m_nFromObject) + "-" + std::to_string(entry->m_nToObject));
+        }
+        return joints;
+    }
+
+    // Each piece: its record without its position, and its position relative
+    // to the first piece (opening moves the whole drawing to its origin).
+    struct Piece {
+        std::vector<uint8_t> record;
+        double dx = 0;
+        double dy = 0;
+    };
+    std::vector<Piece> Pieces()
+    {
+        std::vector<Piece> pieces;
+        for (const auto& object : Doc().m_Objects) {
+            CCadObject unplaced;
+            unplaced.CopyFrom(*object);
+            unplaced.m_dX = 0;
+            unplaced.m_dY = 0;
+            pieces.push_back({StoreRecord(unplaced), object->m_dX - Doc().m_Objects[0]->m_dX,
+                              object->m_dY - Doc().m_Objects[0]->m_dY});
+        }
+        return pieces;
+    }
+
+    static bool s_started;
+    CMainFrame* m_frame = nullptr;
+    CBrenvikCADView* m_view = nullptr;
+    testing_support::ArticleSource* m_source = nullptr;
+    testing_support::TempFolder m_folder;
+    wxUIActionSimulator m_user;
+};
+
+bool Placing::s_started = false;
+
+TEST_F(Placing, TwoArticlesSnapTogetherUndoRedoSaveAndReopen)
+{
+    const wxSize client = m_view->GetClientSize();
+    DragArticleTo(kGateValve, m_view->ClientToScreen(wxPoint(client.x / 2, client.y / 2)));
+    ASSERT_EQ(Doc().m_Objects.size(), 1u);
+    EXPECT_TRUE(Doc().IsModified());
+
+    // Released six pixels away from the valve's free flange: the magnet
+    // turns the adaptor round and puts its flange on the valve's.
+    DragArticleTo(kFlangeAdaptor, NextTo(kFlangeAdaptor, 1, 1, 1, 6));
+    ASSERT_EQ(Doc().m_Objects.size(), 2u);
+    EXPECT_EQ(Doc().m_Objects[1]->GetLibraryObject()->m_nId, kFlangeAdaptor);
+    EXPECT_DOUBLE_EQ(Doc().m_Objects[1]->m_dAngle, 180.0);
+    EXPECT_EQ(Joints(), (std::vector<std::string>{"1-2"}));
+
+    // Ctrl+Z with the pointer over the drawing, as a user presses it.
+    m_user.MouseMove(m_view->ClientToScreen(wxPoint(20, 20)));
+    Settle(30);
+    m_user.Char('Z', wxMOD_CONTROL);
+    Settle(300);
+    EXPECT_EQ(Doc().m_Objects.size(), 1u);
+    EXPECT_TRUE(Joints().empty());
+
+    Command(ID_EDIT_REDO);
+    ASSERT_EQ(Doc().m_Objects.size(), 2u);
+    EXPECT_EQ(Joints(), (std::vector<std::string>{"1-2"}));
+
+    const std::vector<Piece> placed = Pieces();
+    Command(ID_FILE_SAVE);
+    EXPECT_FALSE(Doc().IsModified());
+    Command(ID_FILE_NEW);
+    EXPECT_TRUE(Doc().m_Objects.empty());
+    ASSERT_TRUE(m_frame->Shell().OpenFile(m_folder / "net.bv2"));
+    Settle();
+    const std::vector<Piece> reopened = Pieces();
+    ASSERT_EQ(reopened.size(), placed.size());
+    for (size_t i = 0; i < placed.size(); ++i) {
+        EXPECT_EQ(reopened[i].record, placed[i].record) << "piece " << i + 1;
+        EXPECT_NEAR(reopened[i].dx, placed[i].dx, 1e-6);
+        EXPECT_NEAR(reopened[i].dy, placed[i].dy, 1e-6);
+    }
+    EXPECT_EQ(Joints(), (std::vector<std::string>{"1-2"}));
+}
+
+TEST_F(Placing, AVariableLengthPipeGetsTheTypedLength)
+{
+    g_dialogs->length = "2500";
+    const int before = g_dialogs->lengthDialogs;
+    const wxSize client = m_view->GetClientSize();
+    DragArticleTo(kPipe, m_view->ClientToScreen(wxPoint(client.x / 2, client.y / 2)));
+    EXPECT_EQ(g_dialogs->lengthDialogs, before + 1);
+    ASSERT_EQ(Doc().m_Objects.size(), 1u);
+    EXPECT_DOUBLE_EQ(Doc().m_Objects[0]->m_dWidth, 2500.0);
+    EXPECT_EQ(Doc().m_Objects[0]->m_strComment, "(2500 mm)");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ProgramDialogs dialogs;
+    g_dialogs = &dialogs;
+    return program_test::RunTests(argc, argv, dialogs);
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The whole program in a test process: the application object under test
+// is wxTheApp, its user folders lie in a temporary home, and the usage
+// question counts as answered. A test program defines the application with
+// wxIMPLEMENT_APP_NO_MAIN(CBrenvikCADApp) and its main returns RunTests.
+
+#include "app/CBrenvikCADApp.h"
+
+#include "TemporaryHome.h"
+#include "platform/DataFolders.h"
+#include "support/ProgramOptions.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/init.h>
+#include <wx/modalhook.h>
+#include <wx/utils.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace program_test {
+
+// Lets the program handle its events for about `milliseconds`.
+inline void Settle(int milliseconds = 100)
+{
+    for (int elapsed = 0; elapsed < milliseconds; elapsed += 10) {
+        wxTheApp->Yield(true);
+        wxTheApp->ProcessIdle();
+        wxMilliSleep(10);
+    }
+}
+
+// Starts the program from the built program folder and lets its window
+// settle until the start-up is over. False when the start failed.
+inline bool StartProgram()
+{
+    platform::SetProgramFolderForTesting(BRENVIK_PROGRAM_DIR);
+    if (!wxTheApp->CallOnInit())
+        return false;
+    Settle(1500);
+    return true;
+}
+
+// Runs the tests; `dialogs` answers the program's modal dialogs.
+inline int RunTests(int argc, char** argv, wxModalDialogHook& dialogs)
+{
+    testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+    // Nothing the program writes reaches the real user's folders.
+    testing_support::TemporaryHome home;
+    std::filesystem::create_directory(home.Path() + "/run");
+    ::setenv("XDG_RUNTIME_DIR", (home.Path() + "/run").c_str(), 1);
+    std::ofstream(GetUserIniPath(), std::ios::binary) << "[Configuration]\nSendUsage=0\n";
+
+    dialogs.Register();
+    wxApp::SetInstance(new CBrenvikCADApp);
+    if (!wxEntryStart(argc, argv)) {
+        std::fprintf(stderr, "wx could not start (no display?)\n");
+        return 1;
+    }
+    const int result = RUN_ALL_TESTS();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    dialogs.Unregister();
+    return result;
+}
+
+} // namespace program_test

@@ -1,0 +1,260 @@
+// The drawing's commands in a main window with the real router, view and
+// document: the keys of the accelerator table reach them, and what the
+// ribbon asks before it shows a command follows the selection and modes.
+
+#include "app/CMainFrame.h"
+#include "app/CommandIds.h"
+#include "app/DocumentCommandRoutes.h"
+#include "app/DocumentShell.h"
+#include "app/FrameHost.h"
+#include "app/Profile.h"
+#include "app/ProgramDocument.h"
+#include "app/ProgramViewHost.h"
+
+#include "TemporaryHome.h"
+#include "tests/document/DocumentFixtures.h"
+#include "view/wx/CBrenvikCADView.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/sizer.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+#include <functional>
+#include <memory>
+
+using namespace document_fixtures;
+
+namespace {
+
+class NoUpdates : public FrameHost {
+public:
+    bool IsUpdateAvailable() const override { return false; }
+    void SetUpdateAvailable(bool) override {}
+    void RunUpdater() override {}
+};
+
+void Settle(int milliseconds = 100)
+{
+    for (int elapsed = 0; elapsed < milliseconds; elapsed += 10) {
+        wxTheApp->Yield(true);
+        wxTheApp->ProcessIdle();
+        wxMilliSleep(10);
+    }
+}
+
+// Keeps settling until `condition` holds, at most two seconds.
+bool SettleUntil(const std::function<bool()>& condition)
+{
+    for (int waited = 0; waited < 2000 && !condition(); waited += 10)
+        Settle(10);
+    return condition();
+}
+
+class DocumentCommandRoutesTest : public DocumentTest {
+protected:
+    DocumentCommandRoutesTest()
+    {
+        m_pipe = &AddLibrary(101, 1000, 100, 10, "Rohr");
+        AddBottomPoint(*m_pipe, 0, 0);
+        AddBottomPoint(*m_pipe, 1, 1000);
+
+        m_frame = new CMainFrame(m_host, m_document, OpenProfile());
+        m_document.SetFrame(m_frame);
+        m_viewHost = std::make_unique<ProgramViewHost>(*m_frame, [] {});
+        m_view = new CBrenvikCADView(m_frame->ClientArea(), Doc(), *m_viewHost);
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(m_view, 1, wxEXPAND);
+        m_frame->ClientArea()->SetSizer(sizer);
+        m_viewHost->SetView(m_view);
+        m_document.SetView(m_view);
+        m_routes = std::make_unique<DocumentCommandRoutes>(m_frame->Commands(), Doc(), *m_view, *m_viewHost);
+        m_frame->Shell().FileNew();
+        m_frame->Show();
+        m_frame->ClientArea()->Layout();
+        Settle(300);
+        // The start picture lies over the frame until the start-up ends.
+        m_frame->HideSplash();
+        Settle();
+    }
+    // The window goes before the catalogue its objects use.
+    void TearDown() override
+    {
+        m_frame->CloseWithoutAsking();
+        wxTheApp->ProcessIdle(); // destroys the frame and the view
+        m_document.SetView(nullptr);
+        m_document.SetFrame(nullptr);
+        DocumentTest::TearDown();
+    }
+
+    CBrenvikCADDoc& Doc() { return m_document.Drawing(); }
+    DocumentCommands& Commands() { return m_routes->Commands(); }
+    const DragState& Drag() { return m_view->Controller().State().drag; }
+
+    // Two joined pipes, both selected.
+    void PlaceTwoPipes()
+    {
+        Place(Doc(), *m_pipe, 3000, 3000);
+        Place(Doc(), *m_pipe, 4000, 3000);
+        Doc().RunEditCycle();
+        for (const auto& object : Doc().m_Objects)
+            Doc().m_SelectedObjects.insert(object.get());
+    }
+
+    wxUpdateUIEvent UpdateOf(int id)
+    {
+        wxUpdateUIEvent event(id);
+        event.SetEventObject(m_frame);
+        m_frame->GetEventHandler()->ProcessEvent(event);
+        return event;
+    }
+    void Command(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        m_frame->GetEventHandler()->ProcessEvent(event);
+    }
+
+    // The pointer over an empty corner of the drawing, its keys going there.
+    void PointAtTheDrawing()
+    {
+        m_user.MouseMove(m_view->ClientToScreen(wxPoint(30, 30)));
+        m_view->SetFocus();
+        Settle();
+    }
+    void Key(int key, int modifiers)
+    {
+        m_user.Char(key, modifiers);
+        Settle();
+    }
+    // A click where the pointer is: the drop of a paste.
+    void Click()
+    {
+        m_user.MouseClick();
+        Settle();
+    }
+
+    testing_support::TemporaryHome m_home;
+    NoUpdates m_host;
+    ProgramDocument m_document{[] { return true; }};
+    std::unique_ptr<ProgramViewHost> m_viewHost;
+    std::unique_ptr<DocumentCommandRoutes> m_routes;
+    CMainFrame* m_frame = nullptr;
+    CBrenvikCADView* m_view = nullptr;
+    CLibraryObject* m_pipe = nullptr;
+    wxUIActionSimulator m_user;
+};
+
+TEST_F(DocumentCommandRoutesTest, TheKeysCopyPasteCutAndUndo)
+{
+    PlaceTwoPipes();
+    PointAtTheDrawing();
+
+    Key('C', wxMOD_CONTROL);
+    ASSERT_TRUE(SettleUntil([this] { return Commands().ObjectClipboard().size() == 2; }));
+
+    Doc().m_SelectedObjects.clear();
+    Key('V', wxMOD_CONTROL);
+    ASSERT_TRUE(SettleUntil([this] { return Drag().bPasteActive; }));
+    EXPECT_EQ(Drag().DragObjects.size(), 2u);
+    Click();
+    ASSERT_TRUE(SettleUntil([this] { return Doc().m_Objects.size() == 4; }));
+    EXPECT_FALSE(Drag().bDragActive);
+
+    Key('Z', wxMOD_CONTROL);
+    EXPECT_TRUE(SettleUntil([this] { return Doc().m_Objects.size() == 2; }));
+
+    // The second keys of each command.
+    Doc().m_SelectedObjects.insert(Doc().m_Objects[0].get());
+    Key(WXK_INSERT, wxMOD_CONTROL);
+    ASSERT_TRUE(SettleUntil([this] { return Commands().ObjectClipboard().size() == 1; }));
+    Doc().m_SelectedObjects.insert(Doc().m_Objects[1].get());
+    Key(WXK_DELETE, wxMOD_SHIFT);
+    ASSERT_TRUE(SettleUntil([this] { return Doc().m_Objects.empty(); }));
+    EXPECT_EQ(Commands().ObjectClipboard().size(), 2u);
+    Key(WXK_INSERT, wxMOD_SHIFT);
+    ASSERT_TRUE(SettleUntil([this] { return Drag().bPasteActive; }));
+    Click();
+    ASSERT_TRUE(SettleUntil([this] { return Doc().m_Objects.size() == 2; }));
+    Key(WXK_BACK, wxMOD_ALT);
+    EXPECT_TRUE(SettleUntil([this] { return Doc().m_Objects.empty(); }));
+}
+
+TEST_F(DocumentCommandRoutesTest, EnableStatesFollowTheSelection)
+{
+    const auto enabled = [this](int id) { return UpdateOf(id).GetEnabled(); };
+    PlaceTwoPipes();
+    Doc().m_SelectedObjects.clear();
+    for (const int id : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_OBJECT_DELETE, ID_OBJECT_PROPERTIES,
+                         ID_TEXT_SMALLER, ID_TEXT_BIGGER, ID_EDIT_REDO})
+        EXPECT_FALSE(enabled(id)) << id;
+    // The pipes were placed after the new drawing's first snapshot.
+    for (const int id : {ID_EDIT_UNDO, ID_ZOOM_IN, ID_ZOOM_OUT, ID_ZOOM_FIT, ID_EDIT_PROPERTIES, ID_FILE_SAVE_EXT})
+        EXPECT_TRUE(enabled(id)) << id;
+    // Their dialogs and exports come later.
+    for (const int id : {ID_PRINT_PROPERTIES, ID_EXTRAS_COMBINATION_PRINT, ID_MAIL_ERRORREPORT, ID_DXF_SAVE_AS,
+                         ID_MAIL_INQUIRY})
+        EXPECT_FALSE(enabled(id)) << id;
+
+    // A disabled command does nothing, whatever sends it.
+    Command(ID_EDIT_PASTE);
+    EXPECT_FALSE(Drag().bDragActive);
+
+    Doc().m_SelectedObjects.insert(Doc().m_Objects[0].get());
+    EXPECT_TRUE(enabled(ID_EDIT_COPY));
+    EXPECT_TRUE(enabled(ID_EDIT_CUT));
+    EXPECT_TRUE(enabled(ID_OBJECT_DELETE));
+    // The object's own dialog comes later.
+    EXPECT_FALSE(enabled(ID_OBJECT_PROPERTIES));
+    Command(ID_EDIT_COPY);
+    EXPECT_TRUE(enabled(ID_EDIT_PASTE));
+    Command(ID_OBJECT_DELETE);
+    EXPECT_EQ(Doc().m_Objects.size(), 1u);
+    EXPECT_TRUE(enabled(ID_EDIT_UNDO));
+    EXPECT_FALSE(enabled(ID_EDIT_REDO));
+    Command(ID_EDIT_UNDO);
+    EXPECT_TRUE(enabled(ID_EDIT_REDO));
+
+    Doc().m_Texts.push_back(std::make_unique<CTextObject>());
+    Doc().m_SelectedTexts.insert(Doc().m_Texts.back().get());
+    for (const int id : {ID_OBJECT_PROPERTIES, ID_TEXT_SMALLER, ID_TEXT_BIGGER, ID_OBJECT_DELETE})
+        EXPECT_TRUE(enabled(id)) << id;
+    Command(ID_TEXT_BIGGER);
+    EXPECT_EQ(Doc().m_Texts.back()->m_dHeight, 110);
+
+    // In dimension mode objects are no longer deleted.
+    Doc().m_SelectedTexts.clear();
+    Doc().m_SelectedObjects.insert(Doc().m_Objects[0].get());
+    Command(ID_MODE_BEMASSUNG);
+    EXPECT_TRUE(UpdateOf(ID_MODE_BEMASSUNG).GetChecked());
+    EXPECT_FALSE(enabled(ID_OBJECT_DELETE));
+    EXPECT_TRUE(enabled(ID_EDIT_COPY));
+}
+
+TEST_F(DocumentCommandRoutesTest, SwitchesShowTheirState)
+{
+    struct Case {
+        int id;
+        bool CBrenvikCADDoc::*flag;
+    };
+    for (const Case c : {Case{ID_TOGGLE_NR, &CBrenvikCADDoc::m_bShowNumbers},
+                         Case{ID_TOGGLE_DESCRIPTION, &CBrenvikCADDoc::m_bShowDescriptions},
+                         Case{ID_TOGGLE_INFOBOXES, &CBrenvikCADDoc::m_bShowInfoBoxes},
+                         Case{ID_TOGGLE_CONNECTIONSPOINTS, &CBrenvikCADDoc::m_bShowConnectionPoints},
+                         Case{ID_ZOOM_WINDOW, &CBrenvikCADDoc::m_bZoomWindowMode},
+                         Case{ID_MODE_BEMASSUNG, &CBrenvikCADDoc::m_bDimensionMode}}) {
+        SCOPED_TRACE(c.id);
+        const bool before = Doc().*c.flag;
+        EXPECT_EQ(UpdateOf(c.id).GetChecked(), before);
+        Command(c.id);
+        EXPECT_EQ(Doc().*c.flag, !before);
+        EXPECT_EQ(UpdateOf(c.id).GetChecked(), !before);
+    }
+    const double zoom = Doc().m_dZoom;
+    Command(ID_ZOOM_IN);
+    EXPECT_DOUBLE_EQ(Doc().m_dZoom, zoom * 1.5);
+    Command(ID_VIEW_RECT_TO_CLIPBOARD);
+    EXPECT_TRUE(Doc().m_bRectToClipboardMode);
+}
+
+} // namespace

@@ -1,0 +1,50 @@
+#pragma once
+// A stand-in for the catalogue list in GUI tests: a press on it starts the
+// drag of its article in the drawing view, the pointer is handed to the
+// router while the drag lasts, and a release over it cancels the drag — what
+// the catalogue list does.
+
+#include "view/wx/CBrenvikCADView.h"
+
+#include "catalog/CLibraryObject.h"
+#include "platform/wx/PointerRouter.h"
+
+#include <wx/window.h>
+
+namespace testing_support {
+
+class ArticleSource final : public wxWindow {
+public:
+    ArticleSource(wxWindow* parent, CBrenvikCADView& view, CLibraryObject* article, wxPoint position = wxPoint(0, 0),
+                  wxSize size = wxSize(150, 600))
+        : wxWindow(parent, wxID_ANY, position, size), m_view(view), m_article(article)
+    {
+        Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) {
+            DragState& drag = m_view.Controller().State().drag;
+            ResetDragState(drag);
+            drag.pDragLibraryObject = m_article;
+            drag.bDragActive = true;
+        });
+        Bind(wxEVT_MOTION, [this](wxMouseEvent& event) {
+            if (Dragging())
+                platform::PointerRouter::RouteMove(ClientToScreen(event.GetPosition()));
+        });
+        Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& event) {
+            if (Dragging())
+                platform::PointerRouter::RouteRelease(ClientToScreen(event.GetPosition()));
+        });
+        platform::PointerRouter::Register(this, {nullptr, [this](wxPoint) { m_view.Controller().EndDrag(); }});
+    }
+    ~ArticleSource() override { platform::PointerRouter::Unregister(this); }
+
+    // The article the next press drags.
+    void SetArticle(CLibraryObject* article) { m_article = article; }
+
+private:
+    bool Dragging() { return m_view.Controller().State().drag.bDragActive; }
+
+    CBrenvikCADView& m_view;
+    CLibraryObject* m_article;
+};
+
+} // namespace testing_support

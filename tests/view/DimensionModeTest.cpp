@@ -1,0 +1,211 @@
+// The dimension mode through the view's presses and moves: choosing and
+// un-choosing two connection entries, the line's point on the grid of 50,
+// creating the previewed dimension, and selecting a dimension by a click
+// that creates nothing.
+
+#include "ViewFakes.h"
+
+#include "TemporaryHome.h"
+#include "tests/document/DocumentFixtures.h"
+
+#include "view/DimensionMode.h"
+#include "view/ViewController.h"
+
+#include "platform/RecordingCanvas.h"
+
+#include <gmock/gmock.h>
+
+using namespace document_fixtures;
+using namespace view_fakes;
+using platform::Point;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+// The hints the document sends, with whether they came from the view.
+class HintRecorder final : public platform::DocumentListener {
+public:
+    void OnUpdate(platform::DocumentListener* sender, int32_t hint) override
+    {
+        hints.push_back(platform::FormatText(sender ? "%d view" : "%d", hint));
+    }
+    std::vector<std::string> hints;
+};
+
+class DimensionModeTest : public DocumentTest {
+protected:
+    void SetUp() override
+    {
+        doc.m_bLoading = false;
+        doc.SetHost(&docHost);
+        doc.m_dZoom = 1.0;
+        view.SetClientSize({4000, 3000});
+        doc.AddListener(&recorder);
+        first = &AddEntry(500, 500);
+        second = &AddEntry(1500, 1000);
+        third = &AddEntry(3000, 500);
+        // Horizontal, at y 800, inside the span of the first two entries.
+        doc.m_Dimensions.push_back(std::make_unique<CDimensionEntry>(CDimensionEntry{600, 600, 1400, 600, 1000, 800}));
+        doc.m_bDimensionMode = true;
+    }
+    void TearDown() override
+    {
+        doc.RemoveListener(&recorder);
+        DocumentTest::TearDown();
+    }
+
+    CConnectionEntry& AddEntry(double x, double y)
+    {
+        doc.m_Connections.push_back(std::make_unique<CConnectionEntry>());
+        doc.m_Connections.back()->m_dX = x;
+        doc.m_Connections.back()->m_dY = y;
+        return *doc.m_Connections.back();
+    }
+    // A click at a drawing point (zoom 1, not scrolled).
+    void Click(double x, double y)
+    {
+        recorder.hints.clear();
+        view.OnLeftDown({static_cast<int32_t>(x), static_cast<int32_t>(y)}, false, false);
+        view.OnLeftUp({static_cast<int32_t>(x), static_cast<int32_t>(y)});
+    }
+    // The pointer moves there and the view paints (which sets the preview
+    // flags).
+    void MoveAndPaint(int32_t x, int32_t y)
+    {
+        view.OnMouseMove({x, y});
+        platform::RecordingCanvas canvas;
+        view.Paint(canvas);
+    }
+
+    testing_support::TemporaryHome home;
+    FakeHost docHost;
+    CBrenvikCADDoc doc;
+    Log log;
+    RecordingViewUi window{log};
+    RecordingViewHost host{log};
+    ViewController view{doc, window, host};
+    HintRecorder recorder;
+    DimensionState& state = view.State().dimension;
+    CConnectionEntry* first = nullptr;
+    CConnectionEntry* second = nullptr;
+    CConnectionEntry* third = nullptr;
+};
+
+// Choosing an entry uses the click up (hint 1, no selection); clicking a
+// chosen one un-chooses it.
+TEST_F(DimensionModeTest, ClicksChooseAndUnchooseEntries)
+{
+    Click(505, 495);
+    EXPECT_EQ(state.pDimensionFirst, first);
+    EXPECT_THAT(recorder.hints, ElementsAre("1"));
+    EXPECT_THAT(doc.m_SelectedConnections, IsEmpty());
+    Click(1500, 1000);
+    EXPECT_EQ(state.pDimensionSecond, second);
+    Click(500, 500);
+    EXPECT_EQ(state.pDimensionFirst, nullptr);
+    EXPECT_EQ(state.pDimensionSecond, second);
+    Click(3000, 500);
+    EXPECT_EQ(state.pDimensionFirst, third) << "the free place is taken";
+    Click(1500, 1000);
+    EXPECT_EQ(state.pDimensionSecond, nullptr);
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(DimensionModeTest, TheLinesPointSnapsToTheGridOfFifty)
+{
+    struct Case {
+        Point p;
+        Point grid;
+    };
+    state.pDimensionFirst = first;
+    state.pDimensionSecond = second;
+    for (const Case& c : {Case{{24, 25}, {0, 50}}, Case{{74, 75}, {50, 100}}, Case{{-37, -80}, {0, -50}}}) {
+        SCOPED_TRACE(testing::PrintToString(c.p));
+        EXPECT_TRUE(dimension_mode::Track(state, c.p));
+        EXPECT_EQ(state.ptDimensionMouse, c.grid);
+    }
+    state.pDimensionSecond = nullptr;
+    EXPECT_FALSE(dimension_mode::Track(state, {1000, 1000}));
+    EXPECT_EQ(state.ptDimensionMouse, (Point{0, -50}));
+
+    // Through the view, at zoom 0.5 and scrolled: the drawing point counts,
+    // and the whole view repaints.
+    state.pDimensionSecond = second;
+    doc.m_dZoom = 0.5;
+    view.OnScroll(ScrollAxis::Horizontal, ScrollAction::LineDown);
+    const int32_t hsp = view.Scroll().Pos(ScrollAxis::Horizontal);
+    log.clear();
+    view.OnMouseMove({506 - hsp, 618});
+    EXPECT_EQ(state.ptDimensionMouse, (Point{1000, 1250}));
+    EXPECT_THAT(log, testing::Contains("invalidate"));
+}
+
+// With a preview showing, a click creates the dimension: selected, the
+// document modified, one undo state, and no new derivation; the choices are
+// cleared.
+TEST_F(DimensionModeTest, AClickWithAPreviewCreatesTheDimension)
+{
+    Click(500, 500);
+    Click(1500, 1000);
+    MoveAndPaint(1013, 1237);
+    ASSERT_TRUE(state.bDimensionHorizontal);
+    Click(1200, 1300);
+    ASSERT_EQ(doc.m_Dimensions.size(), 2u);
+    const CDimensionEntry& made = *doc.m_Dimensions.back();
+    EXPECT_EQ(made.m_dX1, 500);
+    EXPECT_EQ(made.m_dY1, 500);
+    EXPECT_EQ(made.m_dX2, 1500);
+    EXPECT_EQ(made.m_dY2, 1000);
+    EXPECT_EQ(made.m_dX3, 1000);
+    EXPECT_EQ(made.m_dY3, 1250);
+    EXPECT_EQ(state.pSelectedDimension, &made);
+    EXPECT_EQ(state.pDimensionFirst, nullptr);
+    EXPECT_EQ(state.pDimensionSecond, nullptr);
+    EXPECT_FALSE(state.bDimensionHorizontal);
+    EXPECT_EQ(state.ptDimensionMouse, (Point{0, 0}));
+    EXPECT_THAT(recorder.hints, ElementsAre("1"));
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.m_UndoStates.size(), 1u);
+    EXPECT_EQ(doc.m_Connections[0].get(), first) << "not derived again";
+    EXPECT_THAT(doc.m_SelectedConnections, IsEmpty());
+}
+
+// Inside the span of the chosen entries there is no preview: a click
+// creates nothing, selects the dimension it hits and goes on as a plain
+// press. A third entry clicked then is selected, not chosen.
+TEST_F(DimensionModeTest, AClickWithoutAPreviewSelectsADimension)
+{
+    Click(500, 500);
+    Click(1500, 1000);
+    MoveAndPaint(1000, 800);
+    ASSERT_FALSE(state.bDimensionHorizontal || state.bDimensionVertical);
+    Click(1000, 805);
+    EXPECT_EQ(doc.m_Dimensions.size(), 1u);
+    EXPECT_EQ(state.pSelectedDimension, doc.m_Dimensions[0].get());
+    EXPECT_THAT(recorder.hints, ElementsAre("1", "4 view", "1"));
+    EXPECT_EQ(state.pDimensionFirst, first);
+
+    Click(3000, 500);
+    EXPECT_EQ(state.pSelectedDimension, nullptr);
+    EXPECT_THAT(doc.m_SelectedConnections, ElementsAre(third));
+    EXPECT_EQ(state.pDimensionSecond, second);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_TRUE(doc.m_UndoStates.empty());
+}
+
+// The preview flags are the last paint's: an entry un-chosen since then
+// makes no dimension.
+TEST_F(DimensionModeTest, AStalePreviewCreatesNothing)
+{
+    Click(500, 500);
+    Click(1500, 1000);
+    MoveAndPaint(1013, 1237);
+    ASSERT_TRUE(state.bDimensionHorizontal);
+    Click(500, 500);
+    Click(1200, 1300);
+    EXPECT_EQ(doc.m_Dimensions.size(), 1u);
+    EXPECT_EQ(state.pSelectedDimension, nullptr);
+}
+
+} // namespace

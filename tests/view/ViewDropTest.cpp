@@ -1,0 +1,194 @@
+// The release in the drawing view: a quick click changes nothing, a drag is
+// dropped and ended, pastes repeat from one clipboard, and the user's
+// AutoOpenProperties option opens the properties of what was placed once
+// the drag is over.
+
+#include "ViewFakes.h"
+
+#include "TemporaryHome.h"
+#include "tests/document/DocumentFixtures.h"
+
+#include "view/ViewController.h"
+
+#include "catalog/CCadObjectConnectionPoint.h"
+#include "support/ProgramOptions.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+using namespace document_fixtures;
+using namespace view_fakes;
+using platform::Point;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class ViewDropTest : public DocumentTest {
+protected:
+    void SetUp() override
+    {
+        m_pipe = &AddLibrary(101, 1000, 100, -1, "Rohr");
+        symbol_fixtures::AddPoint(*m_pipe, 0, 1000, 50, 90);
+        m_stub = &AddLibrary(102, 200, 100, -1, "Stutzen");
+        symbol_fixtures::AddPoint(*m_stub, 1, 0, 50, 0);
+        doc.m_bLoading = false;
+        doc.SetHost(&docHost);
+        doc.m_dZoom = 1.0;
+        view.SetClientSize({2000, 1500});
+        g_bOptionsLoaded = false;
+        log.clear();
+    }
+    void TearDown() override
+    {
+        g_bOptionsLoaded = false;
+        g_bAutoOpenProperties = false;
+        DocumentTest::TearDown();
+    }
+
+    void SetAutoOpen(const char* value)
+    {
+        std::ofstream(GetUserIniPath(), std::ios::binary) << "[Options]\nAutoOpenProperties=" << value << "\n";
+    }
+    // A drag of the kind the caller set up, moved to a point and released.
+    void DragTo(Point client)
+    {
+        drag.bDragActive = true;
+        view.OnMouseMove(client);
+        view.OnLeftUp(client);
+    }
+    bool PropertiesOpened() const
+    {
+        return std::count(log.begin(), log.end(), "command 32795") == 1 && log.back() == "command 32795";
+    }
+
+    testing_support::TemporaryHome home;
+    FakeHost docHost;
+    CBrenvikCADDoc doc;
+    Log log;
+    RecordingViewUi window{log};
+    RecordingViewHost host{log};
+    ViewController view{doc, window, host};
+    DragState& drag = view.State().drag;
+    CLibraryObject* m_pipe = nullptr;
+    CLibraryObject* m_stub = nullptr;
+};
+
+// A press on a selected object released before the delay: the timer is
+// stopped and the drawing is as it was, with no undo state.
+TEST_F(ViewDropTest, AQuickPressAndReleaseChangesNothing)
+{
+    CCadObject& pipe = Place(doc, *m_pipe, 100, 100);
+    view.OnLeftDown({200, 150}, false, false);
+    ASSERT_TRUE(drag.bDragPending);
+    log.clear();
+    view.OnLeftUp({200, 150});
+    EXPECT_THAT(log, ElementsAre("stop timer 100"));
+    EXPECT_FALSE(drag.bDragPending);
+    EXPECT_TRUE(drag.DragObjects.empty());
+    EXPECT_EQ(pipe.m_dX, 100);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_TRUE(doc.m_UndoStates.empty());
+}
+
+// The paste command fills the drag state with the clipboard's objects and
+// moves the ghost; each release appends copies, and the clipboard can be
+// pasted again.
+TEST_F(ViewDropTest, OneClipboardPastesTwice)
+{
+    std::vector<std::unique_ptr<CCadObject>> clipboard;
+    for (const double x : {0.0, 1500.0}) {
+        clipboard.push_back(std::make_unique<CCadObject>());
+        symbol_fixtures::Place(*clipboard.back(), m_pipe, x, 500);
+    }
+    for (int paste = 1; paste <= 2; ++paste) {
+        SCOPED_TRACE(paste);
+        ResetDragState(drag);
+        drag.bPasteActive = true;
+        drag.DragObjects = {clipboard[0].get(), clipboard[1].get()};
+        drag.ptDragAnchor = {1250, 550};
+        DragTo({300 * paste, 900});
+        EXPECT_FALSE(drag.bDragActive);
+        EXPECT_FALSE(drag.bPasteActive);
+        ASSERT_EQ(doc.m_Objects.size(), 2u * paste);
+        EXPECT_EQ(doc.m_UndoStates.size(), static_cast<std::size_t>(paste));
+    }
+    for (const auto& object : doc.m_Objects) {
+        EXPECT_NE(object.get(), clipboard[0].get());
+        EXPECT_NE(object.get(), clipboard[1].get());
+    }
+    EXPECT_EQ(doc.m_Objects[1]->m_dX - doc.m_Objects[0]->m_dX, 1500) << "a pasted group keeps its shape";
+    EXPECT_EQ(clipboard[0]->m_dX, 0);
+    EXPECT_EQ(clipboard[1]->m_dY, 500);
+}
+
+// With the option set (to 1 exactly), the new article is selected alone
+// and its properties open after the drag has ended; the option is read
+// once per run.
+TEST_F(ViewDropTest, AutoOpenPropertiesSelectsTheNewObject)
+{
+    struct Case {
+        const char* value;
+        bool opens;
+    };
+    for (const Case& c : {Case{"1", true}, Case{"2", false}, Case{"", false}}) {
+        SCOPED_TRACE(c.value);
+        g_bOptionsLoaded = false;
+        SetAutoOpen(c.value);
+        doc.m_Texts.push_back(std::make_unique<CTextObject>());
+        doc.m_SelectedObjects.clear();
+        doc.m_SelectedTexts = {doc.m_Texts.back().get()};
+        log.clear();
+        ResetDragState(drag);
+        drag.pDragLibraryObject = m_pipe;
+        DragTo({900, 700});
+        EXPECT_EQ(PropertiesOpened(), c.opens);
+        if (c.opens) {
+            EXPECT_THAT(doc.m_SelectedObjects, ElementsAre(doc.m_Objects.back().get()));
+            EXPECT_THAT(doc.m_SelectedTexts, IsEmpty());
+        } else {
+            EXPECT_THAT(doc.m_SelectedObjects, IsEmpty());
+            EXPECT_EQ(doc.m_SelectedTexts.size(), 1u);
+        }
+    }
+    SetAutoOpen("1");
+    log.clear();
+    ResetDragState(drag);
+    drag.pDragLibraryObject = m_pipe;
+    DragTo({900, 700});
+    EXPECT_FALSE(PropertiesOpened()) << "the options were read already";
+}
+
+// A snapped move that makes exactly one new connection opens that
+// connection's properties; an unsnapped move opens nothing.
+TEST_F(ViewDropTest, AutoOpenPropertiesSelectsTheOneNewConnection)
+{
+    SetAutoOpen("1");
+    Place(doc, *m_pipe, 0, 0);
+    CCadObject& stub = Place(doc, *m_stub, 2000, 1000);
+    doc.RebuildConnections();  // two open ends
+
+    drag.DragObjects = {&stub};
+    drag.ptDragAnchor = {2000, 1050};
+    DragTo({1500, 400});
+    EXPECT_FALSE(PropertiesOpened()) << "not snapped";
+
+    // The drop re-origined the drawing and the scroll positions with it.
+    const ViewCoords coords = view.Coords();
+    double x = 0, y = 0;
+    m_pipe->m_ConnectionPoints[0]->GetWorldPosition(x, y, *doc.m_Objects[0]);
+    double sx = 0, sy = 0;
+    m_stub->m_ConnectionPoints[0]->GetWorldPosition(sx, sy, stub);
+    log.clear();
+    ResetDragState(drag);
+    drag.DragObjects = {&stub};
+    drag.ptDragAnchor = {static_cast<int32_t>(sx), static_cast<int32_t>(sy)};
+    DragTo({static_cast<int32_t>(x) + 3 - coords.hsp, static_cast<int32_t>(y) + 2 - coords.vsp});
+    ASSERT_THAT(SidesOf(doc), ElementsAre(Sides{1, 0, 2, 0}));
+    EXPECT_TRUE(PropertiesOpened());
+    EXPECT_THAT(doc.m_SelectedConnections, ElementsAre(doc.m_Connections[0].get()));
+    EXPECT_THAT(doc.m_SelectedObjects, IsEmpty());
+}
+
+} // namespace

@@ -1,0 +1,211 @@
+#include "view/DocumentCommands.h"
+
+#include "view/ViewController.h"
+#include "view/ViewHost.h"
+
+#include "catalog/CCadObject.h"
+#include "document/CBrenvikCADDoc.h"
+#include "document/DocumentHints.h"
+#include "support/UserNumber.h"
+#include "support/ccText.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kZoomStep = 1.5;
+constexpr double kTextSizeStep = 10.0;
+constexpr double kSmallestTextSize = 10.0;
+
+} // namespace
+
+DocumentCommands::DocumentCommands(CBrenvikCADDoc& doc, ViewController& view, ViewHost& host, PointerPosition pointer)
+    : m_doc(doc), m_view(view), m_host(host), m_pointer(std::move(pointer))
+{
+}
+
+DocumentCommands::~DocumentCommands() = default;
+
+// --- enable rules ---------------------------------------------------------------
+
+bool DocumentCommands::CanCopy() const { return !m_doc.m_SelectedObjects.empty(); }
+
+bool DocumentCommands::CanPaste() const { return !m_ObjectClipboard.empty(); }
+
+bool DocumentCommands::CanDelete() const
+{
+    if (!m_doc.m_SelectedTexts.empty())
+        return true;
+    if (m_doc.m_bDimensionMode)
+        return m_view.State().dimension.pSelectedDimension != nullptr;
+    return !m_doc.m_SelectedObjects.empty();
+}
+
+bool DocumentCommands::CanObjectProperties() const { return SingleSelectedText() != nullptr; }
+
+bool DocumentCommands::CanChangeTextSize() const { return SingleSelectedText() != nullptr; }
+
+CTextObject* DocumentCommands::SingleSelectedText() const
+{
+    return m_doc.m_SelectedTexts.size() == 1 ? *m_doc.m_SelectedTexts.begin() : nullptr;
+}
+
+// --- clipboard ------------------------------------------------------------------
+
+void DocumentCommands::ClearObjectClipboard()
+{
+    // The paste's drag holds the clipboard's objects.
+    if (m_view.State().drag.bPasteActive)
+        m_view.EndDrag();
+    m_ObjectClipboard.clear();
+}
+
+void DocumentCommands::OnEditCopy()
+{
+    ClearObjectClipboard();
+    for (const auto& object : m_doc.m_Objects) {
+        if (m_doc.m_SelectedObjects.count(object.get()) == 0)
+            continue;
+        auto copy = std::make_unique<CCadObject>();
+        copy->CopyFrom(*object);
+        m_ObjectClipboard.push_back(std::move(copy));
+    }
+}
+
+void DocumentCommands::OnEditCut()
+{
+    if (m_doc.m_SelectedObjects.empty()) {
+        ClearObjectClipboard();
+        return;
+    }
+    OnEditCopy();
+    OnObjectDelete();
+}
+
+void DocumentCommands::OnEditPaste()
+{
+    m_view.EndDrag();
+    DragState& drag = m_view.State().drag;
+    drag.bDragActive = true;
+    drag.bPasteActive = true;
+    platform::Rect bounds;
+    for (const auto& object : m_ObjectClipboard) {
+        bounds = platform::UnionRect(bounds, object->GetBoundingRect());
+        drag.DragObjects.push_back(object.get());
+    }
+    // Integer division truncates toward zero, as the anchor must.
+    drag.ptDragAnchor = {static_cast<int32_t>((static_cast<int64_t>(bounds.left) + bounds.right) / 2),
+                         static_cast<int32_t>((static_cast<int64_t>(bounds.top) + bounds.bottom) / 2)};
+    // Three moves show the ghost at once, before the pointer moves.
+    const platform::Point pointer = m_pointer();
+    for (const int32_t dx : {0, 1, -1})
+        m_view.OnMouseMove({pointer.x + dx, pointer.y});
+}
+
+// --- delete and properties ----------------------------------------------------------
+
+void DocumentCommands::OnObjectDelete()
+{
+    // A drag may hold what goes now.
+    m_view.EndDrag();
+    if (m_doc.m_bDimensionMode) {
+        DimensionState& dimension = m_view.State().dimension;
+        if (m_doc.DeleteDimension(dimension.pSelectedDimension)) {
+            dimension.pSelectedDimension = nullptr;
+            // Dimensions are saved in the file.
+            m_doc.SetModifiedFlag(true);
+            m_doc.UpdateAllViews(nullptr, kHintRedraw);
+            m_doc.PushUndoState();
+        }
+        return;
+    }
+    m_doc.DeleteSelection();
+    m_doc.RunEditCycle();
+}
+
+void DocumentCommands::OnObjectProperties()
+{
+    CTextObject* text = SingleSelectedText();
+    if (!text)
+        return;
+    std::string value = text->m_strText;
+    std::string size = ccDoubleToString(text->m_dHeight);
+    if (!m_host.EditTextProperties(value, size))
+        return;
+    text->m_dHeight = ParseUserNumber(size);
+    text->m_strText = value;
+    m_doc.RunShortEditCycle();
+}
+
+void DocumentCommands::OnTextSmaller()
+{
+    if (CTextObject* text = SingleSelectedText()) {
+        text->m_dHeight = std::max(text->m_dHeight - kTextSizeStep, kSmallestTextSize);
+        m_doc.RunShortEditCycle();
+    }
+}
+
+void DocumentCommands::OnTextBigger()
+{
+    if (CTextObject* text = SingleSelectedText()) {
+        text->m_dHeight += kTextSizeStep;
+        m_doc.RunShortEditCycle();
+    }
+}
+
+// --- zoom, modes and switches ------------------------------------------------------
+
+void DocumentCommands::OnZoomIn()
+{
+    m_doc.m_dZoom *= kZoomStep;
+    m_doc.UpdateAllViews(nullptr, kHintZoom);
+}
+
+void DocumentCommands::OnZoomOut()
+{
+    m_doc.m_dZoom /= kZoomStep;
+    m_doc.UpdateAllViews(nullptr, kHintZoom);
+}
+
+void DocumentCommands::OnZoomWindow() { m_doc.m_bZoomWindowMode = !m_doc.m_bZoomWindowMode; }
+
+void DocumentCommands::OnViewRectToClipboard()
+{
+    m_doc.m_bRectToClipboardMode = !m_doc.m_bRectToClipboardMode;
+    m_doc.m_bZoomWindowMode = m_doc.m_bRectToClipboardMode;
+}
+
+void DocumentCommands::OnModeBemassung()
+{
+    m_doc.m_bDimensionMode = !m_doc.m_bDimensionMode;
+    m_view.State().dimension = DimensionState{};
+    m_doc.UpdateAllViews(nullptr, kHintRedraw);
+}
+
+void DocumentCommands::OnToggleNr()
+{
+    m_doc.m_bShowNumbers = !m_doc.m_bShowNumbers;
+    if (m_doc.m_bShowNumbers)
+        m_doc.m_bShowDescriptions = false;
+    m_doc.UpdateAllViews(nullptr, kHintRedraw);
+}
+
+void DocumentCommands::OnToggleDescription()
+{
+    m_doc.m_bShowDescriptions = !m_doc.m_bShowDescriptions;
+    if (m_doc.m_bShowDescriptions)
+        m_doc.m_bShowNumbers = false;
+    m_doc.UpdateAllViews(nullptr, kHintRedraw);
+}
+
+void DocumentCommands::OnToggleInfoboxes()
+{
+    m_doc.m_bShowInfoBoxes = !m_doc.m_bShowInfoBoxes;
+    m_doc.UpdateAllViews(nullptr, kHintRedraw);
+}
+
+void DocumentCommands::OnToggleConnectionspoints()
+{
+    m_doc.m_bShowConnectionPoints = !m_doc.m_bShowConnectionPoints;
+    m_doc.UpdateAllViews(nullptr, kHintRedraw);
+}

@@ -1,0 +1,171 @@
+#include "view/DropPlacement.h"
+
+#include "view/DragState.h"
+#include "view/ObjectWarning.h"
+#include "view/SnapEngine.h"
+#include "view/ViewHost.h"
+#include "view/WarningsStore.h"
+
+#include "catalog/CCadObject.h"
+#include "catalog/CCadObjectConnectionPoint.h"
+#include "catalog/CLibraryObject.h"
+#include "document/CBrenvikCADDoc.h"
+#include "document/CTextObject.h"
+#include "platform/NumberFormat.h"
+#include "support/ProgramOptions.h"
+#include "support/UserNumber.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+using platform::Point;
+using platform::SaturatingToInt;
+
+namespace {
+
+// The options are read on first use in a run.
+bool AutoOpenProperties()
+{
+    EnsureOptionsLoaded();
+    return g_bAutoOpenProperties;
+}
+
+void ClearSelections(CBrenvikCADDoc& doc)
+{
+    doc.m_SelectedObjects.clear();
+    doc.m_SelectedTexts.clear();
+    doc.m_SelectedConnections.clear();
+}
+
+} // namespace
+
+bool DropPlacement::Drop(const DragState& drag, const ViewCoords& coords, Point client)
+{
+    const Point m = coords.ClientToDrawing(client);
+    if (drag.pDragLibraryObject)
+        return PlaceArticle(*drag.pDragLibraryObject, drag, m);
+    if (!drag.DragObjects.empty())
+        return MoveObjects(drag, m);
+    if (!drag.DragTexts.empty())
+        MoveTexts(drag, m);
+    else if (drag.pDragInfoBox)
+        MoveInfoBox(drag, coords, client);
+    return false;
+}
+
+bool DropPlacement::PlaceArticle(CLibraryObject& library, const DragState& drag, Point m)
+{
+    auto placed = std::make_unique<CCadObject>();
+    CCadObject& object = *placed;
+    object.m_pLibraryObject = &library;
+    if (drag.bSnapped) {
+        object.m_dAngle = drag.dSnapAngle;
+        object.m_dX = drag.ptSnapDrop.x;
+        object.m_dY = drag.ptSnapDrop.y;
+    } else {
+        object.m_dX = static_cast<double>(m.x) + SaturatingToInt(library.m_dWidth * -0.5);
+        object.m_dY = static_cast<double>(m.y) + SaturatingToInt(library.m_dHeight * -0.5);
+    }
+
+    // The dialog offers the article's length, without its fixed part.
+    object.m_dWidth = library.m_dWidth;
+    if (library.m_bVariableLength) {
+        const double fixed = library.m_dFixedPart;
+        if (const auto length = m_host.AskLength(library.m_dWidth - fixed, library.m_dMinWidth - fixed,
+                                                 library.m_dMaxWidth - fixed))
+            object.m_dWidth = fixed + ParseUserNumber(*length);
+        object.m_strComment += "(" + FormatDouble("%.0lf", object.m_dWidth - fixed) + " mm)";
+    }
+
+    for (const auto& line : library.m_Accessories) {
+        if (!line->m_bAddAutomatically)
+            continue;
+        auto accessory = std::make_unique<CAdditionalObject>();
+        accessory->CopyFrom(*line);
+        object.m_Accessories.push_back(std::move(accessory));
+    }
+
+    m_doc.m_Objects.push_back(std::move(placed));
+    WarningsStore warnings;
+    ShowObjectWarning(library.m_strWarning, library.m_strOrderNumber, m_host, warnings);
+    EndEdit();
+
+    if (!AutoOpenProperties())
+        return false;
+    ClearSelections(m_doc);
+    m_doc.m_SelectedObjects.insert(&object);
+    return true;
+}
+
+bool DropPlacement::MoveObjects(const DragState& drag, Point m)
+{
+    // A snap carries the dragged point exactly onto its partner and turns
+    // every object about that point, as the ghost showed them. Both are
+    // computed before anything moves: the dragged point's object is one of
+    // the objects moved.
+    const bool snapped = drag.bSnapped;
+    double tx = 0;
+    double ty = 0;
+    std::vector<std::pair<double, double>> offsets(drag.DragObjects.size());
+    if (snapped) {
+        double px = 0, py = 0, dx = 0, dy = 0;
+        drag.SnapPartner.point->GetWorldPosition(px, py, *drag.SnapPartner.object);
+        drag.SnapDragged.point->GetWorldPosition(dx, dy, *drag.SnapDragged.object);
+        tx = px - dx;
+        ty = py - dy;
+        if (drag.dSnapAngle != 0) {
+            for (std::size_t i = 0; i < drag.DragObjects.size(); ++i)
+                snap::GroupTurn(*drag.DragObjects[i], drag.SnapDragged, drag.dSnapAngle, offsets[i].first,
+                                offsets[i].second);
+        }
+    }
+
+    for (std::size_t i = 0; i < drag.DragObjects.size(); ++i) {
+        CCadObject* object = drag.DragObjects[i];
+        if (drag.bPasteActive) {
+            auto copy = std::make_unique<CCadObject>();
+            copy->CopyFrom(*object);
+            object = copy.get();
+            m_doc.m_Objects.push_back(std::move(copy));
+        }
+        if (snapped) {
+            object->m_dAngle += drag.dSnapAngle;
+            object->m_dX += tx + offsets[i].first;
+            object->m_dY += ty + offsets[i].second;
+        } else {
+            object->m_dX += static_cast<double>(m.x) - drag.ptDragAnchor.x;
+            object->m_dY += static_cast<double>(m.y) - drag.ptDragAnchor.y;
+        }
+    }
+    EndEdit();
+
+    if (!snapped || m_doc.m_NewConnections.size() != 1 || !AutoOpenProperties())
+        return false;
+    ClearSelections(m_doc);
+    m_doc.m_SelectedConnections.insert(m_doc.m_NewConnections.front());
+    return true;
+}
+
+void DropPlacement::MoveTexts(const DragState& drag, Point m)
+{
+    for (CTextObject* text : drag.DragTexts) {
+        text->m_dX += static_cast<double>(m.x) - drag.ptDragAnchor.x;
+        text->m_dY += static_cast<double>(m.y) - drag.ptDragAnchor.y;
+    }
+    EndEdit();
+}
+
+void DropPlacement::MoveInfoBox(const DragState& drag, const ViewCoords& coords, Point client)
+{
+    CCadObject* object = drag.pDragInfoBox->m_pObject;
+    object->m_dInfoBoxOffsetX += SaturatingToInt((static_cast<double>(client.x) - drag.ptDragAnchor.x) / coords.zoom);
+    object->m_dInfoBoxOffsetY += SaturatingToInt((static_cast<double>(client.y) - drag.ptDragAnchor.y) / coords.zoom);
+    EndEdit();
+}
+
+void DropPlacement::EndEdit()
+{
+    m_doc.m_bDimensionMode = false;
+    m_doc.RunEditCycle();
+}
