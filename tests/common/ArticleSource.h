@@ -2,7 +2,8 @@
 // A stand-in for the catalogue list in GUI tests: a press on it starts the
 // drag of its article in the drawing view, the pointer is handed to the
 // router while the drag lasts, and a release over it cancels the drag — what
-// the catalogue list does.
+// the catalogue list does. Also where on the screen a drawing point of the
+// view lies, to move the real pointer there.
 
 #include "view/wx/CBrenvikCADView.h"
 
@@ -10,6 +11,8 @@
 #include "platform/wx/PointerRouter.h"
 
 #include <wx/window.h>
+
+#include <cmath>
 
 namespace testing_support {
 
@@ -46,5 +49,14 @@ private:
     CBrenvikCADView& m_view;
     CLibraryObject* m_article;
 };
+
+// The screen point of drawing point (x, y) in the view, rounded to the
+// nearest pixel.
+inline wxPoint ScreenOf(CBrenvikCADView& view, double x, double y)
+{
+    const ViewCoords coords = view.Controller().Coords();
+    return view.ClientToScreen(
+        wxPoint(static_cast<int>(std::lround(coords.ClientX(x))), static_cast<int>(std::lround(coords.ClientY(y)))));
+}
 
 } // namespace testing_support

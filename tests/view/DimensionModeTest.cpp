@@ -5,11 +5,7 @@
 
 #include "ViewFakes.h"
 
-#include "TemporaryHome.h"
-#include "tests/document/DocumentFixtures.h"
-
 #include "view/DimensionMode.h"
-#include "view/ViewController.h"
 
 #include "platform/RecordingCanvas.h"
 
@@ -23,25 +19,11 @@ using testing::IsEmpty;
 
 namespace {
 
-// The hints the document sends, with whether they came from the view.
-class HintRecorder final : public platform::DocumentListener {
-public:
-    void OnUpdate(platform::DocumentListener* sender, int32_t hint) override
-    {
-        hints.push_back(platform::FormatText(sender ? "%d view" : "%d", hint));
-    }
-    std::vector<std::string> hints;
-};
-
-class DimensionModeTest : public DocumentTest {
+class DimensionModeTest : public DocumentTest, protected ViewUnderTest {
 protected:
     void SetUp() override
     {
-        doc.m_bLoading = false;
-        doc.SetHost(&docHost);
-        doc.m_dZoom = 1.0;
-        view.SetClientSize({4000, 3000});
-        doc.AddListener(&recorder);
+        Show({4000, 3000});
         first = &AddEntry(500, 500);
         second = &AddEntry(1500, 1000);
         third = &AddEntry(3000, 500);
@@ -49,19 +31,7 @@ protected:
         doc.m_Dimensions.push_back(std::make_unique<CDimensionEntry>(CDimensionEntry{600, 600, 1400, 600, 1000, 800}));
         doc.m_bDimensionMode = true;
     }
-    void TearDown() override
-    {
-        doc.RemoveListener(&recorder);
-        DocumentTest::TearDown();
-    }
 
-    CConnectionEntry& AddEntry(double x, double y)
-    {
-        doc.m_Connections.push_back(std::make_unique<CConnectionEntry>());
-        doc.m_Connections.back()->m_dX = x;
-        doc.m_Connections.back()->m_dY = y;
-        return *doc.m_Connections.back();
-    }
     // A click at a drawing point (zoom 1, not scrolled).
     void Click(double x, double y)
     {
@@ -78,14 +48,7 @@ protected:
         view.Paint(canvas);
     }
 
-    testing_support::TemporaryHome home;
-    FakeHost docHost;
-    CBrenvikCADDoc doc;
-    Log log;
-    RecordingViewUi window{log};
-    RecordingViewHost host{log};
-    ViewController view{doc, window, host};
-    HintRecorder recorder;
+    ViewHintRecorder recorder{doc, view};
     DimensionState& state = view.State().dimension;
     CConnectionEntry* first = nullptr;
     CConnectionEntry* second = nullptr;

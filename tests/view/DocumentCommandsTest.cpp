@@ -5,11 +5,7 @@
 
 #include "ViewFakes.h"
 
-#include "TemporaryHome.h"
-#include "tests/document/DocumentFixtures.h"
-
 #include "view/DocumentCommands.h"
-#include "view/ViewController.h"
 #include "document/DocumentHints.h"
 
 #include <gmock/gmock.h>
@@ -32,18 +28,12 @@ public:
     std::vector<int32_t> hints;
 };
 
-class DocumentCommandsTest : public DocumentTest {
+class DocumentCommandsTest : public DocumentTest, protected ViewUnderTest {
 protected:
-    // A 1000 x 100 pipe: type 0 on the left, type 1 on the right, so pipe
-    // k + 1 at x + 1000 joins pipe k.
     void SetUp() override
     {
-        m_pipe = &AddLibrary(101, 1000, 100, 10, "Rohr");
-        AddBottomPoint(*m_pipe, 0, 0);
-        AddBottomPoint(*m_pipe, 1, 1000);
-        doc.m_bLoading = false;
-        doc.m_dZoom = 1.0;
-        view.SetClientSize({800, 600});
+        m_pipe = &AddJoiningPipe();
+        Show({800, 600});
         doc.AddListener(&recorder);
     }
     void TearDown() override
@@ -83,13 +73,7 @@ protected:
     }
     std::size_t Snapshots() const { return doc.m_UndoStates.size(); }
 
-    testing_support::TemporaryHome home; // the drop reads the user's options
     HintRecorder recorder;
-    CBrenvikCADDoc doc;
-    Log log;
-    RecordingViewUi window{log};
-    RecordingViewHost host{log};
-    ViewController view{doc, window, host};
     DocumentCommands commands{doc, view, host, [this] { return window.pointer; }};
     CLibraryObject* m_pipe = nullptr;
 };

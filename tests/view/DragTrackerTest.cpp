@@ -4,11 +4,6 @@
 
 #include "ViewFakes.h"
 
-#include "TemporaryHome.h"
-#include "tests/document/DocumentFixtures.h"
-
-#include "view/ViewController.h"
-
 #include "catalog/CCadObjectConnectionPoint.h"
 #include "platform/RecordingCanvas.h"
 
@@ -22,7 +17,7 @@ using platform::Point;
 
 namespace {
 
-class DragTrackerTest : public DocumentTest {
+class DragTrackerTest : public DocumentTest, protected ViewUnderTest {
 protected:
     void SetUp() override
     {
@@ -30,11 +25,7 @@ protected:
         symbol_fixtures::AddPoint(*m_pipe, 0, 1000, 50, 0);
         m_bend = &AddLibrary(102, 500, 100, -1, "Bogen");
         symbol_fixtures::AddPoint(*m_bend, 1, 0, 50, 180);
-        doc.m_bLoading = false;
-        doc.SetHost(&docHost);
-        doc.m_dZoom = 1.0;
-        view.SetClientSize({800, 600});
-        log.clear();
+        Show({800, 600});
     }
 
     std::size_t Count(const std::string& prefix) const
@@ -43,14 +34,6 @@ protected:
             log.begin(), log.end(), [&](const std::string& entry) { return entry.rfind(prefix, 0) == 0; }));
     }
 
-    testing_support::TemporaryHome home;
-    FakeHost docHost;
-    CBrenvikCADDoc doc;
-    Log log;
-    RecordingViewUi window{log};
-    RecordingViewHost host{log};
-    ViewController view{doc, window, host};
-    DragState& drag = view.State().drag;
     CLibraryObject* m_pipe = nullptr;
     CLibraryObject* m_bend = nullptr;
 };

@@ -7,9 +7,6 @@
 
 #include "ViewFakes.h"
 
-#include "TemporaryHome.h"
-#include "tests/document/DocumentFixtures.h"
-
 #include "view/DragState.h"
 #include "view/DragTracker.h"
 #include "view/DropPlacement.h"
@@ -32,12 +29,10 @@ namespace {
 
 constexpr ViewCoords kUnscrolled{1.0, 0, 0};
 
-class DropPlacementTest : public DocumentTest {
+class DropPlacementTest : public DocumentTest, protected ViewSeams {
 protected:
     void SetUp() override
     {
-        doc.m_bLoading = false;
-        doc.SetHost(&docHost);
         doc.PushUndoState();  // the empty drawing, as New leaves it
         g_bOptionsLoaded = true;
         g_bAutoOpenProperties = false;
@@ -63,12 +58,6 @@ protected:
     }
     CCadObject& Last() { return *doc.m_Objects.back(); }
 
-    testing_support::TemporaryHome home;
-    FakeHost docHost;
-    CBrenvikCADDoc doc;
-    Log log;
-    RecordingViewUi window{log};
-    RecordingViewHost host{log};
     DragState drag;
 };
 
@@ -110,10 +99,7 @@ TEST_F(DropPlacementTest, AnUnsnappedArticleIsCentredUnderThePointer)
 // then joins it to its partner.
 TEST_F(DropPlacementTest, ASnappedArticleJoinsItsPartner)
 {
-    CLibraryObject& pipe = AddLibrary(101, 1000, 100, -1, "Rohr");
-    symbol_fixtures::AddPoint(pipe, 0, 1000, 50, 90);
-    CLibraryObject& stub = AddLibrary(102, 200, 100, -1, "Stutzen");
-    symbol_fixtures::AddPoint(stub, 1, 0, 50, 0);
+    const auto [pipe, stub] = AddPipeAndStub();
     Place(doc, pipe, 0, 0);
     drag.pDragLibraryObject = &stub;
     // The stub's point 3 and 2 units off the pipe's free end.
@@ -308,10 +294,7 @@ TEST_F(DropPlacementTest, UnsnappedObjectsMoveAndPastesAppendCopies)
 // and the pair keeps its shape.
 TEST_F(DropPlacementTest, ASnappedGroupLandsWhereItsGhostWas)
 {
-    CLibraryObject& pipe = AddLibrary(101, 1000, 100, -1, "Rohr");
-    symbol_fixtures::AddPoint(pipe, 0, 1000, 50, 90);
-    CLibraryObject& stub = AddLibrary(102, 200, 100, -1, "Stutzen");
-    symbol_fixtures::AddPoint(stub, 1, 0, 50, 0);
+    const auto [pipe, stub] = AddPipeAndStub();
     Place(doc, pipe, 0, 0);
 
     for (const bool paste : {false, true}) {

@@ -5,10 +5,6 @@
 
 #include "ViewFakes.h"
 
-#include "TemporaryHome.h"
-#include "tests/document/DocumentFixtures.h"
-
-#include "view/ViewController.h"
 #include "document/DocumentHints.h"
 
 #include "platform/RecordingCanvas.h"
@@ -33,15 +29,12 @@ constexpr ScrollAxis V = ScrollAxis::Vertical;
 
 bool Logged(const Log& log, const std::string& entry) { return std::find(log.begin(), log.end(), entry) != log.end(); }
 
-class ViewControllerTest : public DocumentTest {
+class ViewControllerTest : public DocumentTest, protected ViewUnderTest {
 protected:
+    // At the zoom a new document has.
     void SetUp() override
     {
-        m_pipe = &AddLibrary(101, 1000, 100, 10, "Rohr");
-        AddBottomPoint(*m_pipe, 0, 0);
-        AddBottomPoint(*m_pipe, 1, 1000);
-        doc.m_bLoading = false;
-        doc.SetHost(&docHost);
+        m_pipe = &AddJoiningPipe();
         view.SetClientSize({400, 300});
         log.clear();
     }
@@ -60,13 +53,6 @@ protected:
         doc.m_GfxObjects.push_back(std::make_unique<CGfxTextObject>());
     }
 
-    testing_support::TemporaryHome home;
-    FakeHost docHost;
-    CBrenvikCADDoc doc;
-    Log log;
-    RecordingViewUi window{log};
-    RecordingViewHost host{log};
-    ViewController view{doc, window, host};
     CLibraryObject* m_pipe = nullptr;
 };
 

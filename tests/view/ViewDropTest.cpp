@@ -5,11 +5,6 @@
 
 #include "ViewFakes.h"
 
-#include "TemporaryHome.h"
-#include "tests/document/DocumentFixtures.h"
-
-#include "view/ViewController.h"
-
 #include "catalog/CCadObjectConnectionPoint.h"
 #include "support/ProgramOptions.h"
 
@@ -25,20 +20,15 @@ using testing::IsEmpty;
 
 namespace {
 
-class ViewDropTest : public DocumentTest {
+class ViewDropTest : public DocumentTest, protected ViewUnderTest {
 protected:
     void SetUp() override
     {
-        m_pipe = &AddLibrary(101, 1000, 100, -1, "Rohr");
-        symbol_fixtures::AddPoint(*m_pipe, 0, 1000, 50, 90);
-        m_stub = &AddLibrary(102, 200, 100, -1, "Stutzen");
-        symbol_fixtures::AddPoint(*m_stub, 1, 0, 50, 0);
-        doc.m_bLoading = false;
-        doc.SetHost(&docHost);
-        doc.m_dZoom = 1.0;
-        view.SetClientSize({2000, 1500});
+        const PipeAndStub articles = AddPipeAndStub();
+        m_pipe = &articles.pipe;
+        m_stub = &articles.stub;
+        Show({2000, 1500});
         g_bOptionsLoaded = false;
-        log.clear();
     }
     void TearDown() override
     {
@@ -63,14 +53,6 @@ protected:
         return std::count(log.begin(), log.end(), "command 32795") == 1 && log.back() == "command 32795";
     }
 
-    testing_support::TemporaryHome home;
-    FakeHost docHost;
-    CBrenvikCADDoc doc;
-    Log log;
-    RecordingViewUi window{log};
-    RecordingViewHost host{log};
-    ViewController view{doc, window, host};
-    DragState& drag = view.State().drag;
     CLibraryObject* m_pipe = nullptr;
     CLibraryObject* m_stub = nullptr;
 };

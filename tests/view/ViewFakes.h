@@ -1,13 +1,21 @@
 #pragma once
 // Fakes for the view's seams: the window (ViewUi) and the program around it
 // (ViewHost with its panes). Both write into one log, so a test sees the
-// order of everything the view asked for.
+// order of everything the view asked for. Also the drawing with those fakes
+// around it that the headless view tests start from, and the catalogue
+// articles several of them drag about.
 
+#include "TemporaryHome.h"
+#include "tests/document/DocumentFixtures.h"
+
+#include "view/ViewController.h"
 #include "view/ViewHost.h"
 #include "view/ViewUi.h"
 
+#include "document/CBrenvikCADDoc.h"
 #include "platform/NumberFormat.h"
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -109,5 +117,97 @@ public:
 private:
     Log& m_log;
 };
+
+// A drawing past loading with a document host of defaults and the view's
+// faked seams, in a home of its own (drops read the user's options). For the
+// parts of the view that work without the controller.
+struct ViewSeams {
+    ViewSeams()
+    {
+        doc.m_bLoading = false;
+        doc.SetHost(&docHost);
+    }
+
+    testing_support::TemporaryHome home;
+    document_fixtures::FakeHost docHost;
+    CBrenvikCADDoc doc;
+    Log log;
+    RecordingViewUi window{log};
+    RecordingViewHost host{log};
+};
+
+// The same with the view's controller listening to the drawing. Fixtures
+// inherit it.
+struct ViewUnderTest : ViewSeams {
+    // Zoom 1 and a window of `client` pixels, with the log empty again.
+    void Show(platform::Size client)
+    {
+        doc.m_dZoom = 1.0;
+        view.SetClientSize(client);
+        log.clear();
+    }
+    // A connection entry at (x, y), without sides.
+    CConnectionEntry& AddEntry(double x, double y)
+    {
+        doc.m_Connections.push_back(std::make_unique<CConnectionEntry>());
+        doc.m_Connections.back()->m_dX = x;
+        doc.m_Connections.back()->m_dY = y;
+        return *doc.m_Connections.back();
+    }
+
+    ViewController view{doc, window, host};
+    DragState& drag = view.State().drag;
+};
+
+// The hints the drawing sends while the recorder lives, each marked "view"
+// when the view sent it.
+class ViewHintRecorder final : public platform::DocumentListener {
+public:
+    ViewHintRecorder(CBrenvikCADDoc& doc, const platform::DocumentListener& view) : m_doc(doc), m_view(view)
+    {
+        m_doc.AddListener(this);
+    }
+    ~ViewHintRecorder() override { m_doc.RemoveListener(this); }
+    ViewHintRecorder(const ViewHintRecorder&) = delete;
+    ViewHintRecorder& operator=(const ViewHintRecorder&) = delete;
+
+    void OnUpdate(platform::DocumentListener* sender, int32_t hint) override
+    {
+        hints.push_back(platform::FormatText(sender == &m_view ? "%d view" : "%d", hint));
+    }
+    std::vector<std::string> hints;
+
+private:
+    CBrenvikCADDoc& m_doc;
+    const platform::DocumentListener& m_view;
+};
+
+// Catalogue pipe 101, 1000 x 100, with a type 0 point at the left and a
+// type 1 point at the right of its lower edge: a pipe placed 1000 right of
+// another joins it.
+inline CLibraryObject& AddJoiningPipe()
+{
+    CLibraryObject& pipe = document_fixtures::AddLibrary(101, 1000, 100, 10, "Rohr");
+    document_fixtures::AddBottomPoint(pipe, 0, 0);
+    document_fixtures::AddBottomPoint(pipe, 1, 1000);
+    return pipe;
+}
+
+// Catalogue pipe 101, 1000 x 100, with a type 0 point in the middle of its
+// right end, and stub 102, 200 x 100, with a type 1 point in the middle of
+// its left end: dropped near the pipe's point, the stub snaps on turned by
+// 270 degrees.
+struct PipeAndStub {
+    CLibraryObject& pipe;
+    CLibraryObject& stub;
+};
+inline PipeAndStub AddPipeAndStub()
+{
+    CLibraryObject& pipe = document_fixtures::AddLibrary(101, 1000, 100, -1, "Rohr");
+    symbol_fixtures::AddPoint(pipe, 0, 1000, 50, 90);
+    CLibraryObject& stub = document_fixtures::AddLibrary(102, 200, 100, -1, "Stutzen");
+    symbol_fixtures::AddPoint(stub, 1, 0, 50, 0);
+    return {pipe, stub};
+}
 
 } // namespace view_fakes

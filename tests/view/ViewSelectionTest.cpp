@@ -4,11 +4,7 @@
 
 #include "ViewFakes.h"
 
-#include "TemporaryHome.h"
-#include "tests/document/DocumentFixtures.h"
-
 #include "view/HitGeometry.h"
-#include "view/ViewController.h"
 #include "document/DocumentHints.h"
 
 #include <gmock/gmock.h>
@@ -22,36 +18,12 @@ using testing::UnorderedElementsAre;
 
 namespace {
 
-// The hints the document sends, with whether they came from the view.
-class HintRecorder final : public platform::DocumentListener {
-public:
-    explicit HintRecorder(const platform::DocumentListener* view) : m_view(view) {}
-    void OnUpdate(platform::DocumentListener* sender, int32_t hint) override
-    {
-        hints.push_back(platform::FormatText(sender == m_view ? "%d view" : "%d", hint));
-    }
-    std::vector<std::string> hints;
-
-private:
-    const platform::DocumentListener* m_view;
-};
-
-class ViewSelectionTest : public DocumentTest {
+class ViewSelectionTest : public DocumentTest, protected ViewUnderTest {
 protected:
     void SetUp() override
     {
         m_pipe = &AddLibrary(101, 1000, 100, -1, "Rohr");
-        doc.m_bLoading = false;
-        doc.SetHost(&docHost);
-        doc.m_dZoom = 1.0;
-        view.SetClientSize({1000, 800});
-        doc.AddListener(&recorder);
-        log.clear();
-    }
-    void TearDown() override
-    {
-        doc.RemoveListener(&recorder);
-        DocumentTest::TearDown();
+        Show({1000, 800});
     }
 
     CTextObject& AddText(double x, double y)
@@ -61,28 +33,13 @@ protected:
         doc.m_Texts.back()->m_dY = y;
         return *doc.m_Texts.back();
     }
-    CConnectionEntry& AddEntry(double x, double y)
-    {
-        doc.m_Connections.push_back(std::make_unique<CConnectionEntry>());
-        doc.m_Connections.back()->m_dX = x;
-        doc.m_Connections.back()->m_dY = y;
-        return *doc.m_Connections.back();
-    }
     // A client point at drawing point (x, y), with no scrolling.
     Point At(double x, double y) const
     {
         return {static_cast<int32_t>(x * doc.m_dZoom), static_cast<int32_t>(y * doc.m_dZoom)};
     }
 
-    testing_support::TemporaryHome home;
-    FakeHost docHost;
-    CBrenvikCADDoc doc;
-    Log log;
-    RecordingViewUi window{log};
-    RecordingViewHost host{log};
-    ViewController view{doc, window, host};
-    HintRecorder recorder{&view};
-    DragState& drag = view.State().drag;
+    ViewHintRecorder recorder{doc, view};
     CLibraryObject* m_pipe = nullptr;
 };
 

@@ -28,7 +28,6 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
-#include <cmath>
 #include <string>
 
 wxIMPLEMENT_APP_NO_MAIN(CBrenvikCADApp);
@@ -83,16 +82,8 @@ private:
 
 ProgramDialogs* g_dialogs = nullptr;
 
-class Placing : public ::testing::Test {
+class Placing : public program_test::ProgramTest {
 protected:
-    static void SetUpTestSuite() { s_started = program_test::StartProgram(); }
-    static void TearDownTestSuite()
-    {
-        if (CMainFrame* frame = wxGetApp().MainFrame())
-            frame->CloseWithoutAsking();
-        wxTheApp->ProcessIdle();
-    }
-
     void SetUp() override
     {
         ASSERT_TRUE(s_started);
@@ -128,14 +119,6 @@ protected:
         Settle();
     }
 
-    // The screen point of a drawing point.
-    wxPoint ScreenOf(double x, double y)
-    {
-        const ViewCoords coords = m_view->Controller().Coords();
-        return m_view->ClientToScreen(
-            wxPoint(static_cast<int>(std::lround(coords.ClientX(x))), static_cast<int>(std::lround(coords.ClientY(y)))));
-    }
-
     // Presses on the catalogue stand-in with article `id`, moves in steps
     // to `target` (screen) and releases there.
     void DragArticleTo(int32_t id, wxPoint target)
@@ -164,7 +147,8 @@ protected:
         object.GetLibraryObject()->m_ConnectionPoints.at(targetPoint)->GetWorldPosition(x, y, object);
         const CLibraryObject& library = *FindLibraryObject(id);
         const CCadObjectConnectionPoint& dragged = *library.m_ConnectionPoints.at(point);
-        return ScreenOf(x - dragged.m_dX + library.m_dWidth / 2, y - dragged.m_dY + library.m_dHeight / 2) -
+        return testing_support::ScreenOf(*m_view, x - dragged.m_dX + library.m_dWidth / 2,
+                                         y - dragged.m_dY + library.m_dHeight / 2) -
                wxPoint(dx, 0);
     }
 
@@ -201,15 +185,12 @@ protected:
         return pieces;
     }
 
-    static bool s_started;
     CMainFrame* m_frame = nullptr;
     CBrenvikCADView* m_view = nullptr;
     testing_support::ArticleSource* m_source = nullptr;
     testing_support::TempFolder m_folder;
     wxUIActionSimulator m_user;
 };
-
-bool Placing::s_started = false;
 
 TEST_F(Placing, TwoArticlesSnapTogetherUndoRedoSaveAndReopen)
 {

@@ -65,20 +65,7 @@ bool LooksUntranslated(const wxString& text)
 
 using testing_support::CollectMenuLabels;
 
-class AppStart : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { s_started = program_test::StartProgram(); }
-    static void TearDownTestSuite()
-    {
-        if (CMainFrame* frame = wxGetApp().MainFrame())
-            frame->CloseWithoutAsking();
-        wxTheApp->ProcessIdle();
-    }
-
-    static bool s_started;
-};
-
-bool AppStart::s_started = false;
+using AppStart = program_test::ProgramTest;
 
 TEST_F(AppStart, StartsWithTranslatedRibbon)
 {

@@ -5,6 +5,7 @@
 // wxIMPLEMENT_APP_NO_MAIN(CBrenvikCADApp) and its main returns RunTests.
 
 #include "app/CBrenvikCADApp.h"
+#include "app/CMainFrame.h"
 
 #include "TemporaryHome.h"
 #include "platform/DataFolders.h"
@@ -43,6 +44,21 @@ inline bool StartProgram()
     Settle(1500);
     return true;
 }
+
+// A test suite that shares one start of the program; the main window closes
+// after the suite's last test.
+class ProgramTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { s_started = StartProgram(); }
+    static void TearDownTestSuite()
+    {
+        if (CMainFrame* frame = wxGetApp().MainFrame())
+            frame->CloseWithoutAsking();
+        wxTheApp->ProcessIdle();
+    }
+
+    static inline bool s_started = false;
+};
 
 // Runs the tests; `dialogs` answers the program's modal dialogs.
 inline int RunTests(int argc, char** argv, wxModalDialogHook& dialogs)

@@ -11,6 +11,7 @@
 #include "app/ProgramDocument.h"
 #include "app/ProgramViewHost.h"
 
+#include "FrameUnderTest.h"
 #include "TemporaryHome.h"
 #include "tests/document/DocumentFixtures.h"
 #include "view/wx/CBrenvikCADView.h"
@@ -52,7 +53,7 @@ bool SettleUntil(const std::function<bool()>& condition)
     return condition();
 }
 
-class DocumentCommandRoutesTest : public DocumentTest {
+class DocumentCommandRoutesTest : public DocumentTest, protected FrameUnderTest {
 protected:
     DocumentCommandRoutesTest()
     {
@@ -81,8 +82,7 @@ protected:
     // The window goes before the catalogue its objects use.
     void TearDown() override
     {
-        m_frame->CloseWithoutAsking();
-        wxTheApp->ProcessIdle(); // destroys the frame and the view
+        Close(); // destroys the frame and the view
         m_document.SetView(nullptr);
         m_document.SetFrame(nullptr);
         DocumentTest::TearDown();
@@ -100,19 +100,6 @@ protected:
         Doc().RunEditCycle();
         for (const auto& object : Doc().m_Objects)
             Doc().m_SelectedObjects.insert(object.get());
-    }
-
-    wxUpdateUIEvent UpdateOf(int id)
-    {
-        wxUpdateUIEvent event(id);
-        event.SetEventObject(m_frame);
-        m_frame->GetEventHandler()->ProcessEvent(event);
-        return event;
-    }
-    void Command(int id)
-    {
-        wxCommandEvent event(wxEVT_MENU, id);
-        m_frame->GetEventHandler()->ProcessEvent(event);
     }
 
     // The pointer over an empty corner of the drawing, its keys going there.
@@ -139,7 +126,6 @@ protected:
     ProgramDocument m_document{[] { return true; }};
     std::unique_ptr<ProgramViewHost> m_viewHost;
     std::unique_ptr<DocumentCommandRoutes> m_routes;
-    CMainFrame* m_frame = nullptr;
     CBrenvikCADView* m_view = nullptr;
     CLibraryObject* m_pipe = nullptr;
     wxUIActionSimulator m_user;

@@ -9,6 +9,7 @@
 #include "app/FrameHost.h"
 #include "app/Profile.h"
 
+#include "FrameUnderTest.h"
 #include "ScriptedUi.h"
 #include "TempFolder.h"
 #include "TemporaryHome.h"
@@ -126,7 +127,7 @@ std::vector<ShownPage> ShownRibbon(CMainRibbon& ribbon)
 
 using testing_support::CollectMenuLabels;
 
-class MainFrameTest : public ::testing::Test {
+class MainFrameTest : public ::testing::Test, protected FrameUnderTest {
 protected:
     MainFrameTest()
     {
@@ -141,35 +142,11 @@ protected:
     }
 
     void Open() { m_frame = new CMainFrame(m_host, m_document, OpenProfile()); }
-    void Close()
-    {
-        if (m_frame) {
-            m_frame->CloseWithoutAsking();
-            wxTheApp->ProcessIdle(); // destroys it
-        }
-        m_frame = nullptr;
-    }
-
-    // What the ribbon and menus ask before they show a command.
-    wxUpdateUIEvent UpdateOf(int id)
-    {
-        wxUpdateUIEvent event(id);
-        event.SetEventObject(m_frame);
-        m_frame->GetEventHandler()->ProcessEvent(event);
-        return event;
-    }
-
-    void Command(int id)
-    {
-        wxCommandEvent event(wxEVT_MENU, id);
-        m_frame->GetEventHandler()->ProcessEvent(event);
-    }
 
     TemporaryHome m_home;
     TempFolder m_languages;
     RecordingHost m_host;
     TestDocument m_document;
-    CMainFrame* m_frame = nullptr;
 };
 
 TEST_F(MainFrameTest, TheRibbonFollowsTheModelInTheCurrentLanguage)

@@ -23,8 +23,6 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
-#include <cmath>
-
 using namespace view_fakes;
 
 namespace {
@@ -72,14 +70,6 @@ protected:
 
     DragState& Drag() { return m_view->Controller().State().drag; }
 
-    // The screen point of a drawing point.
-    wxPoint ScreenOf(double x, double y)
-    {
-        const ViewCoords coords = m_view->Controller().Coords();
-        return m_view->ClientToScreen(wxPoint(static_cast<int>(std::lround(coords.ClientX(x))),
-                                              static_cast<int>(std::lround(coords.ClientY(y)))));
-    }
-
     // Presses on the source and moves in steps to `target` (screen).
     void DragFromSourceTo(wxPoint target)
     {
@@ -103,7 +93,7 @@ protected:
         const CCadObjectConnectionPoint& point = *coupling.m_ConnectionPoints[1];
         const double mouseX = m_free.first - pixels - point.m_dX + coupling.m_dWidth / 2;
         const double mouseY = m_free.second - point.m_dY + coupling.m_dHeight / 2;
-        return ScreenOf(mouseX, mouseY);
+        return testing_support::ScreenOf(*m_view, mouseX, mouseY);
     }
 
     testing_support::TemporaryHome home;
@@ -190,7 +180,7 @@ TEST_F(PointerDragTest, ReleasedOverTheListTheDragEnds)
 TEST_F(PointerDragTest, AHeldPressDragsAQuickClickDoesNot)
 {
     doc.m_SelectedObjects.insert(m_pipe);
-    const wxPoint onPipe = ScreenOf(m_free.first + 300, m_free.second);
+    const wxPoint onPipe = testing_support::ScreenOf(*m_view, m_free.first + 300, m_free.second);
     m_mouse.MouseMove(onPipe);
     Settle(2);
     m_mouse.MouseDown();
