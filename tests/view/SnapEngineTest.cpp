@@ -104,6 +104,25 @@ TEST_F(SnapEngineTest, RejectedPairsNeverAttract)
     EXPECT_EQ(farther.partner.object, &pipe);
 }
 
+// The free point judges the pair (the connection rule is not symmetric): the
+// transition coupling's end rules out pipes other than SDR 11 and SDR 17
+// only when the point it judges is a coupling end, so a PE pipe end dragged
+// onto the coupling's free end snaps; judged the other way round it would not.
+TEST_F(SnapEngineTest, TheFreePointJudgesThePair)
+{
+    CLibraryObject& coupling = AddLibrary(104, 300, 100);
+    coupling.m_strOrderNumber = "648 207 5113";
+    CCadObjectConnectionPoint& couplingEnd = symbol_fixtures::AddPoint(coupling, 6, 300, 50, 0);
+    CLibraryObject& pipe = AddLibrary(105, 1000, 100);
+    pipe.m_strShortName = "PE-125-d125 SDR 26";
+    CCadObjectConnectionPoint& pipeEnd = symbol_fixtures::AddPoint(pipe, 1, 0, 50, 180);
+    CCadObject& placed = Place(doc, coupling, 0, 0);
+    CCadObject dragged;
+    dragged.m_pLibraryObject = &pipe;
+    ASSERT_FALSE(pipeEnd.CanConnect(couplingEnd, &dragged, &placed, "", "")) << "the rule is not symmetric";
+    EXPECT_TRUE(snap::Snap({At(pipeEnd, dragged, 305, 50)}, {At(couplingEnd, placed, 300, 50)}, 1.0).snapped);
+}
+
 // Pressure classes 10 and 16 never meet, judged by the German short names
 // whatever the interface language.
 TEST_F(SnapEngineTest, NamesAreTheGermanShortNames)
