@@ -4,13 +4,17 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build ccache pkg-config
-  libwxgtk3.2-dev wx-common libpugixml-dev libcurl4-openssl-dev nlohmann-json3-dev
+  # build
+  build-essential cmake ninja-build ccache pkg-config clang libclang-rt-14-dev
+  # libraries
+  libwxgtk3.2-dev wx-common wx3.2-i18n
+  libpugixml-dev libcurl4-openssl-dev nlohmann-json3-dev libssl-dev
   libpng-dev libjpeg-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  # GUI tests and screenshots
   xvfb xauth x11-utils fonts-liberation locales libglib2.0-bin
-  python3 python3-aiosmtpd python3-pyftpdlib
+  # test servers and readers of our outputs
+  python3 python3-aiosmtpd python3-pyftpdlib python3-ezdxf poppler-utils
 )
 
 as_root() {
