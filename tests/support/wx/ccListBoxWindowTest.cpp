@@ -41,7 +41,7 @@ class ListWindowTest : public ::testing::Test {
 protected:
     void Open(TestList& list, int width = 420, int height = 200)
     {
-        m_frame = new wxFrame(nullptr, wxID_ANY, "list", wxPoint(50, 50), wxSize(width + 40, height + 80));
+        m_frame = new wxFrame(nullptr, wxID_ANY, "Liste", wxPoint(50, 50), wxSize(width + 40, height + 80));
         m_button = new wxButton(m_frame, kDependentButton, "Eigenschaften", wxPoint(10, height + 20));
         list.AddEnableOnSelection(kDependentButton);
         ASSERT_TRUE(list.Create({10, 10, 10 + width, 10 + height}, m_frame, true));
@@ -335,6 +335,7 @@ TEST_F(ListWindowTest, PaintsShadedSelectedAndCheckCells)
 TEST_F(ListWindowTest, OnTheScreenWithGroups)
 {
     TestList list(true);
+    list.SetAutoFitColumns(true);
     Open(list, 480, 260);
     const struct {
         const char* name;
@@ -346,7 +347,7 @@ TEST_F(ListWindowTest, OnTheScreenWithGroups)
         bool red;
     } rows[] = {
         {"PE-Rohr d160", 12, "Rohre", true, false, false, false},
-        {"PE-Rohr d110", 40, "Rohre", true, true, false, false},
+        {"PE-Rohr d110", 40, "Rohre", true, true, true, false},
         {"Schieber DN 150", 2, "Armaturen", false, false, true, false},
         {"Hydrant \xDC" "berflur", 1, "Armaturen", true, true, true, true},
         {"Bogen 45\xB0", 6, "Formst\xFC" "cke", false, false, false, false},
