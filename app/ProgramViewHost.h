@@ -38,7 +38,7 @@ public:
 private:
     // The parts and connection lists come with the panes; until then the
     // hints reach no list.
-    void UpdateContent(ViewPane, platform::DocumentListener*, int32_t) override {}
+    void UpdateContent(Pane, platform::DocumentListener*, int32_t) override {}
 
     CMainFrame& m_frame;
     std::function<void()> m_endStartPhase;
