@@ -465,7 +465,9 @@ void ccListBox::Resort(bool rebuild)
 
 void ccListBox::FitColumns(int fromIndex)
 {
-    if (!m_autoFitColumns || !m_link)
+    // A window not laid out yet has no width: fitting to it would squeeze
+    // every column to 5 pixels and lose their proportions for good.
+    if (!m_autoFitColumns || !m_link || m_link->GetBodyClientSize().cx <= 0)
         return;
     std::vector<int> widths;
     for (const ccListBoxColumn* column : m_displayed)
@@ -936,7 +938,7 @@ void ccListBox::DrawItem(platform::Canvas& canvas, int row, const platform::Rect
         background = c.highlight;
         text = c.highlightText;
     }
-    if (shaded && !selectedLook)
+    if (shaded)
         background = ccDarkenColor(background);
     const int totalRight = rect.left + GetTotalWidth();
     canvas.FillSolidRect({left, rect.top, totalRight, rect.bottom}, background);

@@ -180,6 +180,11 @@ void ccListBoxInternal::OnKeyDown(wxKeyEvent& event)
             return;
         }
     }
+    // The rows want arrow keys, not TAB: it still leaves the list.
+    if (code == WXK_TAB) {
+        m_window->Navigate(event.ShiftDown() ? wxNavigationKeyEvent::IsBackward : wxNavigationKeyEvent::IsForward);
+        return;
+    }
     if (code == WXK_DELETE) {
         if (const unsigned command = m_list.GetDeleteCommand(event.ShiftDown()))
             SendCommand(m_window->GetParent(), command);

@@ -257,7 +257,12 @@ TEST(ccFitColumnsTest, StretchesSqueezesAndNeverDividesByZero)
 TEST_F(ListTest, AutoFitFillsTheClientWidthAndRefusesTheLastBorder)
 {
     list.SetAutoFitColumns(true);
+    link.client = {0, 0}; // not laid out yet: proportions kept
     list.FitColumns(-1);
+    EXPECT_EQ(list.GetTotalWidth(), 250);
+    link.client = {300, 200};
+    list.FitColumns(-1);
+    EXPECT_EQ(list.GetDisplayedColumns()[0]->width, 120);
     EXPECT_EQ(list.GetTotalWidth(), 300);
     EXPECT_FALSE(list.CanResizeHeaderItem(0));
     EXPECT_FALSE(list.CanResizeHeaderItem(4));
