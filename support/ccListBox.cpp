@@ -250,11 +250,19 @@ int ccListBox::NewRowOf(const ccListBoxEntry* node) const
     for (const auto& sibling : parent->children) {
         if (sibling.get() == node)
             break;
-        std::vector<Row> rows;
-        AppendVisibleRows(sibling.get(), rows);
-        row += static_cast<int>(rows.size());
+        row += VisibleRowCount(*sibling);
     }
     return row;
+}
+
+int ccListBox::VisibleRowCount(const ccListBoxEntry& node) const
+{
+    int count = 1;
+    if (node.expanded) {
+        for (const auto& child : node.children)
+            count += VisibleRowCount(*child);
+    }
+    return count;
 }
 
 void ccListBox::AppendVisibleRows(ccListBoxEntry* node, std::vector<Row>& out) const

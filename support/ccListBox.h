@@ -307,6 +307,7 @@ private:
     bool IsShown(const ccListBoxEntry* node) const;
     int RowOf(const ccListBoxEntry* node) const;
     int NewRowOf(const ccListBoxEntry* node) const;
+    int VisibleRowCount(const ccListBoxEntry& node) const;
     void InsertRow(int row, ccListBoxEntry* entry);
     void EraseRows(int first, int count);
     void AppendVisibleRows(ccListBoxEntry* node, std::vector<Row>& out) const;

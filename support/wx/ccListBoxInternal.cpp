@@ -112,6 +112,7 @@ void ccListBoxInternal::OnMotion(wxMouseEvent& event)
     }
 }
 
+// Nothing to undo: the selection already follows the drag.
 void ccListBoxInternal::OnCaptureLost(wxMouseCaptureLostEvent&) {}
 
 void ccListBoxInternal::SendCommand(wxWindow* target, unsigned command)
