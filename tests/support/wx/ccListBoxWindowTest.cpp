@@ -287,6 +287,24 @@ TEST_F(ListWindowTest, DoubleClickPressesTheCommandButtonOnce)
     EXPECT_TRUE(a->ticked); // toggled once, not twice
 }
 
+TEST_F(ListWindowTest, DeleteKeysSendTheirCommandsAndDoubleClickWithoutOneOpensTheEntry)
+{
+    TestList list;
+    list.SetDeleteCommands(5001, 5002);
+    Open(list);
+    TestRecord* a = Record("a", 1);
+    list.AddEntry(a);
+    std::vector<int> commands;
+    m_frame->Bind(wxEVT_MENU, [&](wxCommandEvent& event) { commands.push_back(event.GetId()); });
+    Click(OnBody(220, 5));
+    Key(WXK_DELETE);
+    Key(WXK_DELETE, wxMOD_SHIFT);
+    EXPECT_EQ(commands, (std::vector<int>{5001, 5002}));
+    sim.MouseDblClick();
+    Pump();
+    EXPECT_EQ(list.doubleClicked, a);
+}
+
 TEST_F(ListWindowTest, KeysMoveTheSelection)
 {
     TestList list;
