@@ -50,7 +50,8 @@ int CUpdateTools::DownloadFile(const std::string& name, const std::string& local
     // A file left by an earlier, broken run must not pass as this download.
     std::error_code ignored;
     std::filesystem::remove(temporary, ignored);
-    if (!CQVFTP::IsInternetConnected(m_account.host))
+    // An installation without an update server never checks.
+    if (m_account.host.empty() || !CQVFTP::IsInternetConnected(m_account.host))
         return -2;
     CQVFTP ftp(m_ftpOptions);
     if (ftp.Connect(m_account.host, m_account.user, m_account.password, true, m_account.port) != 0)
