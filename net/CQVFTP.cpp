@@ -166,8 +166,16 @@ int CQVFTP::Connect(const std::string& host, const std::string& user, const std:
     if (!m_curl)
         return kFtpNoSession;
     // Logging in without a transfer leaves the control connection open for
-    // the transfers that follow.
-    if (!Perform(Url(""), [](CURL* curl) { curl_easy_setopt(curl, CURLOPT_NOBODY, 1L); })) {
+    // the transfers that follow. Only a server that declines TLS gets the
+    // login in plain text; one whose certificate fails is not used at all.
+    const auto logIn = [this] { return Perform(Url(""), [](CURL* curl) { curl_easy_setopt(curl, CURLOPT_NOBODY, 1L); }); };
+    m_tls = true;
+    bool connected = logIn();
+    if (!connected && m_lastResult == CURLE_USE_SSL_FAILED) {
+        m_tls = false;
+        connected = logIn();
+    }
+    if (!connected) {
         Disconnect();
         return kFtpConnectFailed;
     }
@@ -228,7 +236,9 @@ bool CQVFTP::Perform(const std::string& url, const Configure& configure)
     curl_easy_setopt(curl, CURLOPT_USERNAME, m_user.c_str());
     curl_easy_setopt(curl, CURLOPT_PASSWORD, m_password.c_str());
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+    // The control connection only: protected data connections fail with
+    // some servers (pyftpdlib among them), and the password is what needs it.
+    curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(m_tls ? CURLUSESSL_CONTROL : CURLUSESSL_NONE));
     if (!m_options.caFile.empty())
         curl_easy_setopt(curl, CURLOPT_CAINFO, m_options.caFile.c_str());
     if (!m_passive)
@@ -245,7 +255,8 @@ bool CQVFTP::Perform(const std::string& url, const Configure& configure)
     // Header-like lines of NOBODY requests would go to standard output.
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Discard);
     configure(curl);
-    return curl_easy_perform(curl) == CURLE_OK;
+    m_lastResult = curl_easy_perform(curl);
+    return m_lastResult == CURLE_OK;
 }
 
 bool CQVFTP::WithRetries(const std::function<bool()>& attempt)

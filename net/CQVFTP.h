@@ -2,9 +2,10 @@
 // An FTP client for the update server, over libcurl.
 //
 // One curl handle per connection: Connect logs in (and keeps the control
-// connection for the transfers that follow), Disconnect ends it. TLS is used
-// on the connection whenever the server offers it; without an offer the
-// session stays plain (the update server of an installation may have none).
+// connection for the transfers that follow), Disconnect ends it. The control
+// connection, and so the login, uses TLS whenever the server offers it;
+// without an offer the session stays plain (the update server of an
+// installation may have none).
 // Every wait is bounded: connecting, each server reply and a stalled
 // transfer give up after the times in Options, and a caller's stop flag ends
 // a running operation at once. Nothing is logged: curl's verbose output would
@@ -111,6 +112,8 @@ private:
     Options m_options;
     void* m_curl = nullptr; // CURL*, null when not connected
     bool m_passive = true;
+    bool m_tls = true;      // the connection's control channel uses TLS
+    int m_lastResult = 0;   // CURLcode of the last request
     std::string m_password;
     std::string m_user;
     std::string m_host;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 using namespace std::chrono_literals;
 using testing_support::FtpTestServer;
@@ -221,6 +222,59 @@ TEST_F(CQVFTPTest, GetRemoteFileTimeComparesWithTheLocalFile)
                                   std::chrono::file_clock::to_sys(utc).time_since_epoch())
                                   .count();
     EXPECT_EQ(remoteTime, CQVFTP::UtcFieldsAsLocalTime(remoteUtc));
+}
+
+namespace {
+
+// A self-signed certificate for 127.0.0.1, its key in the same file.
+std::string MakeCertificate(const TempFolder& folder)
+{
+    CSubProcess openssl;
+    const bool started = openssl.Start("/usr/bin/openssl",
+                                       {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
+                                        "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout",
+                                        folder / "key.pem", "-out", folder / "cert.pem"},
+                                       folder.Path());
+    while (started && openssl.IsRunning())
+        std::this_thread::sleep_for(20ms);
+    std::ofstream(folder / "server.pem") << ReadAll(folder / "key.pem") << ReadAll(folder / "cert.pem");
+    return folder / "server.pem";
+}
+
+} // namespace
+
+// A server that offers TLS gets the login only inside it (the server logs
+// what it received after the handshake); a certificate that cannot be
+// verified ends the connection instead of falling back to plain text.
+TEST(CQVFTPTls, TheLoginTravelsOnlyInsideAVerifiedTls)
+{
+    const TempFolder folder;
+    testing_support::FtpServerBehaviour tls;
+    tls.tlsCert = MakeCertificate(folder);
+    ASSERT_TRUE(std::filesystem::file_size(tls.tlsCert) > 0);
+    struct Case {
+        std::string caFile;
+        int expected;
+    } cases[] = {{folder / "cert.pem", 0}, {"", kFtpConnectFailed}};
+    for (const Case& c : cases) {
+        FtpTestServer server(tls);
+        server.Put("f.txt", "over tls");
+        CQVFTP::Options options = FastOptions(folder);
+        options.caFile = c.caFile;
+        CQVFTP ftp(options);
+        ASSERT_EQ(ftp.Connect("127.0.0.1", FtpTestServer::kUser, FtpTestServer::kPassword, true, server.Port()),
+                  c.expected)
+            << server.LogText();
+        const std::vector<std::string> log = server.Log();
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.front().rfind("AUTH ", 0), 0u);
+        if (c.expected != 0) {
+            EXPECT_EQ(server.Count("USER"), 0) << server.LogText();
+            continue;
+        }
+        EXPECT_EQ(ftp.GetFile("f.txt", folder / "f.txt"), 0);
+        EXPECT_EQ(ReadAll(folder / "f.txt"), "over tls");
+    }
 }
 
 TEST(CQVFTPConnection, IsInternetConnectedForALoopbackHost)

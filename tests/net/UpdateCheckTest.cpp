@@ -177,6 +177,12 @@ TEST_F(UpdateCheckTest, DownloadFileAcceptsOnlyACompleteFile)
     }
     EXPECT_EQ(Tools("wrong").DownloadFile("data.txt", m_local / "other.txt", CUpdateTools::kAnySize, ""), -2);
     EXPECT_FALSE(std::filesystem::exists(m_local / "other.txt"));
+    // An installation without a server name never connects.
+    const CUpdateTools noServer({"", m_server.Port(), FtpTestServer::kUser, FtpTestServer::kPassword, ""},
+                                m_local / "profile.ini");
+    const std::size_t commands = m_server.Log().size();
+    EXPECT_EQ(noServer.DownloadFile("data.txt", m_local / "other.txt", CUpdateTools::kAnySize, ""), -2);
+    EXPECT_EQ(m_server.Log().size(), commands);
 }
 
 TEST_F(UpdateCheckTest, AMissingControlFileEndsTheCheckAfterTheRetries)
