@@ -168,7 +168,9 @@ int CQVFTP::Connect(const std::string& host, const std::string& user, const std:
     // Logging in without a transfer leaves the control connection open for
     // the transfers that follow. Only a server that declines TLS gets the
     // login in plain text; one whose certificate fails is not used at all.
-    const auto logIn = [this] { return Perform(Url(""), [](CURL* curl) { curl_easy_setopt(curl, CURLOPT_NOBODY, 1L); }); };
+    const auto logIn = [this] {
+        return Perform(Url(""), [](CURL* curl) { curl_easy_setopt(curl, CURLOPT_NOBODY, 1L); });
+    };
     m_tls = true;
     bool connected = logIn();
     if (!connected && m_lastResult == CURLE_USE_SSL_FAILED) {
@@ -208,19 +210,17 @@ std::string CQVFTP::Url(const std::string& remotePath) const
     std::string url = "ftp://" + m_host + ":" + std::to_string(m_port) + "/";
     // Each part of the path is escaped, so no name can add a command or
     // leave the path.
-    std::size_t start = 0;
-    while (start <= remotePath.size() && !remotePath.empty()) {
-        std::size_t end = remotePath.find('/', start);
-        if (end == std::string::npos)
-            end = remotePath.size();
+    for (std::size_t start = 0; start < remotePath.size();) {
+        const std::size_t slash = remotePath.find('/', start);
+        const std::size_t end = slash == std::string::npos ? remotePath.size() : slash;
         if (char* part = curl_easy_escape(m_curl, remotePath.data() + start, static_cast<int>(end - start))) {
             url += part;
             curl_free(part);
         }
-        if (end == remotePath.size())
+        if (slash == std::string::npos)
             break;
         url += '/';
-        start = end + 1;
+        start = slash + 1;
     }
     return url;
 }
@@ -479,8 +479,9 @@ bool CQVFTP::IsInternetConnected(const std::string& host)
     bool connected = false;
     for (const ifaddrs* entry = interfaces; entry && !connected; entry = entry->ifa_next) {
         const unsigned flags = entry->ifa_flags;
-        connected = entry->ifa_addr && (entry->ifa_addr->sa_family == AF_INET || entry->ifa_addr->sa_family == AF_INET6) &&
-                    (flags & IFF_UP) && (flags & IFF_RUNNING) && !(flags & IFF_LOOPBACK);
+        const int family = entry->ifa_addr ? entry->ifa_addr->sa_family : AF_UNSPEC;
+        connected = (family == AF_INET || family == AF_INET6) && (flags & IFF_UP) && (flags & IFF_RUNNING) &&
+                    !(flags & IFF_LOOPBACK);
     }
     ::freeifaddrs(interfaces);
     return connected;

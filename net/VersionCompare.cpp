@@ -9,7 +9,8 @@ namespace {
 
 bool IsDottedNumber(const std::string& text)
 {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c == '.' || (c >= '0' && c <= '9'); });
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c == '.' || (c >= '0' && c <= '9'); });
 }
 
 // The next dotted part from `position` with leading zeros dropped, so that

@@ -41,7 +41,10 @@ int ClosedPort()
 
 class CQVFTPTest : public testing::Test {
 protected:
-    int Connect(CQVFTP& ftp) { return ftp.Connect("127.0.0.1", FtpTestServer::kUser, FtpTestServer::kPassword, true, m_server.Port()); }
+    int Connect(CQVFTP& ftp)
+    {
+        return ftp.Connect("127.0.0.1", FtpTestServer::kUser, FtpTestServer::kPassword, true, m_server.Port());
+    }
 
     TempFolder m_local;
     FtpTestServer m_server;
