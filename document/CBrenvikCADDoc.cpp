@@ -9,6 +9,7 @@
 #include "support/ccLanguage.h"
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -31,6 +32,38 @@ std::string InsertIntoText(const std::string& text, const std::string& value)
     const std::string utf8Value = platform::EncodeUtf8(platform::DisplayTextToUnicode(value));
     const auto utf8At = utf8Text.find("{0}");
     return std::string(kUtf8Prefix) + utf8Text.substr(0, utf8At) + utf8Value + utf8Text.substr(utf8At + 3);
+}
+
+// Program texts joined with spaces; when any is a UTF-8 text the result is
+// one too.
+std::string JoinSentences(const std::vector<std::string>& sentences)
+{
+    const bool utf8 = std::any_of(sentences.begin(), sentences.end(),
+                                  [](const std::string& sentence) { return sentence.starts_with(kUtf8Prefix); });
+    std::string joined = utf8 ? std::string(kUtf8Prefix) : std::string();
+    for (std::size_t i = 0; i < sentences.size(); ++i) {
+        if (i > 0)
+            joined += ' ';
+        joined += utf8 ? platform::EncodeUtf8(platform::DisplayTextToUnicode(sentences[i])) : sentences[i];
+    }
+    return joined;
+}
+
+// The language key of the reason the system gave for a failed open or save;
+// null for a reason the program has no words for.
+const char* SystemReasonKey(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS: return "LID_MSG_REASON_ACCESS_DENIED";
+    case EISDIR: return "LID_MSG_REASON_IS_FOLDER";
+    case ENOSPC:
+    case EDQUOT: return "LID_MSG_REASON_DISK_FULL";
+    case ENAMETOOLONG: return "LID_MSG_REASON_NAME_TOO_LONG";
+    case EFBIG: return "LID_MSG_REASON_FILE_TOO_LARGE";
+    default: return nullptr;
+    }
 }
 
 platform::Point TruncatedPoint(double x, double y)
@@ -180,7 +213,7 @@ std::string CBrenvikCADDoc::DefaultTitle() const
     return ccGetLngText("LID_UNNAMED");
 }
 
-void CBrenvikCADDoc::ReportFileError(platform::DocumentFileError error, const std::string& path)
+void CBrenvikCADDoc::ReportFileError(platform::DocumentFileError error, const std::string& path, int systemError)
 {
     const char* key = "LID_MSG_FILE_SAVE_FAILED";
     if (error == platform::DocumentFileError::Open)
@@ -188,8 +221,12 @@ void CBrenvikCADDoc::ReportFileError(platform::DocumentFileError error, const st
     else if (error == platform::DocumentFileError::Read)
         key = "LID_MSG_FILE_READ_FAILED";
     // The path is native UTF-8, so it is inserted as a UTF-8 program text.
-    const std::string text = InsertIntoText(ccGetLngText(key), std::string(kUtf8Prefix) + path);
-    platform::Ui().MessageBox(text, platform::UiButtons::Ok, platform::UiIcon::Error);
+    std::vector<std::string> sentences{InsertIntoText(ccGetLngText(key), std::string(kUtf8Prefix) + path)};
+    if (const char* reason = SystemReasonKey(systemError))
+        sentences.push_back(ccGetLngText(reason));
+    if (error == platform::DocumentFileError::Save)
+        sentences.push_back(ccGetLngText("LID_MSG_FILE_UNCHANGED"));
+    platform::Ui().MessageBox(JoinSentences(sentences), platform::UiButtons::Ok, platform::UiIcon::Error);
 }
 
 // --- edit cycle and undo --------------------------------------------------------

@@ -213,10 +213,11 @@ public:
     // --- file ----------------------------------------------------------------
     // Writes format version 8 with the catalogue records the objects use.
     void Serialize(ArchiveWriter& archive) const;
-    // Reads any version into the emptied drawing; asks once whether to take
-    // the catalogue's articles when a stored record differs from the
-    // catalogue's. Throws ArchiveError on a damaged file (the caller
-    // deletes what was read).
+    // Reads versions 1 to 8 into the emptied drawing; once the whole file is
+    // read, asks whether to take the catalogue's articles when a stored
+    // record differs from the catalogue's. Throws ArchiveError on a damaged
+    // file: another version, data that ends early or runs on after the last
+    // field (the caller deletes what was read).
     void Serialize(ArchiveReader& archive);
 
     // --- content ----------------------------------------------------------
@@ -283,7 +284,7 @@ public:
 protected:
     bool ReadContents(const std::vector<uint8_t>& bytes) override;
     bool WriteContents(std::vector<uint8_t>& bytes) override;
-    void ReportFileError(platform::DocumentFileError error, const std::string& path) override;
+    void ReportFileError(platform::DocumentFileError error, const std::string& path, int systemError) override;
     std::string DefaultTitle() const override;
 
 private:

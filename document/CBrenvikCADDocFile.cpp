@@ -113,50 +113,21 @@ void CBrenvikCADDoc::Serialize(ArchiveWriter& archive) const
 void CBrenvikCADDoc::Serialize(ArchiveReader& archive)
 {
     DeleteItems(true);
-    const int32_t version = std::min(archive.ReadI32(), kFileVersion);
+    // A version the program never wrote is a damaged file (zeros or junk),
+    // not a drawing to guess at.
+    const int32_t version = archive.ReadI32();
+    if (version < 1 || version > kFileVersion)
+        throw ArchiveError("unknown drawing version");
 
     // From version 8 on the file carries the catalogue records it was made
-    // with. When they differ from the catalogue the user chooses: the
-    // catalogue's articles (objects it lacks are dropped) or the stored ones.
-    bool keepStored = false;
-    // Shared by the objects that use them; the rest go with this map.
-    std::unordered_map<int32_t, std::shared_ptr<CLibraryObject>> storedById;
-    if (version >= 8) {
-        std::vector<std::unique_ptr<CLibraryObject>> stored;
+    // with. Objects are linked to the catalogue as they are read; which
+    // records they finally use is decided once the whole file has been read.
+    std::vector<std::unique_ptr<CLibraryObject>> stored;
+    if (version >= 8)
         ReadItems(archive, stored);
-        keepStored = DiffersFromCatalogue(stored) &&
-                     platform::Ui().MessageBox(ccGetLngText("LID_MSG_CHANGED_LIBRARY"), platform::UiButtons::YesNo,
-                                               platform::UiIcon::Question) != platform::UiAnswer::Yes;
-        if (keepStored) {
-            for (auto& record : stored)
-                storedById.try_emplace(record->m_nId, std::move(record));
-        }
-    }
+    std::vector<std::unique_ptr<CCadObject>> objects;
+    ReadItems(archive, objects);
 
-    // Objects without an article are dropped; the first one's piece number
-    // tells which stored connections no longer name the same pieces.
-    int32_t firstDropped = 0;
-    const int32_t objectCount = archive.ReadI32();
-    for (int32_t i = 0; i < objectCount; ++i) {
-        auto object = std::make_unique<CCadObject>();
-        object->Serialize(archive);
-        if (keepStored) {
-            const auto record = storedById.find(object->m_nArticleId);
-            if (record != storedById.end())
-                object->LinkStoredRecord(record->second);
-        }
-        const CLibraryObject* library = object->GetLibraryObject();
-        if (!library) {
-            if (firstDropped == 0)
-                firstDropped = i + 1;
-            continue;
-        }
-        if (version >= 8 && !keepStored) {
-            for (const auto& accessory : object->m_Accessories)
-                accessory->UpdateTexts(library);
-        }
-        m_Objects.push_back(std::move(object));
-    }
     m_strAuthor = archive.ReadString();
     SerializeOleDate(archive, m_Date);
     m_strDescription = archive.ReadString();
@@ -187,6 +158,47 @@ void CBrenvikCADDoc::Serialize(ArchiveReader& archive)
     m_nMedium = version >= 6 ? archive.ReadI32() : 3;
     if (version >= 7)
         ReadItems(archive, m_Texts);
+    // Bytes after the last field are junk appended to a drawing, or a
+    // drawing inside junk: either way not a file to open and save over.
+    if (archive.Remaining() != 0)
+        throw ArchiveError("bytes after the drawing");
+
+    // Only a file read whole leads to the question: when the stored records
+    // differ from the catalogue the user chooses the catalogue's articles
+    // (objects it lacks are dropped) or the stored ones.
+    const bool keepStored = DiffersFromCatalogue(stored) &&
+                            platform::Ui().MessageBox(ccGetLngText("LID_MSG_CHANGED_LIBRARY"),
+                                                      platform::UiButtons::YesNo,
+                                                      platform::UiIcon::Question) != platform::UiAnswer::Yes;
+    // Shared by the objects that use them; the rest go with this map.
+    std::unordered_map<int32_t, std::shared_ptr<CLibraryObject>> storedById;
+    if (keepStored) {
+        for (auto& record : stored)
+            storedById.try_emplace(record->m_nId, std::move(record));
+    }
+
+    // Objects without an article are dropped; the first one's piece number
+    // tells which stored connections no longer name the same pieces.
+    int32_t firstDropped = 0;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        std::unique_ptr<CCadObject>& object = objects[i];
+        if (keepStored) {
+            const auto record = storedById.find(object->m_nArticleId);
+            if (record != storedById.end())
+                object->LinkStoredRecord(record->second);
+        }
+        const CLibraryObject* library = object->GetLibraryObject();
+        if (!library) {
+            if (firstDropped == 0)
+                firstDropped = static_cast<int32_t>(i) + 1;
+            continue;
+        }
+        if (version >= 8 && !keepStored) {
+            for (const auto& accessory : object->m_Accessories)
+                accessory->UpdateTexts(library);
+        }
+        m_Objects.push_back(std::move(object));
+    }
     if (firstDropped != 0)
         DropConnectionsFrom(firstDropped);
 }

@@ -2,6 +2,7 @@
 // versions, and the comparison of the stored catalogue records with the
 // catalogue.
 
+#include "DamagedFiles.h"
 #include "DocumentFixtures.h"
 
 #include <cstring>
@@ -293,17 +294,11 @@ std::vector<uint8_t> OldFile(int32_t version)
 
 TEST_F(DocumentFileTest, OlderFormatVersionsLoadWithTheirDefaults)
 {
-    for (const int32_t version : {1, 2, 3, 4, 5, 6, 7, 8, 9}) {
+    for (const int32_t version : {1, 2, 3, 4, 5, 6, 7, 8}) {
         SCOPED_TRACE(version);
         CBrenvikCADDoc doc;
         doc.m_nPageWidth = 777;  // not touched by files without it
-        Load(doc, OldFile(version == 9 ? 8 : version));
-        if (version == 9) {
-            // A newer version number reads as 8.
-            std::vector<uint8_t> bytes = OldFile(8);
-            bytes[0] = 9;
-            Load(doc, bytes);
-        }
+        Load(doc, OldFile(version));
         ASSERT_EQ(doc.m_Objects.size(), 1u);
         EXPECT_EQ(doc.m_Objects[0]->m_pLibraryObject, FindLibraryObject(101));
         EXPECT_EQ(doc.m_Objects[0]->m_dX, 40);
@@ -327,6 +322,33 @@ TEST_F(DocumentFileTest, OlderFormatVersionsLoadWithTheirDefaults)
     }
     // None of them asks about the catalogue.
     EXPECT_TRUE(ui.Messages().empty());
+}
+
+// Zeros, junk, a version no program wrote (a newer one too: its fields are
+// unknown), bytes after the last field, a missing last byte: the file is
+// refused, and the catalogue question never comes before that is known.
+TEST_F(DocumentFileTest, ADamagedFileIsRefusedWithoutAskingAboutTheCatalogue)
+{
+    CBrenvikCADDoc doc;
+    Draw(doc);
+    const std::vector<uint8_t> saved = Save(doc);
+    FindLibraryObject(101)->m_dHeight = 110;  // reading the file whole asks
+
+    auto forms = testing_support::DamagedForms(saved, 1 << 20, CBrenvikCADDoc::kFileVersion);
+    std::vector<uint8_t> oneMore = saved;
+    oneMore.push_back(0);
+    forms.push_back({"one-byte-after", oneMore});
+    forms.push_back({"last-byte-missing", std::vector<uint8_t>(saved.begin(), saved.end() - 1)});
+    for (const auto& form : forms) {
+        CBrenvikCADDoc loaded;
+        ArchiveReader archive(form.bytes);
+        EXPECT_THROW(loaded.Serialize(archive), ArchiveError) << form.name;
+    }
+    EXPECT_TRUE(ui.Messages().empty());
+
+    CBrenvikCADDoc loaded;
+    Load(loaded, saved);
+    EXPECT_EQ(ui.Messages().size(), 1u);
 }
 
 TEST_F(DocumentFileTest, ATypeTwoGraphicItemIsNotWrittenBack)

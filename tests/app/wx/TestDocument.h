@@ -58,6 +58,6 @@ protected:
         bytes.assign(text.begin(), text.end());
         return true;
     }
-    void ReportFileError(platform::DocumentFileError, const std::string& path) override { failedPaths.push_back(path); }
+    void ReportFileError(platform::DocumentFileError, const std::string& path, int) override { failedPaths.push_back(path); }
     std::string DefaultTitle() const override { return "Unbenannt"; }
 };
