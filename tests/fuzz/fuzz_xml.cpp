@@ -7,8 +7,8 @@
 
 namespace {
 
-// Large enough for texts nested far past the reader's depth limit, so the
-// limit itself is exercised.
+// Large enough for texts nested far past the reader's depth limit (the
+// seed is one), so the limit itself is exercised.
 constexpr std::size_t kMaxInput = 64 * 1024;
 
 void Walk(ccXML& element)
