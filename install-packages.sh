@@ -7,12 +7,12 @@ packages=(
   # build
   build-essential cmake ninja-build ccache pkg-config clang libclang-rt-14-dev
   # libraries
-  libwxgtk3.2-dev wx-common wx3.2-i18n
+  libwxgtk3.2-dev wx-common wx3.2-i18n libglib2.0-dev
   libpugixml-dev libcurl4-openssl-dev nlohmann-json3-dev libssl-dev
   libpng-dev libjpeg-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   # GUI tests and screenshots
-  xvfb xauth x11-utils fonts-liberation locales libglib2.0-bin
+  xvfb xauth x11-utils fonts-liberation locales libglib2.0-bin libgtk-3-dev
   # test servers and readers of our outputs
   python3 python3-aiosmtpd python3-pyftpdlib python3-ezdxf poppler-utils
   python3-openssl openssl
@@ -33,9 +33,12 @@ if [ ${#missing[@]} -gt 0 ]; then
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-# The number tests also run under a German locale (decimal comma).
-if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
-  as_root sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-  grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null
-  as_root locale-gen >/dev/null
-fi
+# The number tests also run under a German locale (decimal comma); the
+# program's languages bring their locales for GTK's texts and dates.
+for name in de_DE nl_NL; do
+  if ! locale -a 2>/dev/null | grep -qi "^$name\.utf-\?8$"; then
+    as_root sed -i "s/^# *\($name.UTF-8 UTF-8\)/\1/" /etc/locale.gen
+    grep -q "^$name.UTF-8 UTF-8" /etc/locale.gen || echo "$name.UTF-8 UTF-8" | as_root tee -a /etc/locale.gen >/dev/null
+    as_root locale-gen >/dev/null
+  fi
+done

@@ -1,6 +1,35 @@
 #include "ApplicationLook.h"
 
+#include "app/ColourContrast.h"
 #include "app/CommandIds.h"
+
+#include <algorithm>
+#include <wx/ribbon/art.h>
+
+namespace {
+
+Rgb RgbOf(const wxColour& colour) { return {colour.Red(), colour.Green(), colour.Blue()}; }
+
+// The lowest contrast of `label` on any of `backgrounds`.
+double WorstContrast(const wxRibbonArtProvider& art, const wxColour& label, const std::vector<int>& backgrounds)
+{
+    double worst = 21.0;
+    for (const int background : backgrounds) {
+        // Some places the art keeps to itself (no colour to read).
+        if (const wxColour colour = art.GetColour(background); colour.IsOk())
+            worst = std::min(worst, ContrastRatio(RgbOf(label), RgbOf(colour)));
+    }
+    return worst;
+}
+
+wxColour Halfway(const wxColour& a, const wxColour& b)
+{
+    return wxColour(static_cast<unsigned char>((a.Red() + b.Red()) / 2),
+                    static_cast<unsigned char>((a.Green() + b.Green()) / 2),
+                    static_cast<unsigned char>((a.Blue() + b.Blue()) / 2));
+}
+
+} // namespace
 
 std::optional<ApplicationLookColours> LookColours(int lookId)
 {
@@ -15,10 +44,44 @@ std::optional<ApplicationLookColours> LookColours(int lookId)
     case ID_VIEW_APPLOOK_VS_2005: return Colours{wxColour(236, 233, 216), wxColour(193, 210, 238), black};
     case ID_VIEW_APPLOOK_VS_2008: return Colours{wxColour(233, 236, 250), wxColour(255, 231, 162), black};
     case ID_VIEW_APPLOOK_OFF_2007_BLUE: return Colours{wxColour(194, 216, 241), gold, black};
-    case ID_VIEW_APPLOOK_OFF_2007_BLACK: return Colours{wxColour(83, 83, 83), gold, wxColour(255, 255, 255)};
+    case ID_VIEW_APPLOOK_OFF_2007_BLACK: return Colours{wxColour(48, 48, 48), gold, wxColour(255, 255, 255)};
     case ID_VIEW_APPLOOK_OFF_2007_SILVER: return Colours{wxColour(208, 212, 221), gold, black};
     case ID_VIEW_APPLOOK_OFF_2007_AQUA: return Colours{wxColour(165, 207, 214), gold, black};
     case ID_VIEW_APPLOOK_WINDOWS_7: return Colours{wxColour(223, 233, 245), wxColour(255, 231, 162), black};
     default: return std::nullopt;
     }
+}
+
+const std::vector<RibbonLabelPlace>& RibbonLabelPlaces()
+{
+    static const std::vector<RibbonLabelPlace> places = {
+        {wxRIBBON_ART_BUTTON_BAR_LABEL_COLOUR,
+         {wxRIBBON_ART_PAGE_BACKGROUND_TOP_COLOUR, wxRIBBON_ART_PAGE_BACKGROUND_TOP_GRADIENT_COLOUR,
+          wxRIBBON_ART_PAGE_BACKGROUND_COLOUR, wxRIBBON_ART_PAGE_BACKGROUND_GRADIENT_COLOUR,
+          wxRIBBON_ART_PANEL_ACTIVE_BACKGROUND_TOP_COLOUR, wxRIBBON_ART_PANEL_ACTIVE_BACKGROUND_COLOUR,
+          wxRIBBON_ART_PANEL_ACTIVE_BACKGROUND_GRADIENT_COLOUR}},
+        {wxRIBBON_ART_PANEL_LABEL_COLOUR,
+         {wxRIBBON_ART_PANEL_LABEL_BACKGROUND_COLOUR, wxRIBBON_ART_PANEL_LABEL_BACKGROUND_GRADIENT_COLOUR}},
+        {wxRIBBON_ART_TAB_LABEL_COLOUR,
+         {wxRIBBON_ART_TAB_CTRL_BACKGROUND_COLOUR, wxRIBBON_ART_TAB_CTRL_BACKGROUND_GRADIENT_COLOUR}},
+        // The active tab's label sits on its lower part.
+        {wxRIBBON_ART_TAB_ACTIVE_LABEL_COLOUR,
+         {wxRIBBON_ART_TAB_ACTIVE_BACKGROUND_COLOUR, wxRIBBON_ART_TAB_ACTIVE_BACKGROUND_GRADIENT_COLOUR}},
+    };
+    return places;
+}
+
+void ApplyLookToRibbon(wxRibbonArtProvider& art, const ApplicationLookColours& colours)
+{
+    art.SetColourScheme(colours.ribbonPrimary, colours.ribbonSecondary, colours.ribbonTertiary);
+    const wxColour black(0, 0, 0);
+    const wxColour white(255, 255, 255);
+    for (const RibbonLabelPlace& place : RibbonLabelPlaces()) {
+        const bool dark = WorstContrast(art, black, place.backgrounds) >= WorstContrast(art, white, place.backgrounds);
+        art.SetColour(place.label, dark ? black : white);
+    }
+    // The button bar's labels sit on the page.
+    art.SetColour(wxRIBBON_ART_BUTTON_BAR_LABEL_DISABLED_COLOUR,
+                  Halfway(art.GetColour(wxRIBBON_ART_BUTTON_BAR_LABEL_COLOUR),
+                          art.GetColour(wxRIBBON_ART_PAGE_BACKGROUND_COLOUR)));
 }

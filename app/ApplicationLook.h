@@ -2,9 +2,16 @@
 // The looks of the main window. The program's look commands (205 to 219)
 // name visual styles of another desktop; here each becomes a colour scheme
 // of the ribbon and the docking panes. GTK draws everything else.
+//
+// Labels are black or white, whichever reads better on the backgrounds the
+// ribbon's art derives from the scheme (at least 4.5:1 in every look);
+// labels of disabled buttons are greyed: halfway to their background.
 
 #include <optional>
+#include <vector>
 #include <wx/colour.h>
+
+class wxRibbonArtProvider;
 
 inline constexpr int kDefaultApplicationLook = 217; // silver
 
@@ -17,3 +24,15 @@ struct ApplicationLookColours {
 // The colours of a look; nothing for an id the program does not name, which
 // keeps the colours the window has.
 std::optional<ApplicationLookColours> LookColours(int lookId);
+
+// Where ribbon labels are drawn at rest (hover highlights come from the
+// look's highlight colour): an art colour id of a label and those of
+// the backgrounds it is drawn on.
+struct RibbonLabelPlace {
+    int label;
+    std::vector<int> backgrounds;
+};
+const std::vector<RibbonLabelPlace>& RibbonLabelPlaces();
+
+// The look's scheme with readable and greyed labels.
+void ApplyLookToRibbon(wxRibbonArtProvider& art, const ApplicationLookColours& colours);

@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/DocumentCommandRoutes.h"
 #include "app/DocumentShell.h"
+#include "app/FileDisplayName.h"
 #include "app/LanguageText.h"
 #include "app/ManualFile.h"
 #include "app/Profile.h"
@@ -15,6 +16,7 @@
 #include "app/ShellRegistration.h"
 #include "app/SingleInstance.h"
 #include "app/StartLanguage.h"
+#include "app/UiLanguage.h"
 #include "net/CUpdateTools.h"
 #include "net/UpdateCheck.h"
 #include "catalog/CatalogueDatabase.h"
@@ -32,17 +34,57 @@
 #include "view/wx/CBrenvikCADView.h"
 
 #include <wx/dialog.h>
+#include <wx/evtloop.h>
 #include <wx/sizer.h>
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 
+#include <filesystem>
+#include <utility>
+
 namespace {
+
+// A later start's drawing waits this long while a dialog is open.
+constexpr int kRequestRetryMs = 300;
+
+std::optional<std::vector<std::string>> g_argumentBytes;
 
 std::string ExecutablePath() { return wxStandardPaths::Get().GetExecutablePath().utf8_string(); }
 
+bool LanguageFileExists(const std::string& code)
+{
+    ccLoadLanguageFile(code);
+    return !g_LanguageTable.empty();
+}
+
+// A relative name means the folder the start ran in, not the running
+// instance's.
+std::string AbsolutePath(const std::string& path)
+{
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.string();
+}
+
 } // namespace
 
-CBrenvikCADApp::CBrenvikCADApp() : m_profile(std::string()) {}
+CBrenvikCADApp::CBrenvikCADApp() : m_uiLanguage(std::make_unique<UiLanguage>()), m_profile(std::string())
+{
+    m_requestTimer.SetOwner(this);
+    Bind(wxEVT_TIMER, [this](wxTimerEvent&) { OpenRequestedFiles(); });
+}
+
+void CBrenvikCADApp::SetArgumentBytes(std::vector<std::string> arguments) { g_argumentBytes = std::move(arguments); }
+
+std::vector<std::string> CBrenvikCADApp::Arguments() const
+{
+    if (g_argumentBytes)
+        return *g_argumentBytes;
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.push_back(argv[i].utf8_string());
+    return arguments;
+}
 
 CBrenvikCADApp::~CBrenvikCADApp() = default;
 
@@ -61,19 +103,25 @@ bool CBrenvikCADApp::OnInit()
     SetVendorName("Brenvik");
     SetClassName("BrenvikCAD");
 
-    std::vector<std::string> arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.push_back(argv[i].utf8_string());
-    const CommandLine commandLine = ParseCommandLine(arguments);
+    const CommandLine commandLine = ParseCommandLine(Arguments());
 
     // A restarted instance waits for the one that started it before it
     // looks for a running instance: that one's window is still there.
     if (commandLine.restart)
         WaitForPreviousInstance();
-    m_singleInstance = std::make_unique<SingleInstance>([this] { ActivateMainWindow(); });
+    m_singleInstance =
+        std::make_unique<SingleInstance>([this](const std::string& path) { OnInstanceRequest(path); });
     if (m_singleInstance->IsAnotherRunning()) {
-        m_singleInstance->ActivateRunningInstance();
-        m_exitWithoutRunning = 0;
+        const std::string path = commandLine.fileToOpen.empty() ? std::string() : AbsolutePath(commandLine.fileToOpen);
+        const bool answered = m_singleInstance->PassToRunningInstance(path);
+        if (!answered || !commandLine.filesNotOpened.empty())
+            LoadLanguageWithoutStoring(commandLine.language);
+        if (!answered)
+            platform::Ui().MessageBox(ccGetLngText("LID_MSG_INSTANCE_NOT_ANSWERING"), platform::UiButtons::Ok,
+                                      platform::UiIcon::Warning);
+        else
+            TellFilesNotOpened(commandLine.filesNotOpened);
+        m_exitWithoutRunning = answered ? 0 : 1;
         return true;
     }
 
@@ -83,10 +131,14 @@ bool CBrenvikCADApp::OnInit()
     m_updateTools = std::make_shared<const CUpdateTools>(net::ReadUpdateAccount(OpenInstallationSettings()),
                                                          m_profile.Path(), ftpOptions);
     const StartLanguage language = SelectStartLanguage(OpenInstallationSettings(), PrivateProfile(GetUserIniPath()),
-                                                       m_profile, commandLine.language);
+                                                       m_profile, commandLine.language, LanguageFileExists);
     g_strLanguage = language.code;
     ccLoadLanguageFile(g_strLanguage);
+    m_uiLanguage->Apply(g_strLanguage);
     LoadProgramResources();
+    if (language.refused)
+        platform::Ui().MessageBox(LanguageTextWith("LID_MSG_LANGUAGE_MISSING", ToWx(*language.refused)),
+                                  platform::UiButtons::Ok, platform::UiIcon::Warning);
 
     // The one document of the run: New and Open empty and refill it.
     m_document = std::make_unique<ProgramDocument>([this] { return m_startupPhase; });
@@ -115,7 +167,55 @@ bool CBrenvikCADApp::OnInit()
         return false;
     }
     m_frame->Show();
+    if (!commandLine.filesNotOpened.empty())
+        CallAfter([this, files = commandLine.filesNotOpened] { TellFilesNotOpened(files); });
     return true;
+}
+
+void CBrenvikCADApp::LoadLanguageWithoutStoring(const std::optional<std::string>& commandLineLanguage)
+{
+    g_strLanguage =
+        ReadStartLanguage(OpenInstallationSettings(), PrivateProfile(GetUserIniPath()), commandLineLanguage,
+                          LanguageFileExists)
+            .code;
+    ccLoadLanguageFile(g_strLanguage);
+    m_uiLanguage->Apply(g_strLanguage);
+}
+
+void CBrenvikCADApp::TellFilesNotOpened(const std::vector<std::string>& paths) const
+{
+    if (paths.empty())
+        return;
+    wxString names;
+    for (const std::string& path : paths)
+        names += (names.empty() ? "" : "\n") + FileDisplayName(path);
+    platform::Ui().MessageBox(LanguageTextWith("LID_MSG_ONLY_ONE_FILE", names), platform::UiButtons::Ok,
+                              platform::UiIcon::Information);
+}
+
+// A later start passed its drawing (or nothing): the window comes to the
+// front and opens it as File Open would, with the save question.
+void CBrenvikCADApp::OnInstanceRequest(const std::string& path)
+{
+    ActivateMainWindow();
+    if (path.empty())
+        return;
+    m_requestedFiles.push_back(path);
+    OpenRequestedFiles();
+}
+
+void CBrenvikCADApp::OpenRequestedFiles()
+{
+    if (!m_frame || m_requestedFiles.empty())
+        return;
+    // A dialog open on the window runs a loop of its own: the drawing must
+    // not change under it.
+    if (wxEventLoopBase* active = wxEventLoopBase::GetActive(); active && active != GetMainLoop()) {
+        m_requestTimer.StartOnce(kRequestRetryMs);
+        return;
+    }
+    for (const std::string& path : std::exchange(m_requestedFiles, {}))
+        m_frame->Shell().OpenFile(path);
 }
 
 int CBrenvikCADApp::OnRun()
@@ -128,6 +228,9 @@ int CBrenvikCADApp::OnRun()
 int CBrenvikCADApp::OnExit()
 {
     m_updateCheck.Stop();
+    // No later start is answered from here on.
+    m_singleInstance.reset();
+    m_requestTimer.Stop();
     FreeLibraryDatabase();
     ccReleaseDialogFont();
     if (m_installedUi)

@@ -5,12 +5,15 @@
 // and the end of the run.
 //
 // Start-up order: a "--Restart" instance first waits for the instance that
-// started it to end; then the single-instance check (a second start brings
-// the first to the front and ends with exit code 0); the language; the
-// catalogue (without it the program shows "LID_MSG_LIBRARY_ERROR" and ends
-// with a non-zero code); the file-type registration; the main window with a
-// new document or the drawing named on the command line (the program ends
-// when it cannot be opened).
+// started it to end; then the single-instance check (a second start hands
+// its drawing to the first, which comes to the front and opens it, and ends
+// with exit code 0; when the first does not answer in time it says so and
+// ends with 1); the language (one without a language file is refused, with
+// a message); the catalogue (without it the program shows
+// "LID_MSG_LIBRARY_ERROR" and ends with a non-zero code); the file-type
+// registration; the main window with a new document or the drawing named
+// on the command line (the program ends when it cannot be opened; further
+// files named there are listed as not opened).
 
 #include "app/FrameHost.h"
 #include "net/BackgroundUpdateCheck.h"
@@ -20,7 +23,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 #include <wx/app.h>
+#include <wx/timer.h>
 
 class CBrenvikCADView;
 class CUpdateTools;
@@ -29,6 +34,7 @@ class DocumentCommandRoutes;
 class ProgramDocument;
 class ProgramViewHost;
 class SingleInstance;
+class UiLanguage;
 
 class CBrenvikCADApp : public wxApp, public FrameHost {
 public:
@@ -59,8 +65,18 @@ public:
 
     CMainFrame* MainFrame() const { return m_frame; }
 
+    // The command line's arguments as the bytes the program got (main sets
+    // them); without them the start takes wx's arguments (a test's).
+    static void SetArgumentBytes(std::vector<std::string> arguments);
+
 private:
+    std::vector<std::string> Arguments() const;
+    // The language of a start that hands over: read, applied, not stored.
+    void LoadLanguageWithoutStoring(const std::optional<std::string>& commandLineLanguage);
     bool ProcessShellCommand(const std::string& fileToOpen);
+    void TellFilesNotOpened(const std::vector<std::string>& paths) const;
+    void OnInstanceRequest(const std::string& path);
+    void OpenRequestedFiles();
     void AddApplicationCommands();
     void ActivateMainWindow();
     void CreateDrawingView();
@@ -74,8 +90,12 @@ private:
 
     platform::WxUi m_ui;
     bool m_installedUi = false;
+    std::unique_ptr<UiLanguage> m_uiLanguage;
     PrivateProfile m_profile;
     std::unique_ptr<SingleInstance> m_singleInstance;
+    // Drawings later starts passed on, opened when no dialog is in the way.
+    std::vector<std::string> m_requestedFiles;
+    wxTimer m_requestTimer;
     std::unique_ptr<ProgramDocument> m_document;
     std::unique_ptr<ProgramViewHost> m_viewHost;
     // The drawing's commands and the object clipboard, for the whole run.

@@ -8,8 +8,11 @@
 #include "app/DocumentShell.h"
 #include "app/FrameDocument.h"
 #include "app/FrameHost.h"
+#include "app/FileDisplayName.h"
 #include "app/LanguageText.h"
+#include "app/PaneLayoutCheck.h"
 #include "app/Profile.h"
+#include "app/WindowPlacement.h"
 #include "dialogs/CDlgSplash.h"
 #include "platform/DocumentBase.h"
 #include "platform/IUi.h"
@@ -19,6 +22,7 @@
 #include <wx/accel.h>
 #include <wx/aui/auibook.h>
 #include <wx/aui/dockart.h>
+#include <wx/display.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/ribbon/art.h>
@@ -43,10 +47,23 @@ constexpr int kLooks[] = {
     ID_VIEW_APPLOOK_OFF_2007_BLUE, ID_VIEW_APPLOOK_OFF_2007_BLACK, ID_VIEW_APPLOOK_OFF_2007_SILVER,
     ID_VIEW_APPLOOK_OFF_2007_AQUA, ID_VIEW_APPLOOK_WINDOWS_7};
 
+// The displays there now: their whole areas, or the parts windows may
+// take (without panels).
+std::vector<ScreenRect> DisplayRects(bool workAreas)
+{
+    std::vector<ScreenRect> rects;
+    for (unsigned i = 0; i < wxDisplay::GetCount(); ++i) {
+        const wxDisplay display(i);
+        const wxRect r = workAreas ? display.GetClientArea() : display.GetGeometry();
+        rects.push_back({r.x, r.y, r.width, r.height});
+    }
+    return rects;
+}
+
 } // namespace
 
 CMainFrame::CMainFrame(FrameHost& host, FrameDocument& document, PrivateProfile profile)
-    : wxFrame(nullptr, wxID_ANY, "BrenvikCAD", wxDefaultPosition, wxSize(1280, 860)),
+    : wxFrame(nullptr, wxID_ANY, "BrenvikCAD", wxDefaultPosition, wxSize(kDefaultFrame.width, kDefaultFrame.height)),
       m_host(host),
       m_document(document),
       m_profile(std::move(profile)),
@@ -113,7 +130,32 @@ CMainFrame::CMainFrame(FrameHost& host, FrameDocument& document, PrivateProfile 
     m_clientArea->Bind(wxEVT_DROP_FILES, &CMainFrame::OnDropFiles, this);
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
     Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
-    Centre();
+    RestoreWindowPlacement();
+    // The size to keep is the one before maximising.
+    const auto noteNormalFrame = [this](wxEvent& event) {
+        if (!IsMaximized() && !IsIconized() && !IsFullScreen())
+            m_normalFrame = GetRect();
+        event.Skip();
+    };
+    Bind(wxEVT_SIZE, noteNormalFrame);
+    Bind(wxEVT_MOVE, noteNormalFrame);
+}
+
+void CMainFrame::RestoreWindowPlacement()
+{
+    const std::optional<WindowPlacement> stored = ReadWindowPlacement(m_profile);
+    const ScreenRect frame =
+        PlaceWindow(stored ? std::optional(stored->frame) : std::nullopt, DisplayRects(true));
+    m_normalFrame = wxRect(frame.x, frame.y, frame.width, frame.height);
+    SetSize(m_normalFrame);
+    if (stored && stored->maximized)
+        Maximize();
+}
+
+void CMainFrame::SaveWindowPlacement() const
+{
+    WriteWindowPlacement(m_profile, {{m_normalFrame.x, m_normalFrame.y, m_normalFrame.width, m_normalFrame.height},
+                                     IsMaximized()});
 }
 
 CMainFrame::~CMainFrame() { m_dock.UnInit(); }
@@ -154,8 +196,10 @@ void CMainFrame::CreateDockingWindows()
 
 void CMainFrame::RestoreWorkspace()
 {
+    // A damaged layout would take the docking manager minutes or flood the
+    // display: the default layout stands in.
     const std::string layout = m_profile.GetString(kWorkspaceSection, kLayoutKey, "", kLayoutBufferSize);
-    if (!layout.empty())
+    if (IsSanePaneLayout(layout, DisplayRects(false)))
         m_dock.LoadPerspective(wxString::FromUTF8(layout), false);
     // A saved layout carries the captions of the language it was saved in.
     m_dock.GetPane(m_cataloguePane).Caption(LanguageText("LID_RIB_WINDOW_OBJECTS"));
@@ -198,7 +242,14 @@ void CMainFrame::AddFrameCommands()
     m_commands.Add(ID_APP_EXIT, [this] { Close(); });
 }
 
-wxString CMainFrame::FrameTitle() const { return ToWx(m_document.Document().GetTitle()) + " - BrenvikCAD"; }
+wxString CMainFrame::FrameTitle() const
+{
+    // A drawing's file name as the desktop shows it: the document's title
+    // is a program text, which has no room for most scripts.
+    const platform::DocumentBase& document = m_document.Document();
+    const std::string& path = document.GetPathName();
+    return (path.empty() ? ToWx(document.GetTitle()) : FileDisplayName(path)) + " - BrenvikCAD";
+}
 
 void CMainFrame::HideSplash()
 {
@@ -221,8 +272,7 @@ void CMainFrame::OnApplicationLook(int lookId)
     wxBusyCursor wait;
     m_applicationLook = lookId;
     if (const std::optional<ApplicationLookColours> colours = LookColours(lookId)) {
-        m_ribbon->GetArtProvider()->SetColourScheme(colours->ribbonPrimary, colours->ribbonSecondary,
-                                                    colours->ribbonTertiary);
+        ApplyLookToRibbon(*m_ribbon->GetArtProvider(), *colours);
         wxAuiDockArt* art = m_dock.GetArtProvider();
         art->SetColour(wxAUI_DOCKART_BACKGROUND_COLOUR, colours->ribbonPrimary);
         art->SetColour(wxAUI_DOCKART_SASH_COLOUR, colours->ribbonPrimary);
@@ -350,6 +400,7 @@ void CMainFrame::OnClose(wxCloseEvent& event)
         return;
     }
     SaveWorkspace();
+    SaveWindowPlacement();
     if (m_splash)
         m_splash->Destroy();
     m_splash = nullptr;

@@ -9,8 +9,9 @@
 // the frame's CommandRouter; the frame answers the looks, the panes, the
 // caption bar and the application menu itself, the file shell the file
 // commands. Its layout ("Workspace" in the profile: look, pane layout,
-// which lists are shown) is restored when it opens and saved when it
-// closes.
+// which lists are shown, the window's size, position and maximised state)
+// is restored when it opens (onto the displays there now) and saved when
+// it closes.
 
 #include "app/CommandRouter.h"
 #include "document/Pane.h"
@@ -79,6 +80,8 @@ private:
     void CreateDockingWindows();
     void RestoreWorkspace();
     void SaveWorkspace() const;
+    void RestoreWindowPlacement();
+    void SaveWindowPlacement() const;
     void AddFrameCommands();
 
     void TogglePane(Pane pane);
@@ -99,6 +102,7 @@ private:
     mutable wxAuiManager m_dock; // its pane queries are not const
     int m_applicationLook;
     bool m_closeWithoutAsking = false;
+    wxRect m_normalFrame; // the frame when neither maximised nor minimised
 
     CDlgSplash* m_splash = nullptr;
     wxToolBar* m_quickAccess = nullptr;

@@ -51,6 +51,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
         } else if (!haveFile) {
             result.fileToOpen = argument;
             haveFile = true;
+        } else {
+            result.filesNotOpened.push_back(argument);
         }
     }
     return result;

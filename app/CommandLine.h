@@ -7,7 +7,10 @@
 //               two ASCII letters follow, upper-cased; anything else ignores
 //               the switch). Only an argument of its own counts: a file path
 //               holding "/lng:" is a file path.
-//   anything else: the first one is the drawing to open
+//   anything else: the first one is the drawing to open; the program holds
+//               one drawing, so later ones are kept to tell the user they
+//               were not opened
+// Arguments are the bytes the program was given; file names keep them.
 
 #include <optional>
 #include <string>
@@ -17,6 +20,7 @@ struct CommandLine {
     bool restart = false;
     std::optional<std::string> language;
     std::string fileToOpen;
+    std::vector<std::string> filesNotOpened;
 };
 
 // `arguments` without the program name.

@@ -17,6 +17,13 @@ bool CommandRouter::Execute(int id) const
     const auto found = m_handlers.find(id);
     if (found == m_handlers.end())
         return false;
+    // A key reaches here without asking the rule first.
+    if (found->second.update) {
+        wxUpdateUIEvent state(id);
+        found->second.update(state);
+        if (state.GetSetEnabled() && !state.GetEnabled())
+            return true;
+    }
     // The handler may replace itself.
     const Handler handler = found->second.handler;
     handler();

@@ -4,9 +4,12 @@
 // The ribbon, the menus and the quick-access bar send command ids to the
 // main frame; the frame asks the router. Every part of the program (the
 // application, the file shell, the frame, later the document and the view)
-// adds the commands it answers. A known command without a handler is
-// disabled, so the ribbon shows commands of parts still to come as
-// unavailable; an unknown id is none of the router's business.
+// adds the commands it answers. One rule enables a command wherever it
+// appears (ribbon, application menu, popups, keys): it has a handler and
+// that handler's enable rule allows it. A known command without a handler
+// is disabled, so commands of parts still to come show as unavailable; a
+// key of a disabled command does nothing; an unknown id is none of the
+// router's business.
 
 #include <functional>
 #include <map>
@@ -31,7 +34,8 @@ public:
     bool IsKnown(int id) const;
     bool HasHandler(int id) const { return m_handlers.count(id) != 0; }
 
-    // Runs the handler; false when `id` has none.
+    // Runs the handler when the enable rule allows it; false when `id` has
+    // no handler.
     bool Execute(int id) const;
     // Sets the state of a known id; false (event untouched) for an unknown one.
     bool Update(wxUpdateUIEvent& event) const;

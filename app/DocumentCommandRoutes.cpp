@@ -13,16 +13,11 @@ namespace {
 
 using Rule = std::function<bool()>;
 
-// A command that is enabled, and runs, only while `enabled` holds.
+// A command that is enabled, and runs (the router asks the rule), only
+// while `enabled` holds.
 void AddEnabled(CommandRouter& router, int id, CommandRouter::Handler run, Rule enabled)
 {
-    router.Add(
-        id,
-        [run = std::move(run), enabled] {
-            if (enabled())
-                run();
-        },
-        [enabled](wxUpdateUIEvent& event) { event.Enable(enabled()); });
+    router.Add(id, std::move(run), [enabled = std::move(enabled)](wxUpdateUIEvent& event) { event.Enable(enabled()); });
 }
 
 // A switch, checked while `checked` holds.
@@ -60,7 +55,8 @@ void DocumentCommandRoutes::AddTo(CommandRouter& router, CBrenvikCADDoc& doc)
     router.Add(ID_ZOOM_IN, [&c] { c.OnZoomIn(); });
     router.Add(ID_ZOOM_OUT, [&c] { c.OnZoomOut(); });
     AddChecked(router, ID_ZOOM_WINDOW, [&c] { c.OnZoomWindow(); }, [&doc] { return doc.m_bZoomWindowMode; });
-    router.Add(ID_VIEW_RECT_TO_CLIPBOARD, [&c] { c.OnViewRectToClipboard(); });
+    // ID_VIEW_RECT_TO_CLIPBOARD stays without a handler (disabled) until its
+    // dialog exists: the rectangle drawn would be dropped.
     AddChecked(router, ID_MODE_BEMASSUNG, [&c] { c.OnModeBemassung(); }, [&doc] { return doc.m_bDimensionMode; });
     AddChecked(router, ID_TOGGLE_NR, [&doc] { doc.ToggleShowNumbers(); }, [&doc] { return doc.m_bShowNumbers; });
     AddChecked(router, ID_TOGGLE_INFOBOXES, [&doc] { doc.ToggleShowInfoBoxes(); }, [&doc] { return doc.m_bShowInfoBoxes; });

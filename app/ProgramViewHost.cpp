@@ -9,11 +9,6 @@
 
 #include <wx/menu.h>
 
-ProgramViewHost::ProgramViewHost(CMainFrame& frame, std::function<void()> endStartPhase,
-                                 std::function<void()> checkForUpdate)
-    : m_frame(frame), m_endStartPhase(std::move(endStartPhase)), m_checkForUpdate(std::move(checkForUpdate))
-{
-}
 
 bool ProgramViewHost::IsSplashVisible() const { return m_frame.IsSplashVisible(); }
 
@@ -78,7 +73,36 @@ void FillTextPopup(wxMenu& menu)
     menu.AppendSubMenu(size, ToWx("Gr\xF6\xDF" "e anpassen"));
 }
 
+void CollectIds(const wxMenu& menu, std::vector<int>& ids)
+{
+    for (const wxMenuItem* item : menu.GetMenuItems()) {
+        if (item->IsSubMenu())
+            CollectIds(*item->GetSubMenu(), ids);
+        else if (!item->IsSeparator())
+            ids.push_back(item->GetId());
+    }
+}
+
 } // namespace
+
+ProgramViewHost::ProgramViewHost(CMainFrame& frame, std::function<void()> endStartPhase,
+                                 std::function<void()> checkForUpdate)
+    : m_frame(frame), m_endStartPhase(std::move(endStartPhase)), m_checkForUpdate(std::move(checkForUpdate))
+{
+    m_frame.Commands().AddKnownIds(PopupCommandIds());
+}
+
+std::vector<int> ProgramViewHost::PopupCommandIds()
+{
+    wxMenu object, connection, text;
+    FillObjectPopup(object);
+    FillConnectionPopup(connection);
+    FillTextPopup(text);
+    std::vector<int> ids;
+    for (const wxMenu* menu : {&object, &connection, &text})
+        CollectIds(*menu, ids);
+    return ids;
+}
 
 void ProgramViewHost::ShowPopupMenu(int32_t menu, int32_t popup, platform::Point client)
 {

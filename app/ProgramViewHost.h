@@ -7,6 +7,7 @@
 #include "view/ViewHost.h"
 
 #include <functional>
+#include <vector>
 
 class CMainFrame;
 class wxWindow;
@@ -14,8 +15,13 @@ class wxWindow;
 class ProgramViewHost final : public ViewHost, private PaneSink {
 public:
     // `endStartPhase` ends the application's start-up; `checkForUpdate`
-    // starts the application's update check.
+    // starts the application's update check. The popups' commands become
+    // known to the frame's router, so those nobody answers yet are disabled
+    // there as everywhere.
     ProgramViewHost(CMainFrame& frame, std::function<void()> endStartPhase, std::function<void()> checkForUpdate);
+
+    // Every command the popup menus hold.
+    static std::vector<int> PopupCommandIds();
 
     // The window the popup menus open over; null while there is none.
     void SetView(wxWindow* view) { m_view = view; }
@@ -28,8 +34,8 @@ public:
     void EndStartPhase() override { m_endStartPhase(); }
     void ShowPopupMenu(int32_t menu, int32_t popup, platform::Point client) override;
     void SendCommand(int32_t number) override;
-    // The crop dialog comes with the program's dialogs; until then the band
-    // is dropped.
+    // The crop dialog comes with the program's dialogs; until then its
+    // command stays disabled and no band is drawn.
     void RectToClipboard(const platform::Rect&) override {}
     std::optional<std::string> AskLength(double initial, double minimum, double maximum) override;
     int32_t ShowWarningDialog(const std::string& warning) override;

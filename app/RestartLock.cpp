@@ -1,72 +1,41 @@
 #include "RestartLock.h"
 
+#include "app/RuntimeLock.h"
 #include "platform/CSubProcess.h"
-#include "platform/DataFolders.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
+#include <memory>
 
 namespace {
 
-// The lock of a restart this process started; kept open until the process
-// ends.
-int g_restartLock = -1;
+constexpr const char* kLockName = "restart.lock";
 
-int OpenLockFile()
-{
-    const std::string folder = platform::GetUserRuntimePath("BrenvikCAD");
-    if (folder.empty())
-        return -1;
-    return ::open(platform::JoinPath(folder, "restart.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-}
-
-int LockInterrupted(int fd, int operation)
-{
-    int result;
-    do {
-        result = ::flock(fd, operation);
-    } while (result != 0 && errno == EINTR);
-    return result;
-}
-
-// Waits for whoever holds the lock, then lets go of it.
-void WaitAndClose(int fd)
-{
-    LockInterrupted(fd, LOCK_EX);
-    ::flock(fd, LOCK_UN);
-    ::close(fd);
-}
+// The lock of a restart this process started; held until the process ends.
+std::unique_ptr<RuntimeLock> g_restartLock;
 
 } // namespace
 
 bool LaunchRestart(const std::string& program)
 {
-    if (g_restartLock >= 0)
+    if (g_restartLock)
         return false;
-    const int fd = OpenLockFile();
-    if (fd < 0)
+    auto lock = std::make_unique<RuntimeLock>(kLockName);
+    switch (lock->TryLock()) {
+    case RuntimeLock::Attempt::Taken: break;
+    case RuntimeLock::Attempt::HeldElsewhere:
+        // Another restart is under way: wait for it to be over.
+        lock->Lock();
         return false;
-    if (LockInterrupted(fd, LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EWOULDBLOCK)
-            WaitAndClose(fd);
-        else
-            ::close(fd);
-        return false;
+    case RuntimeLock::Attempt::Failed: return false;
     }
     CSubProcess process;
-    if (!process.Start(program, {"--Restart"}, "")) {
-        ::close(fd);
+    if (!process.Start(program, {"--Restart"}, ""))
         return false;
-    }
-    g_restartLock = fd;
+    g_restartLock = std::move(lock);
     return true;
 }
 
 void WaitForPreviousInstance()
 {
-    const int fd = OpenLockFile();
-    if (fd >= 0)
-        WaitAndClose(fd);
+    // Holding the lock for a moment is harmless: it goes with this object.
+    RuntimeLock(kLockName).Lock();
 }

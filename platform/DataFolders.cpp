@@ -119,7 +119,12 @@ std::string GetUserRuntimePath(const std::string& subfolder)
         std::string base = runtime;
         while (base.size() > 1 && base.back() == '/')
             base.pop_back();
-        return FolderUnder(base, subfolder);
+        const std::string folder = FolderUnder(base, subfolder);
+        // A file or a foreign folder in that place would leave the locks
+        // without a home (and every start alone): the temp folder's private
+        // folder stands in.
+        if (subfolder.empty() || IsPrivateFolder(folder))
+            return folder;
     }
     // No per-user runtime folder (no login session): a private folder of
     // our own in the temp folder, named per user so users do not collide.

@@ -11,6 +11,7 @@ TEST(CommandLine, SwitchesAndTheFileToOpen)
         bool restart;
         std::optional<std::string> language;
         std::string file;
+        std::vector<std::string> notOpened = {};
     };
     const Case cases[] = {
         {{}, false, std::nullopt, ""},
@@ -25,7 +26,9 @@ TEST(CommandLine, SwitchesAndTheFileToOpen)
         {{"/LNG:\xC3\xA4n"}, false, std::nullopt, ""},
         // A path with "/lng:" in it is a path.
         {{"/home/anna/plans/lng:fr/net.bv2"}, false, std::nullopt, "/home/anna/plans/lng:fr/net.bv2"},
-        {{"a.bv2", "/LNG:nl", "b.bv2", "--Restart"}, true, "NL", "a.bv2"},
+        {{"a.bv2", "/LNG:nl", "b.bv2", "--Restart", "c.bv2"}, true, "NL", "a.bv2", {"b.bv2", "c.bv2"}},
+        // File names are bytes: no character set is assumed.
+        {{"Pl\xE4ne/\xE5\x9B\xB3.bv2"}, false, std::nullopt, "Pl\xE4ne/\xE5\x9B\xB3.bv2"},
     };
     for (const Case& c : cases) {
         const CommandLine line = ParseCommandLine(c.arguments);
@@ -33,6 +36,7 @@ TEST(CommandLine, SwitchesAndTheFileToOpen)
         EXPECT_EQ(line.restart, c.restart) << name;
         EXPECT_EQ(line.language, c.language) << name;
         EXPECT_EQ(line.fileToOpen, c.file) << name;
+        EXPECT_EQ(line.filesNotOpened, c.notOpened) << name;
     }
 }
 

@@ -30,6 +30,8 @@ const std::string kProfile = "[Workspace]\nApplicationLook=215\n"
                              "[Recent File List]\nFile1=/home/anna/net.bv2\n"
                              "[WorkspaceOther]\nKept=1\n";
 
+bool HasFile(const std::string& code) { return code != "FR" && code != "XX"; }
+
 TEST(StartLanguage, ChoiceTable)
 {
     struct Case {
@@ -40,6 +42,7 @@ TEST(StartLanguage, ChoiceTable)
         std::string language;
         bool reset;
         std::string userIniAfter;
+        std::optional<std::string> refused = std::nullopt;
     };
     const Case cases[] = {
         {"first start", "", "", {}, "DE", false, "[Configuration]\nLanguage=DE\n"},
@@ -55,6 +58,13 @@ TEST(StartLanguage, ChoiceTable)
         {"switch during a change", "", "[Configuration]\nLanguage=EN\nLanguageOld=DE\n", {"/LNG:NL"}, "NL", true,
          "[Configuration]\nLanguage=NL\nLanguageOld=EN\n"},
         {"a path with /lng: in it", "", "", {"/srv/plans/lng:fr/x.bv2"}, "DE", false, "[Configuration]\nLanguage=DE\n"},
+        // No FR.LNG or XX.LNG beside the program.
+        {"a switch to a language without a file", "", "[Configuration]\nLanguage=EN\nLanguageOld=EN\n", {"/LNG:FR"},
+         "EN", false, "[Configuration]\nLanguage=EN\nLanguageOld=EN\n", "FR"},
+        {"a stored language without a file", "", "[Configuration]\nLanguage=FR\nLanguageOld=FR\n", {}, "DE", false,
+         "[Configuration]\nLanguage=DE\nLanguageOld=FR\n", "FR"},
+        {"installed and stored without a file", "[Installation]\nLanguage=XX\n", "", {"/LNG:FR"}, "DE", false,
+         "[Configuration]\nLanguage=DE\n", "FR"},
     };
     for (const Case& c : cases) {
         TempFolder folder;
@@ -66,8 +76,10 @@ TEST(StartLanguage, ChoiceTable)
 
         const StartLanguage chosen =
             SelectStartLanguage(PrivateProfile(folder / "Installation.ini"), PrivateProfile(folder / "BrenvikCAD.ini"),
-                                PrivateProfile(folder / "profile.ini"), ParseCommandLine(c.arguments).language);
+                                PrivateProfile(folder / "profile.ini"), ParseCommandLine(c.arguments).language,
+                                HasFile);
         EXPECT_EQ(chosen.code, c.language) << c.name;
+        EXPECT_EQ(chosen.refused, c.refused) << c.name;
         EXPECT_EQ(chosen.resetWorkspace, c.reset) << c.name;
         EXPECT_EQ(ReadAll(folder / "BrenvikCAD.ini"), c.userIniAfter) << c.name;
         // The saved layout goes, the recent files and every other section stay.
@@ -85,12 +97,12 @@ TEST(StartLanguage, TheStartAfterASwitchDropsTheLayout)
     const PrivateProfile profile(folder / "profile.ini");
     WriteAll(profile.Path(), kProfile);
 
-    EXPECT_FALSE(SelectStartLanguage(installation, userIni, profile, "EN").resetWorkspace);
-    const StartLanguage next = SelectStartLanguage(installation, userIni, profile, std::nullopt);
+    EXPECT_FALSE(SelectStartLanguage(installation, userIni, profile, "EN", HasFile).resetWorkspace);
+    const StartLanguage next = SelectStartLanguage(installation, userIni, profile, std::nullopt, HasFile);
     EXPECT_EQ(next.code, "EN");
     EXPECT_TRUE(next.resetWorkspace);
     EXPECT_EQ(profile.GetString("Workspace", "ApplicationLook", "gone", 64), "gone");
-    EXPECT_FALSE(SelectStartLanguage(installation, userIni, profile, std::nullopt).resetWorkspace);
+    EXPECT_FALSE(SelectStartLanguage(installation, userIni, profile, std::nullopt, HasFile).resetWorkspace);
 }
 
 } // namespace

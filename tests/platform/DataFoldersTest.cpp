@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -150,6 +151,12 @@ TEST_F(DataFolders, RuntimeFolderIsPrivate)
     fs::create_directory(other);
     ::chmod(other.c_str(), 0777);
     EXPECT_EQ(platform::GetUserRuntimePath("Other"), "");
+
+    // A file where the session's folder would be: the locks go to the
+    // private temp folder instead of nowhere.
+    m_env.Set("XDG_RUNTIME_DIR", m_temp / "run");
+    std::ofstream(m_temp / "run/Blocked") << "x";
+    EXPECT_EQ(platform::GetUserRuntimePath("Blocked"), m_temp / ("tmp/Blocked-" + std::to_string(::getuid())));
 }
 
 TEST(DataFolderPaths, JoinPath)

@@ -22,6 +22,7 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -239,8 +240,23 @@ TEST_F(DocumentCommandRoutesTest, SwitchesShowTheirState)
     const double zoom = Doc().m_dZoom;
     Command(ID_ZOOM_IN);
     EXPECT_DOUBLE_EQ(Doc().m_dZoom, zoom * 1.5);
+}
+
+// Commands nobody answers yet look dead wherever they appear, and their keys
+// and buttons do nothing.
+TEST_F(DocumentCommandRoutesTest, UnbuiltCommandsAreDisabledEverywhere)
+{
+    const std::vector<int> popups = ProgramViewHost::PopupCommandIds();
+    for (const int number : {32820, 32853, 32854}) {
+        const int id = CommandId(number);
+        EXPECT_NE(std::find(popups.begin(), popups.end(), id), popups.end()) << number;
+        EXPECT_TRUE(UpdateOf(id).GetSetEnabled()) << number;
+        EXPECT_FALSE(UpdateOf(id).GetEnabled()) << number;
+    }
+    // The area-to-clipboard rectangle would be drawn and then dropped.
+    EXPECT_FALSE(UpdateOf(ID_VIEW_RECT_TO_CLIPBOARD).GetEnabled());
     Command(ID_VIEW_RECT_TO_CLIPBOARD);
-    EXPECT_TRUE(Doc().m_bRectToClipboardMode);
+    EXPECT_FALSE(Doc().m_bRectToClipboardMode);
 }
 
 } // namespace

@@ -7,7 +7,9 @@
 #include "app/CommandIds.h"
 #include "app/DocumentShell.h"
 #include "app/FrameHost.h"
+#include "app/PaneLayoutCheck.h"
 #include "app/Profile.h"
+#include "app/WindowPlacement.h"
 
 #include "FrameUnderTest.h"
 #include "ScriptedUi.h"
@@ -21,6 +23,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/display.h>
 #include <wx/menu.h>
 #include <wx/ribbon/art.h>
 #include <wx/ribbon/buttonbar.h>
@@ -29,6 +32,7 @@
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
 
+#include <chrono>
 #include <fstream>
 #include <set>
 
@@ -423,6 +427,71 @@ TEST_F(MainFrameTest, TheTitleNamesTheDocument)
     ASSERT_TRUE(m_frame->Shell().OpenFile(path));
     wxTheApp->ProcessIdle();
     EXPECT_EQ(m_frame->GetTitle(), wxString::FromUTF8("Gr\xC3\xBCn.bv2 - BrenvikCAD"));
+
+    // Names as the desktop shows them: any script, and a mark for a byte
+    // that is no UTF-8.
+    const struct {
+        const char* name;
+        const char* title;
+    } cases[] = {
+        {"\xE5\x9B\xB3\xE9\x9D\xA2.bv2", "\xE5\x9B\xB3\xE9\x9D\xA2.bv2 - BrenvikCAD"},
+        {"Pl\xE4n.bv2", "Pl\xEF\xBF\xBDn.bv2 - BrenvikCAD"},
+    };
+    for (const auto& c : cases) {
+        const std::string named = m_home.Path() + "/" + c.name;
+        std::ofstream(named, std::ios::binary) << "DOC:x";
+        ASSERT_TRUE(m_frame->Shell().OpenFile(named)) << c.name;
+        wxTheApp->ProcessIdle();
+        EXPECT_EQ(m_frame->GetTitle(), wxString::FromUTF8(c.title)) << c.name;
+    }
+}
+
+TEST_F(MainFrameTest, TheWindowComesBackOnTheDisplayThereNow)
+{
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    // A first start fits the display.
+    EXPECT_TRUE(area.Contains(m_frame->GetRect())) << m_frame->GetRect().x << "," << m_frame->GetRect().y;
+
+    m_frame->SetSize(120, 90, 900, 650);
+    wxTheApp->ProcessIdle();
+    Close();
+    const std::optional<WindowPlacement> stored = ReadWindowPlacement(OpenProfile());
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->frame.width, 900);
+    EXPECT_EQ(stored->frame.height, 650);
+    Open();
+    EXPECT_EQ(m_frame->GetSize(), wxSize(900, 650));
+
+    // A display that is gone: the window comes onto this one, whole.
+    Close();
+    WriteWindowPlacement(OpenProfile(), {{50000, -3000, 5000, 4000}, false});
+    Open();
+    EXPECT_TRUE(area.Contains(m_frame->GetRect()));
+}
+
+TEST_F(MainFrameTest, ADamagedLayoutGivesTheDefaultLayoutAtOnce)
+{
+    const std::string own = m_frame->DockManager().SavePerspective().utf8_string();
+    std::vector<ScreenRect> displays;
+    for (unsigned i = 0; i < wxDisplay::GetCount(); ++i) {
+        const wxRect r = wxDisplay(i).GetGeometry();
+        displays.push_back({r.x, r.y, r.width, r.height});
+    }
+    // The program's own layout passes the check.
+    ASSERT_TRUE(IsSanePaneLayout(own, displays)) << own;
+
+    std::string damaged = own;
+    const std::size_t layer = damaged.find("layer=0", damaged.find("name=catalogue;"));
+    ASSERT_NE(layer, std::string::npos);
+    damaged.replace(layer, 7, "layer=2147483647");
+    Close();
+    OpenProfile().WriteString(kWorkspaceSection, "Layout", damaged);
+    const auto start = std::chrono::steady_clock::now();
+    Open();
+    wxTheApp->ProcessIdle();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(m_frame->DockManager().GetPane("catalogue").dock_layer, 0);
+    EXPECT_TRUE(m_frame->IsPaneVisible(ID_VIEW_SHAPES));
 }
 
 TEST_F(MainFrameTest, ExitAsksTheDocument)

@@ -1,6 +1,7 @@
 // A second start of the real program while this test process is the running
 // instance: the program ends with 0 and this process is asked once to come
-// to the front.
+// to the front and open the drawing the second start was given (its path
+// made absolute where the second start ran).
 
 #include "app/SingleInstance.h"
 
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
+#include <vector>
 
 using testing_support::TemporaryHome;
 
@@ -46,19 +48,19 @@ protected:
     TemporaryHome m_home;
 };
 
-TEST_F(SingleInstanceTest, ASecondStartHandsOverAndEnds)
+TEST_F(SingleInstanceTest, ASecondStartHandsOverItsDrawingAndEnds)
 {
-    int activations = 0;
-    SingleInstance running([&] { ++activations; });
+    std::vector<std::string> requests;
+    SingleInstance running([&](const std::string& path) { requests.push_back(path); });
     ASSERT_FALSE(running.IsAnotherRunning());
 
     CSubProcess second;
-    ASSERT_TRUE(second.Start(BRENVIK_PROGRAM_FILE, {}, ""));
+    ASSERT_TRUE(second.Start(BRENVIK_PROGRAM_FILE, {"plan.bv2"}, m_home.Path()));
     ASSERT_TRUE(PumpUntil([&] { return !second.IsRunning(); }));
     EXPECT_EQ(second.GetExitCode(), 0u);
-    ASSERT_TRUE(PumpUntil([&] { return activations > 0; }));
+    ASSERT_TRUE(PumpUntil([&] { return !requests.empty(); }));
     PumpUntil([] { return false; }, std::chrono::seconds(0));
-    EXPECT_EQ(activations, 1);
+    EXPECT_EQ(requests, std::vector<std::string>{m_home.Path() + "/plan.bv2"});
 }
 
 } // namespace

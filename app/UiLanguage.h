@@ -1,0 +1,24 @@
+#pragma once
+// wx's own texts (message-box buttons, file and print dialogs, date
+// pickers) in the program's language rather than the desktop's: wx's
+// translation catalogue of that language and, where the system has it,
+// that language's locale for GTK's texts and the date formats. Numbers in
+// files and in the program's own formatting stay locale-free: LC_NUMERIC
+// stays "C".
+
+#include <memory>
+#include <string>
+
+class wxLocale;
+
+class UiLanguage {
+public:
+    UiLanguage();
+    ~UiLanguage();
+
+    // `code` is the program's language ("DE", "EN", "NL", ...).
+    void Apply(const std::string& code);
+
+private:
+    std::unique_ptr<wxLocale> m_locale;
+};
