@@ -15,6 +15,7 @@
 #include "app/ShellRegistration.h"
 #include "app/SingleInstance.h"
 #include "app/StartLanguage.h"
+#include "catalog/CTenderTextFile.h"
 #include "catalog/CatalogueDatabase.h"
 #include "dialogs/CDlgChooseLanguage.h"
 #include "dialogs/CDlgOptionen.h"
@@ -89,6 +90,8 @@ bool CBrenvikCADApp::OnInit()
                                   platform::UiIcon::Warning);
         return false;
     }
+    // Without the file the program runs without tender texts.
+    g_TenderTexts.Load(CTenderTextFile::FileName(GetProgramFolder(), g_strLanguage));
     RegisterShellFileTypes(ExecutablePath(), GetUserAppDataPath(""));
 
     m_frame = new CMainFrame(*this, *m_document, m_profile);
@@ -141,7 +144,7 @@ bool CBrenvikCADApp::ProcessShellCommand(const std::string& fileToOpen)
 // starts the view's start-up timer, which ends the start-up.
 void CBrenvikCADApp::CreateDrawingView()
 {
-    m_viewHost = std::make_unique<ProgramViewHost>(*m_frame, [this] { m_startupPhase = false; });
+    m_viewHost = std::make_unique<ProgramViewHost>(*m_frame, m_document->Drawing(), [this] { m_startupPhase = false; });
     wxWindow* area = m_frame->ClientArea();
     m_view = new CBrenvikCADView(area, m_document->Drawing(), *m_viewHost);
     auto* sizer = new wxBoxSizer(wxVERTICAL);

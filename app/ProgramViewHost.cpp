@@ -6,12 +6,38 @@
 #include "dialogs/CDlgDynWidth.h"
 #include "dialogs/CDlgObjectWarning.h"
 #include "dialogs/CDlgTextProperties.h"
+#include "panes/CPaneDlgPieces.h"
 
 #include <wx/menu.h>
 
-ProgramViewHost::ProgramViewHost(CMainFrame& frame, std::function<void()> endStartPhase)
-    : m_frame(frame), m_endStartPhase(std::move(endStartPhase))
+namespace {
+
+// The pane's dialog, or null (and no dialog) when its resource is missing.
+template <typename Dialog>
+CPaneDlgPieces* FillPane(wxWindow* pane, CBrenvikCADDoc& drawing)
 {
+    auto* dialog = new Dialog(drawing);
+    if (dialog->Create(pane))
+        return dialog;
+    delete dialog;
+    return nullptr;
+}
+
+} // namespace
+
+ProgramViewHost::ProgramViewHost(CMainFrame& frame, CBrenvikCADDoc& drawing, std::function<void()> endStartPhase)
+    : m_frame(frame),
+      m_endStartPhase(std::move(endStartPhase)),
+      m_parts(FillPane<CPaneDlgParts>(frame.PartsPane(), drawing)),
+      m_connections(FillPane<CPaneDlgConnections>(frame.ConnectionsPane(), drawing))
+{
+}
+
+void ProgramViewHost::UpdateContent(ViewPane pane, platform::DocumentListener* sender, int32_t hint)
+{
+    CPaneDlgPieces* dialog = pane == ViewPane::Parts ? m_parts : pane == ViewPane::Connections ? m_connections : nullptr;
+    if (dialog)
+        dialog->UpdateContent(sender, hint);
 }
 
 bool ProgramViewHost::IsSplashVisible() const { return m_frame.IsSplashVisible(); }

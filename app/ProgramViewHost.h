@@ -8,13 +8,16 @@
 
 #include <functional>
 
+class CBrenvikCADDoc;
 class CMainFrame;
+class CPaneDlgPieces;
 class wxWindow;
 
 class ProgramViewHost final : public ViewHost, private PaneSink {
 public:
-    // `endStartPhase` ends the application's start-up.
-    ProgramViewHost(CMainFrame& frame, std::function<void()> endStartPhase);
+    // Puts the parts and connection lists of `drawing` into the frame's
+    // panes; `endStartPhase` ends the application's start-up.
+    ProgramViewHost(CMainFrame& frame, CBrenvikCADDoc& drawing, std::function<void()> endStartPhase);
 
     // The window the popup menus open over; null while there is none.
     void SetView(wxWindow* view) { m_view = view; }
@@ -36,11 +39,13 @@ public:
     bool EditTextProperties(std::string& text, std::string& size) override;
 
 private:
-    // The parts and connection lists come with the panes; until then the
-    // hints reach no list.
-    void UpdateContent(ViewPane, platform::DocumentListener*, int32_t) override {}
+    // The catalogue pane takes no hints yet.
+    void UpdateContent(ViewPane pane, platform::DocumentListener* sender, int32_t hint) override;
 
     CMainFrame& m_frame;
     std::function<void()> m_endStartPhase;
     wxWindow* m_view = nullptr;
+    // Owned by their panes; null when the pane could not be filled.
+    CPaneDlgPieces* m_parts = nullptr;
+    CPaneDlgPieces* m_connections = nullptr;
 };
