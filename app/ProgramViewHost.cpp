@@ -16,7 +16,8 @@ namespace {
 template <typename Dialog>
 CPaneDlgPieces* FillPane(wxWindow* pane, CBrenvikCADDoc& drawing)
 {
-    auto* dialog = new Dialog(drawing);
+    // A double click on a row opens the properties of what it selected.
+    auto* dialog = new Dialog(drawing, ID_OBJECT_PROPERTIES);
     if (dialog->Create(pane))
         return dialog;
     delete dialog;

@@ -3,13 +3,75 @@
 #include "document/CBrenvikCADDoc.h"
 #include "document/DocumentHints.h"
 
-CPaneDlgPieces::CPaneDlgPieces(CBrenvikCADDoc& doc, int32_t mode)
-    : CPaneDlgBase(mode == kPieceModeParts ? "328" : "329"), m_doc(doc), m_mode(mode)
+CPaneDlgPieces::CPaneDlgPieces(CBrenvikCADDoc& doc, int32_t mode, unsigned doubleClickCommand)
+    : CPaneDlgBase(mode == kPieceModeParts ? "328" : "329"),
+      m_doc(doc),
+      m_mode(mode),
+      m_list(doc, mode, doubleClickCommand, [this] { HighlightSelection(); })
 {
+}
+
+void CPaneDlgPieces::OnInitDialog()
+{
+    const wxSize client = GetClientSize();
+    m_listCreated = m_list.Create({0, 0, client.x, client.y}, this, false);
+    AddAnchor(ccListBox::kWindowId, 0, 0, 100, 100);
+}
+
+bool CPaneDlgPieces::IsPaneVisible() const
+{
+    return m_mode == kPieceModeParts ? m_doc.m_bPartsPaneVisible : m_doc.m_bConnectionsPaneVisible;
+}
+
+bool CPaneDlgPieces::IsSelectedInDocument(const CPieceEntry& row) const
+{
+    if (m_mode == kPieceModeParts)
+        return row.m_pObject && m_doc.m_SelectedObjects.contains(row.m_pObject);
+    return row.m_pConnection && m_doc.m_SelectedConnections.contains(row.m_pConnection);
 }
 
 void CPaneDlgPieces::UpdateContent(platform::DocumentListener*, int32_t hint)
 {
-    if (hint == kHintEverything || hint == kHintRedraw || hint == kHintGeometry)
+    if (!m_listCreated)
+        return;
+    wxWindow* window = m_list.GetWindow();
+    window->Freeze();
+    if (hint == kHintEverything || hint == kHintRedraw || hint == kHintGeometry) {
+        // The entries point at the rows: they go first.
+        m_list.RemoveAllEntries();
         BuildPieceEntries(m_doc, m_rows, m_mode);
+        for (const auto& row : m_rows)
+            m_list.AddEntry(row.get());
+    }
+    if (IsPaneVisible()) {
+        // Silent: the list tells nobody of a selection made here.
+        for (int row = 0; row < m_list.GetRowCount(); ++row) {
+            if (const void* data = m_list.GetRowData(row))
+                m_list.SelectRow(row, IsSelectedInDocument(*static_cast<const CPieceEntry*>(data)));
+        }
+        m_list.UpdateDependentControls();
+    }
+    window->Thaw();
+    window->Refresh(false);
+}
+
+void CPaneDlgPieces::HighlightSelection()
+{
+    std::vector<void*> selected;
+    m_list.GetSelectedEntries(selected);
+    std::vector<CCadObject*> objects;
+    std::vector<CConnectionEntry*> connections;
+    if (IsPaneVisible()) {
+        for (void* data : selected) {
+            const auto* row = static_cast<const CPieceEntry*>(data);
+            if (m_mode == kPieceModeParts && row->m_pObject)
+                objects.push_back(row->m_pObject);
+            else if (m_mode == kPieceModeConnections && row->m_pConnection)
+                connections.push_back(row->m_pConnection);
+        }
+    }
+    // Both sets go, whichever list changed.
+    m_doc.m_SelectedObjects = {objects.begin(), objects.end()};
+    m_doc.m_SelectedConnections = {connections.begin(), connections.end()};
+    m_doc.UpdateAllViews(nullptr, kHintSelection);
 }

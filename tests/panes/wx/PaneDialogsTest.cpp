@@ -1,6 +1,7 @@
 // The pane dialogs in a real window: their resources load, anchored controls
-// follow the pane's size (also below the template's size), and the list
-// dialogs rebuild their rows for the hints that change the drawing only.
+// follow the pane's size (also below the template's size), the list dialogs
+// rebuild their rows for the hints that change the drawing only, and the
+// list selection and the document's selection follow each other.
 
 #include "panes/CPaneDlgPieces.h"
 
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
+#include <wx/app.h>
 #include <wx/log.h>
 
 #include <memory>
@@ -16,7 +18,10 @@
 
 namespace {
 
-// A frame with one pane panel, destroyed at the end of the test.
+constexpr unsigned kProperties = 4242;  // the double-click command
+
+// A drawing and a frame with one pane panel; the frame goes first, with the
+// dialogs that point at the drawing.
 class PaneTest : public testing::Test {
 protected:
     PaneTest()
@@ -26,7 +31,11 @@ protected:
         m_pane = new wxPanel(new wxPanel(m_frame));
         m_frame->Show();
     }
-    ~PaneTest() override { m_frame->Destroy(); }
+    ~PaneTest() override
+    {
+        m_frame->Destroy();
+        wxTheApp->ProcessIdle();
+    }
 
     void ResizePane(int width, int height)
     {
@@ -34,6 +43,7 @@ protected:
         wxYield();
     }
 
+    CBrenvikCADDoc doc;
     wxFrame* m_frame;
     wxPanel* m_pane;
 };
@@ -56,10 +66,9 @@ private:
 
 TEST_F(PaneTest, EveryPaneResourceLoadsAndAMissingOneLeavesThePaneEmpty)
 {
-    CBrenvikCADDoc doc;
-    auto* parts = new CPaneDlgParts(doc);
+    auto* parts = new CPaneDlgParts(doc, kProperties);
     EXPECT_TRUE(parts->Create(m_pane));
-    auto* connections = new CPaneDlgConnections(doc);
+    auto* connections = new CPaneDlgConnections(doc, kProperties);
     EXPECT_TRUE(connections->Create(m_pane));
 
     class Missing final : public CPaneDlgBase {
@@ -113,11 +122,10 @@ std::vector<const CPieceEntry*> RowPointers(const CPaneDlgPieces& dialog)
 
 TEST_F(PaneTest, OnlyTheHintsOfChangesRebuildTheRows)
 {
-    CBrenvikCADDoc doc;
     AddObject(doc);
-    auto* parts = new CPaneDlgParts(doc);
+    auto* parts = new CPaneDlgParts(doc, kProperties);
     ASSERT_TRUE(parts->Create(m_pane));
-    auto* connections = new CPaneDlgConnections(doc);
+    auto* connections = new CPaneDlgConnections(doc, kProperties);
     ASSERT_TRUE(connections->Create(m_pane));
 
     parts->UpdateContent(nullptr, kHintEverything);
@@ -134,11 +142,85 @@ TEST_F(PaneTest, OnlyTheHintsOfChangesRebuildTheRows)
     const auto kept = RowPointers(*parts);
     parts->UpdateContent(nullptr, kHintSelection);
     EXPECT_EQ(RowPointers(*parts), kept);
+    ASSERT_EQ(parts->List().GetRowCount(), static_cast<int>(kept.size()));
+    for (int row = 0; row < parts->List().GetRowCount(); ++row)
+        EXPECT_EQ(parts->List().GetRowData(row), kept[static_cast<size_t>(row)]) << "the entries are the rows";
 
     doc.m_Connections.push_back(std::make_unique<CConnectionEntry>());
     connections->UpdateContent(nullptr, kHintGeometry);
     ASSERT_EQ(connections->Rows().size(), 1u);
     EXPECT_EQ(connections->Rows()[0]->m_pConnection, doc.m_Connections[0].get());
+}
+
+// A drawing with object 1 (two accessories), object 2 and one connection in
+// both lists, and a view that passes the selection hint to both lists and
+// counts it.
+class SelectionTest : public PaneTest, private platform::DocumentListener {
+protected:
+    SelectionTest()
+    {
+        CCadObject& first = AddObject(doc);
+        for (int32_t article : {501, 502}) {
+            first.m_Accessories.push_back(std::make_unique<CAdditionalObject>());
+            first.m_Accessories.back()->m_nArticleId = article;
+        }
+        AddObject(doc);
+        doc.m_Connections.push_back(std::make_unique<CConnectionEntry>());
+        doc.m_bPartsPaneVisible = true;
+        doc.m_bConnectionsPaneVisible = true;
+        parts = new CPaneDlgParts(doc, kProperties);
+        connections = new CPaneDlgConnections(doc, kProperties);
+        EXPECT_TRUE(parts->Create(m_pane));
+        EXPECT_TRUE(connections->Create(m_pane));
+        doc.AddListener(this);
+        doc.UpdateAllViews(nullptr, kHintEverything);
+    }
+    ~SelectionTest() override { doc.RemoveListener(this); }
+
+    // As the list's window does on the user's click.
+    static void UserClicks(CPaneDlgPieces& dialog, int row)
+    {
+        if (dialog.List().ClickRow(row, false, false))
+            dialog.List().NotifySelectionChanged();
+    }
+
+    CPaneDlgPieces* parts = nullptr;
+    CPaneDlgPieces* connections = nullptr;
+    int selectionHints = 0;
+
+private:
+    void OnUpdate(platform::DocumentListener* sender, int32_t hint) override
+    {
+        selectionHints += hint == kHintSelection;
+        parts->UpdateContent(sender, hint);
+        connections->UpdateContent(sender, hint);
+    }
+};
+
+TEST_F(SelectionTest, AnAccessoryRowSelectsItsObjectAndAllItsRowsOnce)
+{
+    ASSERT_EQ(parts->List().GetRowCount(), 4);
+    UserClicks(*parts, 2);
+    EXPECT_EQ(doc.m_SelectedObjects, (std::unordered_set<CCadObject*>{doc.m_Objects[0].get()}));
+    EXPECT_EQ(selectionHints, 1) << "the lists' own selection sends nothing back";
+    EXPECT_EQ(parts->List().GetSelectedCount(), 3);
+    EXPECT_FALSE(parts->List().IsRowSelected(3));
+
+    UserClicks(*connections, 0);
+    EXPECT_TRUE(doc.m_SelectedObjects.empty());
+    EXPECT_EQ(doc.m_SelectedConnections, (std::unordered_set<CConnectionEntry*>{doc.m_Connections[0].get()}));
+    EXPECT_EQ(parts->List().GetSelectedCount(), 0) << "the other list follows the document";
+    EXPECT_EQ(selectionHints, 2);
+}
+
+TEST_F(SelectionTest, WithThePaneFlagClearARowSelectsNothing)
+{
+    doc.m_SelectedConnections.insert(doc.m_Connections[0].get());
+    doc.m_bPartsPaneVisible = false;
+    UserClicks(*parts, 3);
+    EXPECT_TRUE(doc.m_SelectedObjects.empty());
+    EXPECT_TRUE(doc.m_SelectedConnections.empty());
+    EXPECT_EQ(connections->List().GetSelectedCount(), 0);
 }
 
 } // namespace
