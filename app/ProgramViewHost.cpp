@@ -34,9 +34,9 @@ ProgramViewHost::ProgramViewHost(CMainFrame& frame, CBrenvikCADDoc& drawing, std
 {
 }
 
-void ProgramViewHost::UpdateContent(ViewPane pane, platform::DocumentListener* sender, int32_t hint)
+void ProgramViewHost::UpdateContent(Pane pane, platform::DocumentListener* sender, int32_t hint)
 {
-    CPaneDlgPieces* dialog = pane == ViewPane::Parts ? m_parts : pane == ViewPane::Connections ? m_connections : nullptr;
+    CPaneDlgPieces* dialog = pane == Pane::Parts ? m_parts : pane == Pane::Connections ? m_connections : nullptr;
     if (dialog)
         dialog->UpdateContent(sender, hint);
 }

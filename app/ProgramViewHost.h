@@ -40,7 +40,7 @@ public:
 
 private:
     // The catalogue pane takes no hints yet.
-    void UpdateContent(ViewPane pane, platform::DocumentListener* sender, int32_t hint) override;
+    void UpdateContent(Pane pane, platform::DocumentListener* sender, int32_t hint) override;
 
     CMainFrame& m_frame;
     std::function<void()> m_endStartPhase;

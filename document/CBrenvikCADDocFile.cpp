@@ -16,15 +16,6 @@
 
 namespace {
 
-// Stored records that objects were linked to after a load answered with No.
-// Undo snapshots and the object clipboard may still point to them after the
-// drawing is gone, so they live as long as the program.
-std::vector<std::unique_ptr<CLibraryObject>>& KeptStoredRecords()
-{
-    static std::vector<std::unique_ptr<CLibraryObject>> records;
-    return records;
-}
-
 // True when some stored record is missing from the catalogue or stores other
 // bytes than the catalogue's record of that id.
 bool DiffersFromCatalogue(const std::vector<std::unique_ptr<CLibraryObject>>& stored)
@@ -128,9 +119,8 @@ void CBrenvikCADDoc::Serialize(ArchiveReader& archive)
     // with. When they differ from the catalogue the user chooses: the
     // catalogue's articles (objects it lacks are dropped) or the stored ones.
     bool keepStored = false;
-    std::unordered_map<int32_t, CLibraryObject*> storedById;
-    std::vector<std::unique_ptr<CLibraryObject>>& kept = KeptStoredRecords();
-    const std::size_t keptBefore = kept.size();
+    // Shared by the objects that use them; the rest go with this map.
+    std::unordered_map<int32_t, std::shared_ptr<CLibraryObject>> storedById;
     if (version >= 8) {
         std::vector<std::unique_ptr<CLibraryObject>> stored;
         ReadItems(archive, stored);
@@ -138,10 +128,8 @@ void CBrenvikCADDoc::Serialize(ArchiveReader& archive)
                      platform::Ui().MessageBox(ccGetLngText("LID_MSG_CHANGED_LIBRARY"), platform::UiButtons::YesNo,
                                                platform::UiIcon::Question) != platform::UiAnswer::Yes;
         if (keepStored) {
-            for (auto& record : stored) {
-                storedById.emplace(record->m_nId, record.get());
-                kept.push_back(std::move(record));
-            }
+            for (auto& record : stored)
+                storedById.try_emplace(record->m_nId, std::move(record));
         }
     }
 
@@ -155,7 +143,7 @@ void CBrenvikCADDoc::Serialize(ArchiveReader& archive)
         if (keepStored) {
             const auto record = storedById.find(object->m_nArticleId);
             if (record != storedById.end())
-                object->m_pLibraryObject = record->second;
+                object->LinkStoredRecord(record->second);
         }
         const CLibraryObject* library = object->GetLibraryObject();
         if (!library) {
@@ -169,16 +157,6 @@ void CBrenvikCADDoc::Serialize(ArchiveReader& archive)
         }
         m_Objects.push_back(std::move(object));
     }
-    if (keepStored) {
-        // Of this file's records, only those objects point to are kept.
-        std::unordered_set<const CLibraryObject*> used;
-        for (const auto& object : m_Objects)
-            used.insert(object->m_pLibraryObject);
-        const auto unused = std::remove_if(kept.begin() + static_cast<std::ptrdiff_t>(keptBefore), kept.end(),
-                                           [&](const auto& record) { return !used.count(record.get()); });
-        kept.erase(unused, kept.end());
-    }
-
     m_strAuthor = archive.ReadString();
     SerializeOleDate(archive, m_Date);
     m_strDescription = archive.ReadString();

@@ -37,11 +37,18 @@ void CPaneDlgPieces::UpdateContent(platform::DocumentListener*, int32_t hint)
     wxWindow* window = m_list.GetWindow();
     window->Freeze();
     if (hint == kHintEverything || hint == kHintRedraw || hint == kHintGeometry) {
+        // Every selection change refills the list too (hint 1 follows hint
+        // 4): the rows the user looks at stay in view.
+        const int top = m_list.GetWindowLink()->GetTopRow();
         // The entries point at the rows: they go first.
         m_list.RemoveAllEntries();
         BuildPieceEntries(m_doc, m_rows, m_mode);
         for (const auto& row : m_rows)
             m_list.AddEntry(row.get());
+        // Adding entries lays nothing out unless the columns fit
+        // themselves; the scroll range must take the new rows.
+        m_list.Resort(false);
+        m_list.GetWindowLink()->SetTopRow(top);
     }
     if (IsPaneVisible()) {
         // Silent: the list tells nobody of a selection made here.
@@ -70,8 +77,6 @@ void CPaneDlgPieces::HighlightSelection()
                 connections.push_back(row->m_pConnection);
         }
     }
-    // Both sets go, whichever list changed.
-    m_doc.m_SelectedObjects = {objects.begin(), objects.end()};
-    m_doc.m_SelectedConnections = {connections.begin(), connections.end()};
-    m_doc.UpdateAllViews(nullptr, kHintSelection);
+    m_doc.SelectListed(objects, connections);
+    m_doc.SelectionChanged(nullptr);
 }

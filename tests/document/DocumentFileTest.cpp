@@ -454,4 +454,42 @@ TEST_F(DocumentFileTest, AnArticleTheCatalogueLacks)
     EXPECT_EQ(reloaded.m_Objects.size(), 3u);
 }
 
+// The stored records a No kept live as long as an object uses them: in the
+// drawing, in its undo snapshots or on the clipboard, and no longer.
+TEST_F(DocumentFileTest, KeptStoredRecordsLiveWithTheObjectsThatUseThem)
+{
+    CBrenvikCADDoc doc;
+    Draw(doc);
+    const std::vector<uint8_t> saved = Save(doc);
+    FindLibraryObject(101)->m_dHeight = 110;
+    ui.QueueAnswer(UiAnswer::No);
+    auto loaded = std::make_unique<CBrenvikCADDoc>();
+    Load(*loaded, saved);
+    ASSERT_EQ(loaded->m_Objects.size(), 3u);
+    const std::weak_ptr<CLibraryObject> record = loaded->m_Objects[0]->m_pStoredRecord;
+    ASSERT_FALSE(record.expired());
+    EXPECT_EQ(loaded->m_Objects[0]->m_pLibraryObject, record.lock().get());
+
+    // Deleted from the drawing, the pipes come back from the snapshot.
+    loaded->PushUndoState();
+    for (const auto& object : loaded->m_Objects)
+        loaded->SelectObject(*object, true);
+    loaded->DeleteSelection();
+    ASSERT_TRUE(loaded->m_Objects.empty());
+    EXPECT_FALSE(record.expired()) << "the snapshot uses it";
+    loaded->OnEditUndo();
+    ASSERT_EQ(loaded->m_Objects.size(), 3u);
+    EXPECT_EQ(loaded->m_Objects[0]->m_pLibraryObject->m_dHeight, 100);
+
+    // A copy outlives the drawing, snapshots and all.
+    auto copy = std::make_unique<CCadObject>();
+    copy->CopyFrom(*loaded->m_Objects[0]);
+    loaded.reset();
+    ASSERT_FALSE(record.expired());
+    EXPECT_EQ(copy->GetLibraryObject()->m_dHeight, 100);
+    copy.reset();
+    EXPECT_TRUE(record.expired()) << "nothing keeps it once no object uses it";
+}
+
 } // namespace
+

@@ -54,15 +54,22 @@ protected:
 
     void Command(int id) { program_test::RunCommand(*m_frame, id); }
 
-    // A real click on row `row` of a list, after bringing its tab forward.
-    void ClickRow(CPaneDlgPieces& dialog, int row)
+    static void ShowTab(CPaneDlgPieces& dialog)
     {
         auto* notebook = wxDynamicCast(dialog.GetParent()->GetParent(), wxAuiNotebook);
         ASSERT_NE(notebook, nullptr);
         notebook->SetSelection(static_cast<size_t>(notebook->GetPageIndex(dialog.GetParent())));
         Settle();
+    }
+
+    // A real click on row `row` of a list, after bringing its tab forward.
+    void ClickRow(CPaneDlgPieces& dialog, int row)
+    {
+        ShowTab(dialog);
         auto* window = static_cast<ccListBoxWindow*>(dialog.List().GetWindow());
         ccListBoxInternal* body = window->GetBody();
+        body->EnsureRowVisible(row);
+        Settle(30);
         const int height = dialog.List().GetRowHeight();
         const wxPoint point = body->ClientToScreen(wxPoint(20, (row - body->GetTopRow()) * height + height / 2));
         m_user.MouseMove(point);
@@ -111,6 +118,19 @@ TEST_F(PieceLists, ARowClickSelectsItsObjectAndAllItsRows)
     ASSERT_EQ(Doc().m_SelectedConnections.size(), 1u);
     EXPECT_TRUE(SelectedRows(parts).empty());
     EXPECT_FALSE(SelectedRows(connections).empty());
+}
+
+TEST_F(PieceLists, AClickKeepsTheListWhereItWas)
+{
+    CPaneDlgPieces& parts = PartsDialog(*m_frame);
+    ASSERT_GT(parts.List().GetRowCount(), 10);
+    ShowTab(parts);
+    parts.List().GetWindowLink()->SetTopRow(3);
+    Settle();
+    ASSERT_EQ(parts.List().GetWindowLink()->GetTopRow(), 3);
+    ClickRow(parts, 4);
+    EXPECT_TRUE(parts.List().IsRowSelected(4));
+    EXPECT_EQ(parts.List().GetWindowLink()->GetTopRow(), 3) << "the refill after the click scrolls nothing";
 }
 
 TEST_F(PieceLists, AClickInTheDrawingSelectsTheRowsOfThatObject)

@@ -21,8 +21,10 @@ public:
 
     // FrameDocument
     platform::DocumentBase& Document() override { return *this; }
-    void SetPartsPaneVisible(bool visible) override { partsPaneVisible = visible; }
-    void SetConnectionsPaneVisible(bool visible) override { connectionsPaneVisible = visible; }
+    void SetPaneVisible(Pane pane, bool visible) override
+    {
+        (pane == Pane::Parts ? partsPaneVisible : connectionsPaneVisible) = visible;
+    }
     void SetDoNotAskToSave() override { doNotAskToSave = true; }
 
     // DocumentBase

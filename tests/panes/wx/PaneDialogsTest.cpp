@@ -166,8 +166,8 @@ protected:
         }
         AddObject(doc);
         doc.m_Connections.push_back(std::make_unique<CConnectionEntry>());
-        doc.m_bPartsPaneVisible = true;
-        doc.m_bConnectionsPaneVisible = true;
+        doc.SetPaneVisible(Pane::Parts, true);
+        doc.SetPaneVisible(Pane::Connections, true);
         parts = new CPaneDlgParts(doc, kProperties);
         connections = new CPaneDlgConnections(doc, kProperties);
         EXPECT_TRUE(parts->Create(m_pane));
@@ -215,8 +215,8 @@ TEST_F(SelectionTest, AnAccessoryRowSelectsItsObjectAndAllItsRowsOnce)
 
 TEST_F(SelectionTest, WithThePaneFlagClearARowSelectsNothing)
 {
-    doc.m_SelectedConnections.insert(doc.m_Connections[0].get());
-    doc.m_bPartsPaneVisible = false;
+    doc.SelectConnection(*doc.m_Connections[0]);
+    doc.SetPaneVisible(Pane::Parts, false);
     UserClicks(*parts, 3);
     EXPECT_TRUE(doc.m_SelectedObjects.empty());
     EXPECT_TRUE(doc.m_SelectedConnections.empty());
