@@ -17,6 +17,7 @@
 #include "app/SingleInstance.h"
 #include "app/StartLanguage.h"
 #include "app/UiLanguage.h"
+#include "catalog/CTenderTextFile.h"
 #include "net/CUpdateTools.h"
 #include "net/UpdateCheck.h"
 #include "catalog/CatalogueDatabase.h"
@@ -147,6 +148,8 @@ bool CBrenvikCADApp::OnInit()
                                   platform::UiIcon::Warning);
         return false;
     }
+    // Without the file the program runs without tender texts.
+    g_TenderTexts.Load(CTenderTextFile::FileName(GetProgramFolder(), g_strLanguage));
     RegisterShellFileTypes(ExecutablePath(), GetUserAppDataPath(""));
 
     m_frame = new CMainFrame(*this, *m_document, m_profile);
@@ -252,7 +255,7 @@ bool CBrenvikCADApp::ProcessShellCommand(const std::string& fileToOpen)
 void CBrenvikCADApp::CreateDrawingView()
 {
     m_viewHost = std::make_unique<ProgramViewHost>(
-        *m_frame, [this] { m_startupPhase = false; }, [this] { CheckForUpdate(); });
+        *m_frame, m_document->Drawing(), [this] { m_startupPhase = false; }, [this] { CheckForUpdate(); });
     wxWindow* area = m_frame->ClientArea();
     m_view = new CBrenvikCADView(area, m_document->Drawing(), *m_viewHost);
     auto* sizer = new wxBoxSizer(wxVERTICAL);

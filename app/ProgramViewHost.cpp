@@ -6,9 +6,43 @@
 #include "dialogs/CDlgDynWidth.h"
 #include "dialogs/CDlgObjectWarning.h"
 #include "dialogs/CDlgTextProperties.h"
+#include "panes/CPaneDlgPieces.h"
 
 #include <wx/menu.h>
 
+namespace {
+
+// The pane's dialog, or null (and no dialog) when its resource is missing.
+template <typename Dialog>
+CPaneDlgPieces* FillPane(wxWindow* pane, CBrenvikCADDoc& drawing)
+{
+    // A double click on a row opens the properties of what it selected.
+    auto* dialog = new Dialog(drawing, ID_OBJECT_PROPERTIES);
+    if (dialog->Create(pane))
+        return dialog;
+    delete dialog;
+    return nullptr;
+}
+
+} // namespace
+
+ProgramViewHost::ProgramViewHost(CMainFrame& frame, CBrenvikCADDoc& drawing, std::function<void()> endStartPhase,
+                                 std::function<void()> checkForUpdate)
+    : m_frame(frame),
+      m_endStartPhase(std::move(endStartPhase)),
+      m_checkForUpdate(std::move(checkForUpdate)),
+      m_parts(FillPane<CPaneDlgParts>(frame.PartsPane(), drawing)),
+      m_connections(FillPane<CPaneDlgConnections>(frame.ConnectionsPane(), drawing))
+{
+    m_frame.Commands().AddKnownIds(PopupCommandIds());
+}
+
+void ProgramViewHost::UpdateContent(Pane pane, platform::DocumentListener* sender, int32_t hint)
+{
+    CPaneDlgPieces* dialog = pane == Pane::Parts ? m_parts : pane == Pane::Connections ? m_connections : nullptr;
+    if (dialog)
+        dialog->UpdateContent(sender, hint);
+}
 
 bool ProgramViewHost::IsSplashVisible() const { return m_frame.IsSplashVisible(); }
 
@@ -84,13 +118,6 @@ void CollectIds(const wxMenu& menu, std::vector<int>& ids)
 }
 
 } // namespace
-
-ProgramViewHost::ProgramViewHost(CMainFrame& frame, std::function<void()> endStartPhase,
-                                 std::function<void()> checkForUpdate)
-    : m_frame(frame), m_endStartPhase(std::move(endStartPhase)), m_checkForUpdate(std::move(checkForUpdate))
-{
-    m_frame.Commands().AddKnownIds(PopupCommandIds());
-}
 
 std::vector<int> ProgramViewHost::PopupCommandIds()
 {

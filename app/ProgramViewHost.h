@@ -9,16 +9,20 @@
 #include <functional>
 #include <vector>
 
+class CBrenvikCADDoc;
 class CMainFrame;
+class CPaneDlgPieces;
 class wxWindow;
 
 class ProgramViewHost final : public ViewHost, private PaneSink {
 public:
-    // `endStartPhase` ends the application's start-up; `checkForUpdate`
-    // starts the application's update check. The popups' commands become
-    // known to the frame's router, so those nobody answers yet are disabled
-    // there as everywhere.
-    ProgramViewHost(CMainFrame& frame, std::function<void()> endStartPhase, std::function<void()> checkForUpdate);
+    // Puts the parts and connection lists of `drawing` into the frame's
+    // panes; `endStartPhase` ends the application's start-up;
+    // `checkForUpdate` starts the application's update check. The popups'
+    // commands become known to the frame's router, so those nobody answers
+    // yet are disabled there as everywhere.
+    ProgramViewHost(CMainFrame& frame, CBrenvikCADDoc& drawing, std::function<void()> endStartPhase,
+                    std::function<void()> checkForUpdate);
 
     // Every command the popup menus hold.
     static std::vector<int> PopupCommandIds();
@@ -42,12 +46,14 @@ public:
     bool EditTextProperties(std::string& text, std::string& size) override;
 
 private:
-    // The parts and connection lists come with the panes; until then the
-    // hints reach no list.
-    void UpdateContent(Pane, platform::DocumentListener*, int32_t) override {}
+    // The catalogue pane takes no hints yet.
+    void UpdateContent(Pane pane, platform::DocumentListener* sender, int32_t hint) override;
 
     CMainFrame& m_frame;
     std::function<void()> m_endStartPhase;
     std::function<void()> m_checkForUpdate;
     wxWindow* m_view = nullptr;
+    // Owned by their panes; null when the pane could not be filled.
+    CPaneDlgPieces* m_parts = nullptr;
+    CPaneDlgPieces* m_connections = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "resources/Resources.h"
 
 #include <wx/dialog.h>
+#include <wx/panel.h>
 #include <wx/xml/xml.h>
 #include <wx/xrc/xmlres.h>
 
@@ -39,4 +40,14 @@ void LoadDialogResource(wxDialog* dialog, wxWindow* parent, const wxString& name
     }
     if (const std::optional<wxSize> size = SizeInDialogUnits(name))
         dialog->SetClientSize(dialog->ConvertDialogToPixels(*size));
+}
+
+bool LoadPanelResource(wxPanel* panel, wxWindow* parent, const wxString& name)
+{
+    LoadProgramResources();
+    if (!wxXmlResource::Get()->LoadPanel(panel, parent, name))
+        return false;
+    if (const std::optional<wxSize> size = SizeInDialogUnits(name))
+        panel->SetClientSize(panel->ConvertDialogToPixels(*size));
+    return true;
 }

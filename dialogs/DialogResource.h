@@ -6,6 +6,7 @@
 #include <wx/window.h>
 
 class wxDialog;
+class wxPanel;
 
 // Creates `dialog` from the resource `name` (two-step creation, so the
 // dialog's own event handlers see its controls' events). The resource lays
@@ -14,6 +15,10 @@ class wxDialog;
 // the resource is applied here again, in the units of the font. A missing
 // resource is a program error (wx assertion).
 void LoadDialogResource(wxDialog* dialog, wxWindow* parent, const wxString& name);
+// The same for a panel resource (a pane's dialog); false when the resource
+// is missing, so the caller can leave the pane empty instead of using
+// controls that do not exist.
+bool LoadPanelResource(wxPanel* panel, wxWindow* parent, const wxString& name);
 
 // The control `id` of a loaded dialog as a T: a resource that lacks it or
 // holds another kind of control is a program error (wx assertion, null).

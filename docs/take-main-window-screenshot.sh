@@ -3,13 +3,16 @@
 # water main in a temporary home under Xvfb, with openbox for a title bar
 # (apt-get install openbox imagemagick x11-utils xdotool; needed only here),
 # closes the project properties the start opens, and grabs the main window.
-#   docs/take-main-window-screenshot.sh [build folder [sample]]
-#   (default: build, Wasserleitung.bv2)
+#   docs/take-main-window-screenshot.sh [build folder [sample [picture [tab]]]]
+#   (default: build, Wasserleitung.bv2, main-window.png). With a tab number
+#   the bottom pane shows that tab (1 the parts list) before the grab:
+#   docs/take-main-window-screenshot.sh build Wasserleitung.bv2 parts-list.png 1
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=$(realpath "${1:-build}/bin/BrenvikCAD")
 sample=$(dirname "$program")/samples/${2:-Wasserleitung.bv2}
-output=$(realpath docs)/main-window.png
+output=$(realpath docs)/${3:-main-window.png}
+tab=${4:-}
 home=$(mktemp -d /tmp/bvk-shot-XXXXXX)
 trap 'rm -rf "$home"' EXIT
 mkdir -m 700 "$home/run"
@@ -34,6 +37,12 @@ xvfb-run -a -s "-screen 0 1600x1200x24" env HOME="$home" XDG_DATA_HOME="$home/da
   # A click gives the dialog the keyboard; Esc cancels it.
   [ -n "$dialog" ] && xdotool mousemove --window "$dialog" 20 20 click 1 sleep 0.5 key Escape
   sleep 3
+  if [ -n "$4" ]; then
+    # The tabs sit at the top of the bottom pane, left to right.
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    xdotool mousemove $((X + 40 + ($4 - 1) * 110)) $((Y + HEIGHT - 222)) click 1
+    sleep 1
+  fi
   import -window "$window" -frame "$2"
-  kill $program $manager' _ "$program" "$output" "$sample"
+  kill $program $manager' _ "$program" "$output" "$sample" "$tab"
 echo "wrote $output"

@@ -6,6 +6,7 @@
 // reopened and the same. A variable-length pipe gets the length typed into
 // the real length dialog.
 
+#include "tests/app/lists/PaneLists.h"
 #include "tests/app/start/ProgramUnderTest.h"
 #include "tests/dialogs/wx/DialogTestSupport.h"
 
@@ -82,17 +83,14 @@ private:
 
 ProgramDialogs* g_dialogs = nullptr;
 
-class Placing : public program_test::ProgramTest {
+class Placing : public program_test::RunningProgramTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(s_started);
-        m_frame = wxGetApp().MainFrame();
-        ASSERT_NE(m_frame, nullptr);
-        ASSERT_NE(g_pCadView, nullptr);
+        RunningProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
         m_view = g_pCadView;
-        // The drawing of the test before goes without the save question.
-        Doc().SetModifiedFlag(false);
         Command(ID_FILE_NEW);
         m_frame->Shell().SetFileChooser(
             [this](DocumentShell::FileChoice, const std::string&, const std::string&) { return m_folder / "net.bv2"; });
@@ -112,12 +110,7 @@ protected:
     CBrenvikCADDoc& Doc() { return m_view->GetDocument(); }
 
     // A command as the ribbon sends it.
-    void Command(int id)
-    {
-        wxCommandEvent event(wxEVT_MENU, id);
-        m_frame->GetEventHandler()->ProcessEvent(event);
-        Settle();
-    }
+    void Command(int id) { program_test::RunCommand(*m_frame, id); }
 
     // Presses on the catalogue stand-in with article `id`, moves in steps
     // to `target` (screen) and releases there.
@@ -185,7 +178,13 @@ protected:
         return pieces;
     }
 
-    CMainFrame* m_frame = nullptr;
+    // The parts and connection lists show the drawing as it is now.
+    void ExpectListsShowTheDrawing()
+    {
+        EXPECT_EQ(program_test::Shown(program_test::PartsDialog(*m_frame)), program_test::Expected(Doc(), kPieceModeParts));
+        EXPECT_EQ(program_test::Shown(program_test::ConnectionsDialog(*m_frame)), program_test::Expected(Doc(), kPieceModeConnections));
+    }
+
     CBrenvikCADView* m_view = nullptr;
     testing_support::ArticleSource* m_source = nullptr;
     testing_support::TempFolder m_folder;
@@ -198,6 +197,7 @@ TEST_F(Placing, TwoArticlesSnapTogetherUndoRedoSaveAndReopen)
     DragArticleTo(kGateValve, m_view->ClientToScreen(wxPoint(client.x / 2, client.y / 2)));
     ASSERT_EQ(Doc().m_Objects.size(), 1u);
     EXPECT_TRUE(Doc().IsModified());
+    ExpectListsShowTheDrawing();
 
     // Released six pixels away from the valve's free flange: the magnet
     // turns the adaptor round and puts its flange on the valve's.
@@ -206,6 +206,7 @@ TEST_F(Placing, TwoArticlesSnapTogetherUndoRedoSaveAndReopen)
     EXPECT_EQ(Doc().m_Objects[1]->GetLibraryObject()->m_nId, kFlangeAdaptor);
     EXPECT_DOUBLE_EQ(Doc().m_Objects[1]->m_dAngle, 180.0);
     EXPECT_EQ(Joints(), (std::vector<std::string>{"1-2"}));
+    ExpectListsShowTheDrawing();
 
     // Ctrl+Z with the pointer over the drawing, as a user presses it.
     m_user.MouseMove(m_view->ClientToScreen(wxPoint(20, 20)));
@@ -214,6 +215,7 @@ TEST_F(Placing, TwoArticlesSnapTogetherUndoRedoSaveAndReopen)
     Settle(300);
     EXPECT_EQ(Doc().m_Objects.size(), 1u);
     EXPECT_TRUE(Joints().empty());
+    ExpectListsShowTheDrawing();
 
     Command(ID_EDIT_REDO);
     ASSERT_EQ(Doc().m_Objects.size(), 2u);

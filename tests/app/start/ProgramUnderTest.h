@@ -6,10 +6,12 @@
 
 #include "app/CBrenvikCADApp.h"
 #include "app/CMainFrame.h"
+#include "document/CBrenvikCADDoc.h"
 
 #include "TemporaryHome.h"
 #include "platform/DataFolders.h"
 #include "support/ProgramOptions.h"
+#include "view/wx/CBrenvikCADView.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -32,6 +34,14 @@ inline void Settle(int milliseconds = 100)
         wxTheApp->ProcessIdle();
         wxMilliSleep(10);
     }
+}
+
+// A command as the ribbon sends it, and the program's reaction to it.
+inline void RunCommand(CMainFrame& frame, int id)
+{
+    wxCommandEvent event(wxEVT_MENU, id);
+    frame.GetEventHandler()->ProcessEvent(event);
+    Settle();
 }
 
 // Starts the program from the built program folder and lets its window
@@ -58,6 +68,22 @@ protected:
     }
 
     static inline bool s_started = false;
+};
+
+// A test of the started program with its main window and drawing view; the
+// drawing the test before left goes without the save question.
+class RunningProgramTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_started);
+        m_frame = wxGetApp().MainFrame();
+        ASSERT_NE(m_frame, nullptr);
+        ASSERT_NE(g_pCadView, nullptr);
+        g_pCadView->GetDocument().SetModifiedFlag(false);
+    }
+
+    CMainFrame* m_frame = nullptr;
 };
 
 // Runs the tests; `dialogs` answers the program's modal dialogs.

@@ -1,0 +1,41 @@
+#include "CListPieces.h"
+
+#include "document/CBrenvikCADDoc.h"
+#include "document/PieceListColumns.h"
+
+#include "support/ccLanguage.h"
+
+namespace {
+
+const CPieceEntry& EntryRow(void* data) { return *static_cast<const CPieceEntry*>(data); }
+
+} // namespace
+
+CListPieces::CListPieces(const CBrenvikCADDoc& doc, int32_t mode, unsigned doubleClickCommand,
+                         std::function<void()> selectionChanged)
+    : m_doc(doc), m_mode(mode), m_doubleClickCommand(doubleClickCommand), m_selectionChanged(std::move(selectionChanged))
+{
+}
+
+void CListPieces::InitColumns()
+{
+    SetDoubleClickCommand(m_doubleClickCommand);
+    for (const PieceListColumn& column : PieceListColumns(m_mode))
+        AddColumn(column.id, ccGetLngText(column.titleKey).c_str(), column.width, column.typeCode);
+}
+
+bool CListPieces::IsEntryBold(void* data) { return IsPieceEntryBold(EntryRow(data), m_mode); }
+
+bool CListPieces::IsEntryShaded(void* data) { return IsPieceEntryShaded(EntryRow(data)); }
+
+platform::Color CListPieces::GetEntryTextColor(void* data, unsigned, platform::Color normal, bool)
+{
+    if (!IsPieceEntryOffMedium(EntryRow(data), m_mode, m_doc.m_nMedium))
+        return normal;
+    return platform::Rgb(kOffMediumColour[0], kOffMediumColour[1], kOffMediumColour[2]);
+}
+
+ccVariant CListPieces::GetCellValue(unsigned columnId, void* data)
+{
+    return PieceCellValue(EntryRow(data), static_cast<int32_t>(columnId), m_mode);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The list of the parts pane (mode 1) and of the connection pane (mode 2):
+// one entry per CPieceEntry row, showing what PieceListColumns decides. The
+// parts list colours accessories that do not fit the drawing's medium.
+
+#include "document/CPieceEntry.h"
+
+#include "support/ccListBox.h"
+
+#include <functional>
+
+class CBrenvikCADDoc;
+
+class CListPieces final : public ccListBox {
+public:
+    // `doubleClickCommand`: the command a double click on a row sends to the
+    // list's parent; `selectionChanged`: called when the user changed the
+    // selection (never for a selection made by code).
+    CListPieces(const CBrenvikCADDoc& doc, int32_t mode, unsigned doubleClickCommand,
+                std::function<void()> selectionChanged);
+
+    void InitColumns() override;
+    void OnSelectionChanged() override { m_selectionChanged(); }
+    bool IsEntryBold(void* data) override;
+    bool IsEntryShaded(void* data) override;
+    platform::Color GetEntryTextColor(void* data, unsigned columnId, platform::Color normal, bool selected) override;
+    ccVariant GetCellValue(unsigned columnId, void* data) override;
+
+private:
+    const CBrenvikCADDoc& m_doc;
+    const int32_t m_mode;
+    const unsigned m_doubleClickCommand;
+    std::function<void()> m_selectionChanged;
+};

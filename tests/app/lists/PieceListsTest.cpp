@@ -1,0 +1,175 @@
+// The parts and connection lists in the running program: opening a sample
+// drawing fills both; deleting and undoing refill them; a click on a row
+// selects its object in the drawing (and all rows of that object), and a
+// click on an object in the drawing selects its rows.
+
+#include "tests/app/lists/PaneLists.h"
+#include "tests/app/start/ProgramUnderTest.h"
+
+#include "ArticleSource.h"
+
+#include "app/CommandIds.h"
+#include "app/DocumentShell.h"
+#include "document/CPieceEntry.h"
+#include "support/wx/ccListBoxInternal.h"
+#include "support/wx/ccListBoxWindow.h"
+#include "view/wx/CBrenvikCADView.h"
+
+#include <gtest/gtest.h>
+#include <wx/aui/auibook.h>
+#include <wx/uiaction.h>
+
+#include <algorithm>
+
+wxIMPLEMENT_APP_NO_MAIN(CBrenvikCADApp);
+
+namespace {
+
+using program_test::ConnectionsDialog;
+using program_test::Expected;
+using program_test::PartsDialog;
+using program_test::SelectedRows;
+using program_test::Settle;
+using program_test::Shown;
+
+// Every dialog is cancelled.
+class NoDialogs : public wxModalDialogHook {
+protected:
+    int Enter(wxDialog*) override { return wxID_CANCEL; }
+    void Exit(wxDialog*) override {}
+};
+
+class PieceLists : public program_test::RunningProgramTest {
+protected:
+    void SetUp() override
+    {
+        RunningProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(m_frame->Shell().OpenFile(BRENVIK_PROGRAM_DIR "/samples/Wasserleitung.bv2"));
+        Settle();
+    }
+
+    CBrenvikCADDoc& Doc() { return g_pCadView->GetDocument(); }
+
+    void Command(int id) { program_test::RunCommand(*m_frame, id); }
+
+    static void ShowTab(CPaneDlgPieces& dialog)
+    {
+        auto* notebook = wxDynamicCast(dialog.GetParent()->GetParent(), wxAuiNotebook);
+        ASSERT_NE(notebook, nullptr);
+        notebook->SetSelection(static_cast<size_t>(notebook->GetPageIndex(dialog.GetParent())));
+        Settle();
+    }
+
+    // A real click on row `row` of a list, after bringing its tab forward.
+    void ClickRow(CPaneDlgPieces& dialog, int row)
+    {
+        ShowTab(dialog);
+        auto* window = static_cast<ccListBoxWindow*>(dialog.List().GetWindow());
+        ccListBoxInternal* body = window->GetBody();
+        body->EnsureRowVisible(row);
+        Settle(30);
+        const int height = dialog.List().GetRowHeight();
+        const wxPoint point = body->ClientToScreen(wxPoint(20, (row - body->GetTopRow()) * height + height / 2));
+        m_user.MouseMove(point);
+        Settle(30);
+        m_user.MouseClick();
+        Settle(200);
+    }
+
+    wxUIActionSimulator m_user;
+};
+
+TEST_F(PieceLists, OpeningASampleFillsBothLists)
+{
+    ASSERT_FALSE(Doc().m_Objects.empty());
+    ASSERT_FALSE(Doc().m_Connections.empty());
+    EXPECT_EQ(Shown(PartsDialog(*m_frame)), Expected(Doc(), kPieceModeParts));
+    EXPECT_EQ(Shown(ConnectionsDialog(*m_frame)), Expected(Doc(), kPieceModeConnections));
+    EXPECT_GT(Shown(PartsDialog(*m_frame)).size(), Doc().m_Objects.size()) << "the sample has accessories";
+}
+
+TEST_F(PieceLists, ARowClickSelectsItsObjectAndAllItsRows)
+{
+    CPaneDlgPieces& parts = PartsDialog(*m_frame);
+    // The first accessory row of an object.
+    const auto& rows = parts.Rows();
+    const auto accessory = std::find_if(rows.begin(), rows.end(), [](const auto& row) { return row->m_bSubRow; });
+    ASSERT_NE(accessory, rows.end());
+    CCadObject* object = (*accessory)->m_pObject;
+    ClickRow(parts, parts.List().FindRow(accessory->get()));
+
+    EXPECT_EQ(Doc().m_SelectedObjects, (std::unordered_set<CCadObject*>{object}));
+    EXPECT_TRUE(Doc().m_SelectedConnections.empty());
+    std::vector<int> ofObject;
+    for (int row = 0; row < parts.List().GetRowCount(); ++row) {
+        if (static_cast<const CPieceEntry*>(parts.List().GetRowData(row))->m_pObject == object)
+            ofObject.push_back(row);
+    }
+    EXPECT_GT(ofObject.size(), 1u);
+    EXPECT_EQ(SelectedRows(parts), ofObject);
+    EXPECT_TRUE(SelectedRows(ConnectionsDialog(*m_frame)).empty());
+
+    // A connection row: the parts list loses its selection.
+    CPaneDlgPieces& connections = ConnectionsDialog(*m_frame);
+    ClickRow(connections, 0);
+    EXPECT_TRUE(Doc().m_SelectedObjects.empty());
+    ASSERT_EQ(Doc().m_SelectedConnections.size(), 1u);
+    EXPECT_TRUE(SelectedRows(parts).empty());
+    EXPECT_FALSE(SelectedRows(connections).empty());
+}
+
+TEST_F(PieceLists, AClickKeepsTheListWhereItWas)
+{
+    CPaneDlgPieces& parts = PartsDialog(*m_frame);
+    ASSERT_GT(parts.List().GetRowCount(), 10);
+    ShowTab(parts);
+    parts.List().GetWindowLink()->SetTopRow(3);
+    Settle();
+    ASSERT_EQ(parts.List().GetWindowLink()->GetTopRow(), 3);
+    ClickRow(parts, 4);
+    EXPECT_TRUE(parts.List().IsRowSelected(4));
+    EXPECT_EQ(parts.List().GetWindowLink()->GetTopRow(), 3) << "the refill after the click scrolls nothing";
+}
+
+TEST_F(PieceLists, AClickInTheDrawingSelectsTheRowsOfThatObject)
+{
+    CCadObject& object = *Doc().m_Objects.back();
+    const platform::Rect box = object.GetBoundingRect();
+    m_user.MouseMove(testing_support::ScreenOf(*g_pCadView, (box.left + box.right) / 2.0, (box.top + box.bottom) / 2.0));
+    Settle(30);
+    m_user.MouseClick();
+    Settle(400);
+    ASSERT_EQ(Doc().m_SelectedObjects, (std::unordered_set<CCadObject*>{&object}));
+    CPaneDlgPieces& parts = PartsDialog(*m_frame);
+    const std::vector<int> selected = SelectedRows(parts);
+    ASSERT_FALSE(selected.empty());
+    for (const int row : selected)
+        EXPECT_EQ(static_cast<const CPieceEntry*>(parts.List().GetRowData(row))->m_pObject, &object);
+}
+
+TEST_F(PieceLists, DeletingAndUndoingRefillTheLists)
+{
+    const auto partsBefore = Expected(Doc(), kPieceModeParts);
+    const auto connectionsBefore = Expected(Doc(), kPieceModeConnections);
+    ClickRow(PartsDialog(*m_frame), 0);
+    ASSERT_EQ(Doc().m_SelectedObjects.size(), 1u);
+
+    Command(ID_OBJECT_DELETE);
+    EXPECT_LT(Shown(PartsDialog(*m_frame)).size(), partsBefore.size());
+    EXPECT_EQ(Shown(PartsDialog(*m_frame)), Expected(Doc(), kPieceModeParts));
+    EXPECT_EQ(Shown(ConnectionsDialog(*m_frame)), Expected(Doc(), kPieceModeConnections));
+
+    Command(ID_EDIT_UNDO);
+    EXPECT_EQ(Shown(PartsDialog(*m_frame)), partsBefore);
+    EXPECT_EQ(Shown(ConnectionsDialog(*m_frame)), connectionsBefore);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    NoDialogs dialogs;
+    return program_test::RunTests(argc, argv, dialogs);
+}
