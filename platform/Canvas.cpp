@@ -1,7 +1,7 @@
 #include "Canvas.h"
 
 #include "platform/CodePage.h"
-#include "platform/Pi.h"
+#include "platform/Angle.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,9 +9,12 @@
 namespace platform {
 namespace {
 
-double DegreesToRadians(double degrees) { return degrees * kPi / 180.0; }
-
 int32_t Clamp32(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
+
+int32_t Device(int32_t value) { return std::clamp(value, -kDeviceLimit, kDeviceLimit); }
+Point Device(Point p) { return {Device(p.x), Device(p.y)}; }
+Rect Device(const Rect& r) { return {Device(r.left), Device(r.top), Device(r.right), Device(r.bottom)}; }
+bool IsDevice(Point p) { return Device(p) == p; }
 
 // A program text split into its body and whether the body is UTF-8, so that
 // cutting and splitting keep every piece in the same encoding.
@@ -88,7 +91,7 @@ std::vector<std::string> SplitParagraphs(const std::string& text)
 
 std::array<TextRun::Corner, 4> TextRun::Corners() const
 {
-    const double angle = DegreesToRadians(escapement / 10.0);
+    const double angle = Radians(escapement / 10.0);
     const double ux = std::cos(angle), uy = -std::sin(angle); // along the text
     const double vx = -uy, vy = ux;                            // down the text
     const double w = metrics.width, h = metrics.height;
@@ -112,7 +115,7 @@ ArcAngles ArcRadialAngles(const Rect& box, Point start, Point end)
     const double cx = (box.left + box.right) / 2.0;
     const double cy = (box.top + box.bottom) / 2.0;
     const auto angle = [&](Point p) {
-        double degrees = std::atan2(-(p.y - cy), p.x - cx) * 180.0 / kPi;
+        double degrees = Degrees(std::atan2(-(p.y - cy), p.x - cx));
         if (degrees < 0)
             degrees += 360.0;
         return degrees;
@@ -122,9 +125,17 @@ ArcAngles ArcRadialAngles(const Rect& box, Point start, Point end)
 
 // --- attributes ---------------------------------------------------------------
 
-Pen Canvas::SelectPen(const Pen& pen) { return std::exchange(m_state.pen, pen); }
+Pen Canvas::SelectPen(const Pen& pen)
+{
+    return std::exchange(m_state.pen, Pen{std::clamp(pen.width, 0, kDeviceLimit), pen.color});
+}
 Brush Canvas::SelectBrush(const Brush& brush) { return std::exchange(m_state.brush, brush); }
-Font Canvas::SelectFont(const Font& font) { return std::exchange(m_state.font, font); }
+Font Canvas::SelectFont(const Font& font)
+{
+    Font device = font;
+    device.height = Device(font.height);
+    return std::exchange(m_state.font, std::move(device));
+}
 Color Canvas::SetTextColor(Color color) { return std::exchange(m_state.textColor, color); }
 Color Canvas::SetBkColor(Color color) { return std::exchange(m_state.bkColor, color); }
 BkMode Canvas::SetBkMode(BkMode mode) { return std::exchange(m_state.bkMode, mode); }
@@ -149,11 +160,11 @@ bool Canvas::RestoreDC(int saved)
 
 // --- lines ----------------------------------------------------------------------
 
-Point Canvas::MoveTo(int32_t x, int32_t y) { return std::exchange(m_state.position, Point{x, y}); }
+Point Canvas::MoveTo(int32_t x, int32_t y) { return std::exchange(m_state.position, Device(Point{x, y})); }
 
 void Canvas::LineTo(int32_t x, int32_t y)
 {
-    const Point from = std::exchange(m_state.position, Point{x, y});
+    const Point from = std::exchange(m_state.position, Device(Point{x, y}));
     if (from != m_state.position)
         DoLine(from, m_state.position);
 }
@@ -161,28 +172,28 @@ void Canvas::LineTo(int32_t x, int32_t y)
 void Canvas::Polyline(std::span<const Point> points)
 {
     if (points.size() >= 2)
-        DoPolyline(points);
+        DoPolyline(DevicePoints(points));
 }
 
 void Canvas::Arc(const Rect& box, Point start, Point end)
 {
-    const Rect normal = box.Normalized();
+    const Rect normal = Device(box).Normalized();
     if (!normal.IsEmpty())
-        DoArc(normal, start, end);
+        DoArc(normal, Device(start), Device(end));
 }
 
 // --- shapes and fills -----------------------------------------------------------
 
 void Canvas::Rectangle(const Rect& rect)
 {
-    const Rect normal = rect.Normalized();
+    const Rect normal = Device(rect).Normalized();
     if (!normal.IsEmpty())
         DoRectangle(normal);
 }
 
 void Canvas::Ellipse(const Rect& rect)
 {
-    const Rect normal = rect.Normalized();
+    const Rect normal = Device(rect).Normalized();
     if (!normal.IsEmpty())
         DoEllipse(normal);
 }
@@ -190,19 +201,31 @@ void Canvas::Ellipse(const Rect& rect)
 void Canvas::Polygon(std::span<const Point> points)
 {
     if (points.size() >= 2)
-        DoPolygon(points);
+        DoPolygon(DevicePoints(points));
+}
+
+std::span<const Point> Canvas::DevicePoints(std::span<const Point> points)
+{
+    if (std::all_of(points.begin(), points.end(), IsDevice))
+        return points;
+    m_devicePoints.clear();
+    for (const Point p : points)
+        m_devicePoints.push_back(Device(p));
+    return m_devicePoints;
 }
 
 void Canvas::FillRect(const Rect& rect, const Brush& brush)
 {
-    if (!rect.IsEmpty() && brush.style == BrushStyle::Solid)
-        DoFillRect(rect, brush.color);
+    const Rect device = Device(rect);
+    if (!device.IsEmpty() && brush.style == BrushStyle::Solid)
+        DoFillRect(device, brush.color);
 }
 
 void Canvas::FrameRect(const Rect& rect, const Brush& brush)
 {
-    if (!rect.IsEmpty() && brush.style == BrushStyle::Solid)
-        DoFrameRect(rect, brush.color);
+    const Rect device = Device(rect);
+    if (!device.IsEmpty() && brush.style == BrushStyle::Solid)
+        DoFrameRect(device, brush.color);
 }
 
 void Canvas::DoFrameRect(const Rect& r, Color color)
@@ -220,7 +243,7 @@ void Canvas::DoFrameRect(const Rect& r, Color color)
 void Canvas::FillSolidRect(const Rect& rect, Color color)
 {
     SetBkColor(color);
-    const Rect normal = rect.Normalized();
+    const Rect normal = Device(rect).Normalized();
     if (!normal.IsEmpty())
         DoFillRect(normal, color);
 }
@@ -229,7 +252,8 @@ void Canvas::Draw3dRect(const Rect& rect, Color topLeft, Color bottomRight)
 {
     // MFC's four fills: the right and bottom rectangles are one pixel
     // inverted, which the fill normalises onto the last column and row.
-    const int32_t l = rect.left, t = rect.top, r = rect.right, b = rect.bottom;
+    const Rect device = Device(rect);
+    const int32_t l = device.left, t = device.top, r = device.right, b = device.bottom;
     FillSolidRect({l, t, r - 1, t + 1}, topLeft);
     FillSolidRect({l, t, l + 1, b - 1}, topLeft);
     FillSolidRect({r, t, r - 1, b}, bottomRight);
@@ -238,7 +262,7 @@ void Canvas::Draw3dRect(const Rect& rect, Color topLeft, Color bottomRight)
 
 void Canvas::DrawFocusRect(const Rect& rect)
 {
-    const Rect normal = rect.Normalized();
+    const Rect normal = Device(rect).Normalized();
     if (!normal.IsEmpty())
         DoFocusRect(normal);
 }
@@ -253,6 +277,9 @@ TextRun Canvas::LayoutRun(std::string_view text, Point reference, unsigned align
     run.align = align;
     run.escapement = m_state.font.escapement;
     run.metrics = DoMeasureText(run.text);
+    run.metrics.width = Device(run.metrics.width);
+    run.metrics.height = Device(run.metrics.height);
+    run.metrics.ascent = Device(run.metrics.ascent);
 
     // Offsets along the text (dx) and down it (dy) from the reference point
     // to the box's top-left corner; integer halving as GDI does it.
@@ -271,11 +298,13 @@ TextRun Canvas::LayoutRun(std::string_view text, Point reference, unsigned align
         run.left = static_cast<double>(reference.x) + dx;
         run.top = static_cast<double>(reference.y) + dy;
     } else {
-        const double angle = DegreesToRadians(run.escapement / 10.0);
+        const double angle = Radians(run.escapement / 10.0);
         const double ux = std::cos(angle), uy = -std::sin(angle);
         run.left = reference.x + dx * ux - dy * uy;
         run.top = reference.y + dx * uy + dy * ux;
     }
+    run.left = std::clamp<double>(run.left, -kDeviceLimit, kDeviceLimit);
+    run.top = std::clamp<double>(run.top, -kDeviceLimit, kDeviceLimit);
     return run;
 }
 
@@ -283,7 +312,7 @@ void Canvas::TextOut(int32_t x, int32_t y, std::string_view text)
 {
     const std::string line = WithoutLineBreaks(text);
     if (!line.empty() && line != kUtf8TextPrefix)
-        DoText(LayoutRun(line, Point{x, y}, m_state.textAlign));
+        DoText(LayoutRun(line, Device(Point{x, y}), m_state.textAlign));
 }
 
 Size Canvas::GetTextExtent(std::string_view text)
@@ -400,9 +429,9 @@ int32_t Canvas::DrawText(std::string_view text, Rect& rect, unsigned format)
         else if (format & DT_RIGHT)
             x = rect.right - width;
         const int64_t y = rect.top + static_cast<int64_t>(lineHeight) * static_cast<int64_t>(i);
-        TextRun run = LayoutRun(lines[i], Point{Clamp32(x), Clamp32(y)}, TA_LEFT | TA_TOP);
+        TextRun run = LayoutRun(lines[i], Device(Point{Clamp32(x), Clamp32(y)}), TA_LEFT | TA_TOP);
         run.clipped = !(format & DT_NOCLIP);
-        run.clip = rect.Normalized();
+        run.clip = Device(rect).Normalized();
         DoText(run);
     }
     return height;

@@ -22,7 +22,10 @@
 // breaks lines at them.
 //
 // Backends implement the protected Do* hooks; the public operations apply the
-// GDI rules once, here, so every backend draws the same geometry.
+// GDI rules once, here, so every backend draws the same geometry. They also
+// saturate every device coordinate, pen width and font height at
+// +-kDeviceLimit, so that values from a damaged file reach no backend out of
+// its range (cairo's fixed point, wx's int sums).
 
 #include "platform/Rect.h"
 
@@ -34,6 +37,11 @@
 #include <vector>
 
 namespace platform {
+
+// The largest device coordinate a backend receives: far beyond any screen or
+// printed page, and with sums and differences of two coordinates still
+// inside cairo's 24.8 fixed point.
+inline constexpr int32_t kDeviceLimit = 1 << 21;
 
 struct Color {
     uint8_t red = 0;
@@ -240,9 +248,13 @@ protected:
 private:
     TextRun LayoutRun(std::string_view text, Point reference, unsigned align);
     std::vector<std::string> BreakLines(const std::string& text, int32_t width, unsigned format);
+    // The points saturated at kDeviceLimit: `points` itself when all are
+    // inside, else a copy in a buffer kept for the next call.
+    std::span<const Point> DevicePoints(std::span<const Point> points);
 
     CanvasState m_state;
     std::vector<CanvasState> m_saved;
+    std::vector<Point> m_devicePoints;
 };
 
 // The counter-clockwise angles in degrees (0 = east, y up) of the radials

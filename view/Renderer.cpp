@@ -1,6 +1,5 @@
 #include "view/Renderer.h"
 
-#include "view/FacingDirection.h"
 #include "view/ViewState.h"
 
 #include "catalog/CCadObjectArticle.h"
@@ -10,9 +9,8 @@
 #include "document/CBrenvikCADDoc.h"
 #include "platform/Canvas.h"
 #include "platform/NumberFormat.h"
-#include "platform/Pi.h"
+#include "platform/Angle.h"
 #include "support/CurrentLanguage.h"
-#include "support/NormaliseAngle.h"
 
 #include <algorithm>
 #include <array>
@@ -20,8 +18,10 @@
 
 using platform::Canvas;
 using platform::Color;
+using platform::Degrees;
 using platform::Pen;
 using platform::Point;
+using platform::Radians;
 using platform::Rect;
 using platform::Rgb;
 using platform::SaturatingToInt;
@@ -53,9 +53,6 @@ constexpr int32_t kLabelPointSize = 80;  // tenths of a point
 // units): a re-origin shifts both, with rounding that can differ in the
 // last bit.
 constexpr double kDimensionTolerance = 1e-6;
-
-double Radians(double degrees) { return degrees * platform::kPi / 180.0; }
-double Degrees(double radians) { return radians * 180.0 / platform::kPi; }
 
 Rect Around(Point centre, int32_t half)
 {
