@@ -203,9 +203,12 @@ void Renderer::PaintInfoBoxes()
         box.Offset(-(width / 2), -(height / 2));
         const int32_t k = width / 6;
         box.Inflate(k, k);
+        // Every box can be hit, painted or not.
+        m_state.infoBoxes.Add(new CInfoBoxPosition(box, object.get()));
+        if (!m_canvas.Touches(box))
+            continue;
         m_canvas.FillRect(box, SolidBrush(kInfoBoxFill));
         m_canvas.FrameRect(box, SolidBrush(kDarkGrey));
-        m_state.infoBoxes.Add(new CInfoBoxPosition(box, object.get()));
 
         Rect textBox = box;
         textBox.Offset(k, 0);
