@@ -164,16 +164,22 @@ bool Canvas::TouchesStroked(const Rect& bounds) const
     return Touches(grown);
 }
 
+void Canvas::SetMeasureCache(TextMeasureCache* cache)
+{
+    m_measures = cache;
+    if (cache && (cache->m_backend != &typeid(*this) || cache->m_logPixels != LogPixelsY())) {
+        cache->m_metrics.clear();
+        cache->m_backend = &typeid(*this);
+        cache->m_logPixels = LogPixelsY();
+    }
+}
+
 TextMetrics Canvas::Measure(std::string_view text)
 {
     if (!m_measures)
         return DoMeasureText(text);
-    if (m_measures->m_backend != &typeid(*this) || m_measures->m_logPixels != LogPixelsY() ||
-        m_measures->m_metrics.size() > 100000) {
+    if (m_measures->m_metrics.size() > 100000)
         m_measures->m_metrics.clear();
-        m_measures->m_backend = &typeid(*this);
-        m_measures->m_logPixels = LogPixelsY();
-    }
     const auto [entry, added] = m_measures->m_metrics.try_emplace(MeasureKey(m_state.font, text));
     if (added)
         entry->second = DoMeasureText(text);

@@ -206,7 +206,7 @@ public:
     bool Touches(const Rect& bounds) const;
     // Measurements are taken from and kept in `cache` (null: none); it must
     // outlive its use here.
-    void SetMeasureCache(TextMeasureCache* cache) { m_measures = cache; }
+    void SetMeasureCache(TextMeasureCache* cache);
 
     // Pushes the attributes and the current position; returns the new depth.
     int SaveDC();
