@@ -269,7 +269,9 @@ void Renderer::PaintNumbers()
         const Centre q = ObjectCentre(*m_doc.m_Objects[i]);
         const Rect disc = Around(m_coords.Painted(q.x, q.y), std::max(extent.cx, extent.cy) / 2 + 4);
         m_canvas.Ellipse(disc);
-        m_canvas.TextOut(disc.left + disc.Width() / 2, disc.top + disc.Height() / 2 - extent.cy / 2, text);
+        // In doubles: a disc saturated at the int edge has no room left.
+        m_canvas.TextOut(disc.left + disc.Width() / 2,
+                         SaturatingToInt(static_cast<double>(disc.top) + disc.Height() / 2 - extent.cy / 2), text);
     }
     m_canvas.SetTextAlign(oldAlign);
     m_canvas.SetBkMode(oldMode);
