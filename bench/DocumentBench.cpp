@@ -1,6 +1,7 @@
 // The drawing document at scale: the connection derivation for 1,000 to
 // 20,000 placed objects (it runs after every edit, so its time must grow
-// about linearly), and saving and opening a drawing of 2,000 objects.
+// about linearly), also with all objects on one spot, saving a drawing of
+// 2,000 objects and opening 2,000 and 5,000.
 //
 // The drawing: rows of PE pipes joined by couplings, each pipe with an
 // accessory its coupling partners remove, each joint with a seal.
@@ -96,6 +97,22 @@ BENCHMARK(BM_RebuildConnections)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
+// The same drawing with every object dropped on one spot (a damaged or
+// carelessly pasted drawing): all points fall into one cell of the pairing
+// grid. It should cost about what the spread drawing of that size does.
+void BM_RebuildConnectionsCoincident(benchmark::State& state)
+{
+    CBrenvikCADDoc doc;
+    Fill(doc, static_cast<int>(state.range(0)));
+    for (const auto& object : doc.m_Objects)
+        object->m_dX = object->m_dY = 0;
+    doc.RebuildConnections();
+    for (auto _ : state)
+        doc.RebuildConnections();
+    state.counters["entries"] = static_cast<double>(doc.m_Connections.size());
+}
+BENCHMARK(BM_RebuildConnectionsCoincident)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
 std::string TemporaryFolder()
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "brenvik-bench-XXXXXX").string();
@@ -121,24 +138,25 @@ void BM_SaveDrawing2000(benchmark::State& state)
 BENCHMARK(BM_SaveDrawing2000)->Unit(benchmark::kMillisecond);
 
 // Open: read, catalogue comparison, derivation, fit and the first snapshot.
-void BM_OpenDrawing2000(benchmark::State& state)
+void BM_OpenDrawing(benchmark::State& state)
 {
+    const auto count = static_cast<std::size_t>(state.range(0));
     const std::string folder = TemporaryFolder();
     {
         CBrenvikCADDoc doc;
-        Fill(doc, 2000);
+        Fill(doc, static_cast<int>(count));
         doc.RebuildConnections();
         if (!doc.DoSave(folder + "/plan.bv2"))
             std::abort();
     }
     CBrenvikCADDoc doc;
     for (auto _ : state) {
-        if (!doc.OpenDocumentFile(folder + "/plan.bv2") || doc.m_Objects.size() != 2000)
+        if (!doc.OpenDocumentFile(folder + "/plan.bv2") || doc.m_Objects.size() != count)
             std::abort();
     }
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_OpenDrawing2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenDrawing)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -11,16 +11,6 @@ namespace {
 
 constexpr int32_t kCadObjectVersion = 6;
 
-double Radians(double degrees)
-{
-    return degrees * kPi / 180.0;
-}
-
-double Degrees(double radians)
-{
-    return radians * 180.0 / kPi;
-}
-
 } // namespace
 
 void CCadObject::CopyFrom(const CCadObject& other)

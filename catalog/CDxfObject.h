@@ -9,14 +9,16 @@
 // starts with a DWORD version 1 that readers skip.
 
 #include "catalog/Archive.h"
-#include "platform/Pi.h"
+#include "platform/Angle.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-// The one pi of the program (never M_PI), for the symbol geometry.
+// The one pi of the program and its conversions, for the symbol geometry.
+using platform::Degrees;
 using platform::kPi;
+using platform::Radians;
 
 // Bounds that no line has set yet (2^32 - 1).
 inline constexpr double kUnsetShapeBound = 4294967295.0;

@@ -31,16 +31,6 @@ int32_t Sum(int32_t a, int32_t b)
     return static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(a) + b, INT32_MIN, INT32_MAX));
 }
 
-double Radians(double degrees)
-{
-    return degrees * kPi / 180.0;
-}
-
-double Degrees(double radians)
-{
-    return radians * 180.0 / kPi;
-}
-
 struct LineBox {
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
     double Width() const { return maxX - minX; }

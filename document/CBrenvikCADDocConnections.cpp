@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <tuple>
+#include <unordered_map>
 
 namespace {
 
@@ -252,7 +253,15 @@ void CBrenvikCADDoc::RebuildConnections()
 
     // Pair them: the earlier point asks the rule, with the German names.
     const auto objectOf = [this](const Point& point) { return m_Objects[static_cast<std::size_t>(point.piece) - 1].get(); };
-    const std::vector<std::ptrdiff_t> partner = PairConnectionPoints(positions, [&](std::size_t a, std::size_t b) {
+    // The rule reads the two catalogue points and their libraries only, so
+    // a catalogue point is a kind: many alike points at one place are
+    // judged once per kind.
+    std::unordered_map<const CCadObjectConnectionPoint*, std::size_t> kindOf;
+    std::vector<std::size_t> kinds;
+    kinds.reserve(points.size());
+    for (const Point& point : points)
+        kinds.push_back(kindOf.try_emplace(point.point, kindOf.size()).first->second);
+    const std::vector<std::ptrdiff_t> partner = PairConnectionPoints(positions, kinds, [&](std::size_t a, std::size_t b) {
         const CCadObject* objectA = objectOf(points[a]);
         const CCadObject* objectB = objectOf(points[b]);
         return points[a].point->CanConnect(*points[b].point, objectA, objectB, GermanShortName(*objectA),

@@ -29,13 +29,14 @@ bool IsFinite(const PointPosition& p)
     return std::isfinite(p.x) && std::isfinite(p.y);
 }
 
-// The points grouped by cell, ascending within a cell, with an
-// open-addressing table from a cell to its group: a few flat arrays, built
-// in linear time, however many cells there are (the derivation runs after
-// every edit).
+// The points grouped by cell, within a cell in runs of one kind each
+// ascending, with an open-addressing table from a cell to its group: a few
+// flat arrays, built in about linear time, however many cells there are (the
+// derivation runs after every edit). Taken points are skipped in constant
+// amortised time.
 class CellGrid {
 public:
-    explicit CellGrid(std::span<const PointPosition> points)
+    CellGrid(std::span<const PointPosition> points, std::span<const std::size_t> kinds)
     {
         std::vector<uint64_t> keys(points.size());
         std::size_t finite = 0;
@@ -65,16 +66,54 @@ public:
             if (IsFinite(points[i]))
                 m_points[fill[static_cast<std::size_t>(&SlotOf(keys[i]) - m_slots.data())]++] = i;
         }
+        // Runs of one kind, ascending: stable, as the cells were filled in
+        // ascending order.
+        const auto byKind = [&](std::size_t a, std::size_t b) { return kinds[a] < kinds[b]; };
+        m_runEnd.resize(finite);
+        for (const Slot& slot : m_slots) {
+            const auto begin = m_points.begin() + slot.begin;
+            std::stable_sort(begin, begin + slot.count, byKind);
+            for (uint32_t end = slot.begin + slot.count, at = end; at-- > slot.begin;)
+                m_runEnd[at] = at + 1 < end && kinds[m_points[at]] == kinds[m_points[at + 1]] ? m_runEnd[at + 1] : at + 1;
+        }
+        m_position.resize(points.size());
+        for (std::size_t at = 0; at < finite; ++at)
+            m_position[m_points[at]] = at;
+        m_nextFree.resize(finite + 1);
+        for (std::size_t at = 0; at <= finite; ++at)
+            m_nextFree[at] = at;
     }
 
-    // The points of a cell, in ascending order.
-    std::span<const std::size_t> PointsIn(uint64_t key) const
+    // For each run of one kind in the cell: its first point after `after`
+    // that is not taken and that `fits`, appended to `heads`.
+    template <typename Fits>
+    void FirstOfEachKind(uint64_t key, std::size_t after, const Fits& fits, std::vector<std::size_t>& heads)
     {
         const Slot& slot = SlotOf(key);
-        return std::span<const std::size_t>(m_points).subspan(slot.begin, slot.count);
+        for (std::size_t run = slot.begin, end = slot.begin + slot.count; run < end; run = m_runEnd[run]) {
+            const auto first = m_points.begin();
+            std::size_t at = static_cast<std::size_t>(
+                std::upper_bound(first + static_cast<std::ptrdiff_t>(run), first + m_runEnd[run], after) - first);
+            for (at = NextFree(at); at < m_runEnd[run] && !fits(m_points[at]); at = NextFree(at + 1)) {
+            }
+            if (at < m_runEnd[run])
+                heads.push_back(m_points[at]);
+        }
     }
 
+    void Take(std::size_t point) { m_nextFree[m_position[point]] = m_position[point] + 1; }
+
 private:
+    // The first position from `at` on whose point is not taken.
+    std::size_t NextFree(std::size_t at)
+    {
+        while (m_nextFree[at] != at) {
+            m_nextFree[at] = m_nextFree[m_nextFree[at]];
+            at = m_nextFree[at];
+        }
+        return at;
+    }
+
     struct Slot {
         uint64_t key = 0;
         uint32_t begin = 0;
@@ -96,6 +135,9 @@ private:
     }
 
     std::vector<std::size_t> m_points;
+    std::vector<std::size_t> m_runEnd;    // per position: the end of its run
+    std::vector<std::size_t> m_position;  // per point: its position
+    std::vector<std::size_t> m_nextFree;  // per position: itself, or a later one
     std::vector<Slot> m_slots;
 };
 
@@ -111,30 +153,39 @@ bool PointsMeet(const PointPosition& a, const PointPosition& b)
 std::vector<std::ptrdiff_t> PairConnectionPoints(std::span<const PointPosition> points,
                                                  const std::function<bool(std::size_t, std::size_t)>& accepts)
 {
+    // Every point a kind of its own: nothing is assumed about `accepts`.
+    std::vector<std::size_t> kinds(points.size());
+    for (std::size_t i = 0; i < kinds.size(); ++i)
+        kinds[i] = i;
+    return PairConnectionPoints(points, kinds, accepts);
+}
+
+std::vector<std::ptrdiff_t> PairConnectionPoints(std::span<const PointPosition> points,
+                                                 std::span<const std::size_t> kinds,
+                                                 const std::function<bool(std::size_t, std::size_t)>& accepts)
+{
     std::vector<std::ptrdiff_t> partner(points.size(), kOpenEnd);
-    const CellGrid grid(points);
-    std::vector<std::size_t> candidates;
+    CellGrid grid(points, kinds);
+    std::vector<std::size_t> heads;
     for (std::size_t a = 0; a < points.size(); ++a) {
         if (partner[a] == kTaken || !IsFinite(points[a]))
             continue;
         const int32_t cx = CellOf(points[a].x);
         const int32_t cy = CellOf(points[a].y);
-        candidates.clear();
+        const auto meets = [&](std::size_t b) { return PointsMeet(points[a], points[b]); };
+        heads.clear();
         for (int32_t dx = -1; dx <= 1; ++dx) {
-            for (int32_t dy = -1; dy <= 1; ++dy) {
-                const std::span<const std::size_t> cell = grid.PointsIn(CellKey(cx + dx, cy + dy));
-                for (auto it = std::upper_bound(cell.begin(), cell.end(), a); it != cell.end(); ++it) {
-                    if (partner[*it] != kTaken && PointsMeet(points[a], points[*it]))
-                        candidates.push_back(*it);
-                }
-            }
+            for (int32_t dy = -1; dy <= 1; ++dy)
+                grid.FirstOfEachKind(CellKey(cx + dx, cy + dy), a, meets, heads);
         }
-        // The first later point in list order that the caller accepts.
-        std::sort(candidates.begin(), candidates.end());
-        for (const std::size_t b : candidates) {
+        // The first later point in list order that the caller accepts; a
+        // refused head stands for every later point of its kind.
+        std::sort(heads.begin(), heads.end());
+        for (const std::size_t b : heads) {
             if (accepts(a, b)) {
                 partner[a] = static_cast<std::ptrdiff_t>(b);
                 partner[b] = kTaken;
+                grid.Take(b);
                 break;
             }
         }

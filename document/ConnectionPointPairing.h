@@ -28,6 +28,12 @@ inline constexpr std::ptrdiff_t kOpenEnd = -1;
 inline constexpr std::ptrdiff_t kTaken = -2;
 std::vector<std::ptrdiff_t> PairConnectionPoints(std::span<const PointPosition> points,
                                                  const std::function<bool(std::size_t, std::size_t)>& accepts);
+// The same, where `accepts(a, b)` depends on kinds[a] and kinds[b] only (one
+// kind per catalogue point): once a point refused a kind it is not offered
+// that kind again, so thousands of points at one place cost what a few do.
+std::vector<std::ptrdiff_t> PairConnectionPoints(std::span<const PointPosition> points,
+                                                 std::span<const std::size_t> kinds,
+                                                 const std::function<bool(std::size_t, std::size_t)>& accepts);
 
 // True when the points lie closer than kConnectionDistance (the Euclidean
 // distance, computed as the square root of the summed squares).

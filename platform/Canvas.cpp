@@ -1,7 +1,7 @@
 #include "Canvas.h"
 
 #include "platform/CodePage.h"
-#include "platform/Pi.h"
+#include "platform/Angle.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,9 +9,32 @@
 namespace platform {
 namespace {
 
-double DegreesToRadians(double degrees) { return degrees * kPi / 180.0; }
-
 int32_t Clamp32(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
+
+int32_t Device(int32_t value) { return std::clamp(value, -kDeviceLimit, kDeviceLimit); }
+Point Device(Point p) { return {Device(p.x), Device(p.y)}; }
+Rect Device(const Rect& r) { return {Device(r.left), Device(r.top), Device(r.right), Device(r.bottom)}; }
+bool IsDevice(Point p) { return Device(p) == p; }
+
+// The box of the points, both ends included.
+Rect BoxOf(std::span<const Point> points)
+{
+    Rect box{points[0].x, points[0].y, points[0].x, points[0].y};
+    for (const Point p : points)
+        box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x), std::max(box.bottom, p.y)};
+    return box;
+}
+
+// A key that tells fonts and texts apart, for the measurement cache.
+std::string MeasureKey(const Font& font, std::string_view text)
+{
+    std::string key = font.face;
+    key += '\0';
+    for (const int32_t value : {font.height, font.weight, font.italic ? 1 : 0})
+        key.append(reinterpret_cast<const char*>(&value), sizeof value);
+    key.append(text);
+    return key;
+}
 
 // A program text split into its body and whether the body is UTF-8, so that
 // cutting and splitting keep every piece in the same encoding.
@@ -88,7 +111,7 @@ std::vector<std::string> SplitParagraphs(const std::string& text)
 
 std::array<TextRun::Corner, 4> TextRun::Corners() const
 {
-    const double angle = DegreesToRadians(escapement / 10.0);
+    const double angle = Radians(escapement / 10.0);
     const double ux = std::cos(angle), uy = -std::sin(angle); // along the text
     const double vx = -uy, vy = ux;                            // down the text
     const double w = metrics.width, h = metrics.height;
@@ -112,7 +135,7 @@ ArcAngles ArcRadialAngles(const Rect& box, Point start, Point end)
     const double cx = (box.left + box.right) / 2.0;
     const double cy = (box.top + box.bottom) / 2.0;
     const auto angle = [&](Point p) {
-        double degrees = std::atan2(-(p.y - cy), p.x - cx) * 180.0 / kPi;
+        double degrees = Degrees(std::atan2(-(p.y - cy), p.x - cx));
         if (degrees < 0)
             degrees += 360.0;
         return degrees;
@@ -122,9 +145,58 @@ ArcAngles ArcRadialAngles(const Rect& box, Point start, Point end)
 
 // --- attributes ---------------------------------------------------------------
 
-Pen Canvas::SelectPen(const Pen& pen) { return std::exchange(m_state.pen, pen); }
+bool Canvas::Touches(const Rect& bounds) const
+{
+    if (m_update.empty())
+        return true;
+    // Both ends included: a one-pixel-wide line has bounds of no width.
+    return std::any_of(m_update.begin(), m_update.end(), [&](const Rect& r) {
+        return bounds.left < r.right && r.left <= bounds.right && bounds.top < r.bottom && r.top <= bounds.bottom;
+    });
+}
+
+bool Canvas::TouchesStroked(const Rect& bounds) const
+{
+    // Half the pen on each side, and a pixel for the backends' rounding.
+    const int32_t margin = m_state.pen.width / 2 + 2;
+    Rect grown = bounds;
+    grown.Inflate(margin, margin);
+    return Touches(grown);
+}
+
+void Canvas::SetMeasureCache(TextMeasureCache* cache)
+{
+    m_measures = cache;
+    if (cache && (cache->m_backend != &typeid(*this) || cache->m_logPixels != LogPixelsY())) {
+        cache->m_metrics.clear();
+        cache->m_backend = &typeid(*this);
+        cache->m_logPixels = LogPixelsY();
+    }
+}
+
+TextMetrics Canvas::Measure(std::string_view text)
+{
+    if (!m_measures)
+        return DoMeasureText(text);
+    if (m_measures->m_metrics.size() > 100000)
+        m_measures->m_metrics.clear();
+    const auto [entry, added] = m_measures->m_metrics.try_emplace(MeasureKey(m_state.font, text));
+    if (added)
+        entry->second = DoMeasureText(text);
+    return entry->second;
+}
+
+Pen Canvas::SelectPen(const Pen& pen)
+{
+    return std::exchange(m_state.pen, Pen{std::clamp(pen.width, 0, kDeviceLimit), pen.color});
+}
 Brush Canvas::SelectBrush(const Brush& brush) { return std::exchange(m_state.brush, brush); }
-Font Canvas::SelectFont(const Font& font) { return std::exchange(m_state.font, font); }
+Font Canvas::SelectFont(const Font& font)
+{
+    Font device = font;
+    device.height = Device(font.height);
+    return std::exchange(m_state.font, std::move(device));
+}
 Color Canvas::SetTextColor(Color color) { return std::exchange(m_state.textColor, color); }
 Color Canvas::SetBkColor(Color color) { return std::exchange(m_state.bkColor, color); }
 BkMode Canvas::SetBkMode(BkMode mode) { return std::exchange(m_state.bkMode, mode); }
@@ -149,60 +221,78 @@ bool Canvas::RestoreDC(int saved)
 
 // --- lines ----------------------------------------------------------------------
 
-Point Canvas::MoveTo(int32_t x, int32_t y) { return std::exchange(m_state.position, Point{x, y}); }
+Point Canvas::MoveTo(int32_t x, int32_t y) { return std::exchange(m_state.position, Device(Point{x, y})); }
 
 void Canvas::LineTo(int32_t x, int32_t y)
 {
-    const Point from = std::exchange(m_state.position, Point{x, y});
-    if (from != m_state.position)
+    const Point from = std::exchange(m_state.position, Device(Point{x, y}));
+    if (from != m_state.position && TouchesStroked(BoxOf(std::array{from, m_state.position})))
         DoLine(from, m_state.position);
 }
 
 void Canvas::Polyline(std::span<const Point> points)
 {
-    if (points.size() >= 2)
-        DoPolyline(points);
+    if (points.size() < 2)
+        return;
+    const std::span<const Point> device = DevicePoints(points);
+    if (TouchesStroked(BoxOf(device)))
+        DoPolyline(device);
 }
 
 void Canvas::Arc(const Rect& box, Point start, Point end)
 {
-    const Rect normal = box.Normalized();
-    if (!normal.IsEmpty())
-        DoArc(normal, start, end);
+    const Rect normal = Device(box).Normalized();
+    if (!normal.IsEmpty() && TouchesStroked(normal))
+        DoArc(normal, Device(start), Device(end));
 }
 
 // --- shapes and fills -----------------------------------------------------------
 
 void Canvas::Rectangle(const Rect& rect)
 {
-    const Rect normal = rect.Normalized();
-    if (!normal.IsEmpty())
+    const Rect normal = Device(rect).Normalized();
+    if (!normal.IsEmpty() && TouchesStroked(normal))
         DoRectangle(normal);
 }
 
 void Canvas::Ellipse(const Rect& rect)
 {
-    const Rect normal = rect.Normalized();
-    if (!normal.IsEmpty())
+    const Rect normal = Device(rect).Normalized();
+    if (!normal.IsEmpty() && TouchesStroked(normal))
         DoEllipse(normal);
 }
 
 void Canvas::Polygon(std::span<const Point> points)
 {
-    if (points.size() >= 2)
-        DoPolygon(points);
+    if (points.size() < 2)
+        return;
+    const std::span<const Point> device = DevicePoints(points);
+    if (TouchesStroked(BoxOf(device)))
+        DoPolygon(device);
+}
+
+std::span<const Point> Canvas::DevicePoints(std::span<const Point> points)
+{
+    if (std::all_of(points.begin(), points.end(), IsDevice))
+        return points;
+    m_devicePoints.clear();
+    for (const Point p : points)
+        m_devicePoints.push_back(Device(p));
+    return m_devicePoints;
 }
 
 void Canvas::FillRect(const Rect& rect, const Brush& brush)
 {
-    if (!rect.IsEmpty() && brush.style == BrushStyle::Solid)
-        DoFillRect(rect, brush.color);
+    const Rect device = Device(rect);
+    if (!device.IsEmpty() && brush.style == BrushStyle::Solid && Touches(device))
+        DoFillRect(device, brush.color);
 }
 
 void Canvas::FrameRect(const Rect& rect, const Brush& brush)
 {
-    if (!rect.IsEmpty() && brush.style == BrushStyle::Solid)
-        DoFrameRect(rect, brush.color);
+    const Rect device = Device(rect);
+    if (!device.IsEmpty() && brush.style == BrushStyle::Solid && Touches(device))
+        DoFrameRect(device, brush.color);
 }
 
 void Canvas::DoFrameRect(const Rect& r, Color color)
@@ -220,8 +310,8 @@ void Canvas::DoFrameRect(const Rect& r, Color color)
 void Canvas::FillSolidRect(const Rect& rect, Color color)
 {
     SetBkColor(color);
-    const Rect normal = rect.Normalized();
-    if (!normal.IsEmpty())
+    const Rect normal = Device(rect).Normalized();
+    if (!normal.IsEmpty() && Touches(normal))
         DoFillRect(normal, color);
 }
 
@@ -229,7 +319,8 @@ void Canvas::Draw3dRect(const Rect& rect, Color topLeft, Color bottomRight)
 {
     // MFC's four fills: the right and bottom rectangles are one pixel
     // inverted, which the fill normalises onto the last column and row.
-    const int32_t l = rect.left, t = rect.top, r = rect.right, b = rect.bottom;
+    const Rect device = Device(rect);
+    const int32_t l = device.left, t = device.top, r = device.right, b = device.bottom;
     FillSolidRect({l, t, r - 1, t + 1}, topLeft);
     FillSolidRect({l, t, l + 1, b - 1}, topLeft);
     FillSolidRect({r, t, r - 1, b}, bottomRight);
@@ -238,8 +329,8 @@ void Canvas::Draw3dRect(const Rect& rect, Color topLeft, Color bottomRight)
 
 void Canvas::DrawFocusRect(const Rect& rect)
 {
-    const Rect normal = rect.Normalized();
-    if (!normal.IsEmpty())
+    const Rect normal = Device(rect).Normalized();
+    if (!normal.IsEmpty() && Touches(normal))
         DoFocusRect(normal);
 }
 
@@ -252,7 +343,10 @@ TextRun Canvas::LayoutRun(std::string_view text, Point reference, unsigned align
     run.reference = reference;
     run.align = align;
     run.escapement = m_state.font.escapement;
-    run.metrics = DoMeasureText(run.text);
+    run.metrics = Measure(run.text);
+    run.metrics.width = Device(run.metrics.width);
+    run.metrics.height = Device(run.metrics.height);
+    run.metrics.ascent = Device(run.metrics.ascent);
 
     // Offsets along the text (dx) and down it (dy) from the reference point
     // to the box's top-left corner; integer halving as GDI does it.
@@ -271,31 +365,54 @@ TextRun Canvas::LayoutRun(std::string_view text, Point reference, unsigned align
         run.left = static_cast<double>(reference.x) + dx;
         run.top = static_cast<double>(reference.y) + dy;
     } else {
-        const double angle = DegreesToRadians(run.escapement / 10.0);
+        const double angle = Radians(run.escapement / 10.0);
         const double ux = std::cos(angle), uy = -std::sin(angle);
         run.left = reference.x + dx * ux - dy * uy;
         run.top = reference.y + dx * uy + dy * ux;
     }
+    run.left = std::clamp<double>(run.left, -kDeviceLimit, kDeviceLimit);
+    run.top = std::clamp<double>(run.top, -kDeviceLimit, kDeviceLimit);
     return run;
+}
+
+void Canvas::DrawRun(const TextRun& run)
+{
+    double left = run.left, top = run.top, right = run.left, bottom = run.top;
+    for (const TextRun::Corner& c : run.Corners()) {
+        left = std::min(left, c.x);
+        top = std::min(top, c.y);
+        right = std::max(right, c.x);
+        bottom = std::max(bottom, c.y);
+    }
+    // Glyphs may reach past their advance box (italics, overhangs): a cell
+    // height around it holds them.
+    Rect bounds{static_cast<int32_t>(std::floor(left)), static_cast<int32_t>(std::floor(top)),
+                static_cast<int32_t>(std::ceil(right)), static_cast<int32_t>(std::ceil(bottom))};
+    bounds.Inflate(run.metrics.height, run.metrics.height);
+    if (run.clipped)
+        bounds = {std::max(bounds.left, run.clip.left), std::max(bounds.top, run.clip.top),
+                  std::min(bounds.right, run.clip.right), std::min(bounds.bottom, run.clip.bottom)};
+    if (Touches(bounds))
+        DoText(run);
 }
 
 void Canvas::TextOut(int32_t x, int32_t y, std::string_view text)
 {
     const std::string line = WithoutLineBreaks(text);
     if (!line.empty() && line != kUtf8TextPrefix)
-        DoText(LayoutRun(line, Point{x, y}, m_state.textAlign));
+        DrawRun(LayoutRun(line, Device(Point{x, y}), m_state.textAlign));
 }
 
 Size Canvas::GetTextExtent(std::string_view text)
 {
-    const TextMetrics metrics = DoMeasureText(WithoutLineBreaks(text));
+    const TextMetrics metrics = Measure(WithoutLineBreaks(text));
     return Size{metrics.width, metrics.height};
 }
 
 std::vector<std::string> Canvas::BreakLines(const std::string& text, int32_t width, unsigned format)
 {
     const TextBody body(text);
-    const auto widthOf = [&](std::string_view piece) { return DoMeasureText(body.Program(piece)).width; };
+    const auto widthOf = [&](std::string_view piece) { return Measure(body.Program(piece)).width; };
 
     std::vector<std::string> lines;
     const std::vector<std::string> paragraphs =
@@ -368,7 +485,7 @@ int32_t Canvas::DrawText(std::string_view text, Rect& rect, unsigned format)
     const TextBody body(text);
     const std::string prepared =
         body.Program((format & DT_NOPREFIX) ? body.bytes : WithoutMnemonicMarkers(body.bytes));
-    const int32_t lineHeight = DoMeasureText("").height;
+    const int32_t lineHeight = Measure("").height;
 
     if (TextBody(prepared).bytes.empty()) {
         const int32_t height = (format & DT_SINGLELINE) ? lineHeight : 0;
@@ -384,7 +501,7 @@ int32_t Canvas::DrawText(std::string_view text, Rect& rect, unsigned format)
     if (format & DT_CALCRECT) {
         int32_t widest = 0;
         for (const std::string& line : lines)
-            widest = std::max(widest, DoMeasureText(line).width);
+            widest = std::max(widest, Measure(line).width);
         rect.right = Clamp32(static_cast<int64_t>(rect.left) + widest);
         rect.bottom = Clamp32(static_cast<int64_t>(rect.top) + height);
         return height;
@@ -393,17 +510,17 @@ int32_t Canvas::DrawText(std::string_view text, Rect& rect, unsigned format)
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (TextBody(lines[i]).bytes.empty())
             continue;
-        const int64_t width = DoMeasureText(lines[i]).width;
+        const int64_t width = Measure(lines[i]).width;
         int64_t x = rect.left;
         if (format & DT_CENTER)
             x = rect.left + (static_cast<int64_t>(rect.right) - rect.left - width) / 2;
         else if (format & DT_RIGHT)
             x = rect.right - width;
         const int64_t y = rect.top + static_cast<int64_t>(lineHeight) * static_cast<int64_t>(i);
-        TextRun run = LayoutRun(lines[i], Point{Clamp32(x), Clamp32(y)}, TA_LEFT | TA_TOP);
+        TextRun run = LayoutRun(lines[i], Device(Point{Clamp32(x), Clamp32(y)}), TA_LEFT | TA_TOP);
         run.clipped = !(format & DT_NOCLIP);
-        run.clip = rect.Normalized();
-        DoText(run);
+        run.clip = Device(rect).Normalized();
+        DrawRun(run);
     }
     return height;
 }

@@ -22,7 +22,10 @@
 // breaks lines at them.
 //
 // Backends implement the protected Do* hooks; the public operations apply the
-// GDI rules once, here, so every backend draws the same geometry.
+// GDI rules once, here, so every backend draws the same geometry. They also
+// saturate every device coordinate, pen width and font height at
+// +-kDeviceLimit, so that values from a damaged file reach no backend out of
+// its range (cairo's fixed point, wx's int sums).
 
 #include "platform/Rect.h"
 
@@ -31,9 +34,16 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
+
+// The largest device coordinate a backend receives: far beyond any screen or
+// printed page, and with sums and differences of two coordinates still
+// inside cairo's 24.8 fixed point.
+inline constexpr int32_t kDeviceLimit = 1 << 21;
 
 struct Color {
     uint8_t red = 0;
@@ -149,6 +159,24 @@ struct TextRun {
     std::array<Corner, 4> Corners() const;
 };
 
+// Text measurements kept from one paint to the next: measuring through the
+// toolkit costs far more than drawing, and a view measures the same texts
+// at the same zoom at every paint. Owned by whoever paints repeatedly;
+// tied to one kind of backend and resolution, and emptied when it meets
+// another or grows large.
+class TextMeasureCache {
+public:
+    TextMeasureCache() = default;
+    TextMeasureCache(const TextMeasureCache&) = delete;
+    TextMeasureCache& operator=(const TextMeasureCache&) = delete;
+
+private:
+    friend class Canvas;
+    std::unordered_map<std::string, TextMetrics> m_metrics;
+    const std::type_info* m_backend = nullptr;
+    int32_t m_logPixels = 0;
+};
+
 class Canvas {
 public:
     Canvas() = default;
@@ -169,6 +197,16 @@ public:
     BkMode SetBkMode(BkMode mode);
     unsigned SetTextAlign(unsigned flags);
     const CanvasState& State() const { return m_state; }
+
+    // Only what touches these rectangles needs drawing (a paint's update
+    // region): primitives wholly outside reach no backend. Empty: no limit.
+    void SetUpdateRegion(std::vector<Rect> region) { m_update = std::move(region); }
+    // False when `bounds` lies wholly outside the update region, so that a
+    // paint can skip the item.
+    bool Touches(const Rect& bounds) const;
+    // Measurements are taken from and kept in `cache` (null: none); it must
+    // outlive its use here.
+    void SetMeasureCache(TextMeasureCache* cache);
 
     // Pushes the attributes and the current position; returns the new depth.
     int SaveDC();
@@ -239,10 +277,21 @@ protected:
 
 private:
     TextRun LayoutRun(std::string_view text, Point reference, unsigned align);
+    TextMetrics Measure(std::string_view text);
+    // DoText unless the run lies wholly outside the update region.
+    void DrawRun(const TextRun& run);
+    // Touches() for a shape drawn with the current pen.
+    bool TouchesStroked(const Rect& bounds) const;
     std::vector<std::string> BreakLines(const std::string& text, int32_t width, unsigned format);
+    // The points saturated at kDeviceLimit: `points` itself when all are
+    // inside, else a copy in a buffer kept for the next call.
+    std::span<const Point> DevicePoints(std::span<const Point> points);
 
     CanvasState m_state;
     std::vector<CanvasState> m_saved;
+    std::vector<Point> m_devicePoints;
+    std::vector<Rect> m_update;
+    TextMeasureCache* m_measures = nullptr;
 };
 
 // The counter-clockwise angles in degrees (0 = east, y up) of the radials

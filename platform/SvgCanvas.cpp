@@ -3,7 +3,7 @@
 #include "platform/CodePage.h"
 #include "platform/ModelFontMetrics.h"
 #include "platform/NumberFormat.h"
-#include "platform/Pi.h"
+#include "platform/Angle.h"
 
 #include <algorithm>
 #include <cmath>
@@ -134,7 +134,7 @@ void SvgCanvas::DoArc(const Rect& box, Point start, Point end)
     if (sweep <= 0)
         sweep += 360.0;
     const auto at = [&](double degrees) {
-        const double radians = degrees * kPi / 180.0;
+        const double radians = Radians(degrees);
         return Num(cx + rx * std::cos(radians)) + ',' + Num(cy - ry * std::sin(radians));
     };
     const std::string radii = " A" + Num(rx) + ',' + Num(ry) + " 0 ";

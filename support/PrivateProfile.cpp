@@ -6,8 +6,12 @@
 
 #include <cerrno>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <sstream>
+#include <sys/stat.h>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -110,20 +114,98 @@ std::string ValueOf(const std::string& bytes, const Line& line)
     return value;
 }
 
-std::optional<std::string> FindValue(const std::string& path, std::string_view section, std::string_view key)
+std::string IndexKey(std::string_view section, std::string_view key)
 {
-    const std::optional<std::string> bytes = ReadFile(path);
-    if (!bytes)
-        return std::nullopt;
-    const std::vector<Line> lines = ParseLines(*bytes);
-    const std::optional<SectionSpan> span = FindSection(lines, section);
-    if (!span)
-        return std::nullopt;
-    const std::optional<std::size_t> found = FindKey(lines, *span, key);
-    if (!found)
-        return std::nullopt;
-    return ValueOf(*bytes, lines[*found]);
+    return ccMakeUpper(std::string(section)) + '\n' + ccMakeUpper(std::string(key));
 }
+
+// What tells one state of a file from the next; a missing file has one of
+// its own. A write of ours drops the cached state, so only another
+// program's in-place rewrite to the same size within one timestamp tick
+// could go unseen.
+struct FileStamp {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    int64_t modified = 0;  // ns
+    int64_t changed = 0;   // ns
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+std::optional<FileStamp> StampOf(const std::string& path)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return errno == ENOENT ? std::optional<FileStamp>(FileStamp{}) : std::nullopt;
+    const auto ns = [](const timespec& t) { return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec; };
+    return FileStamp{true, info.st_dev, info.st_ino, info.st_size, ns(info.st_mtim), ns(info.st_ctim)};
+}
+
+// The values a read can find in a file (the first key of the first section
+// of each name), parsed once per state of the file: the program reads its
+// settings key by key, and a large INI parsed at every read made the start
+// take minutes.
+class ParsedProfiles {
+public:
+    static ParsedProfiles& Instance()
+    {
+        static ParsedProfiles profiles;
+        return profiles;
+    }
+
+    std::optional<std::string> FindValue(const std::string& path, std::string_view section, std::string_view key)
+    {
+        const std::optional<FileStamp> stamp = StampOf(path);
+        if (!stamp)
+            return std::nullopt;
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        auto parsed = m_files.find(path);
+        if (parsed == m_files.end() || !(parsed->second.stamp == *stamp)) {
+            // Read after the stamp: a change while reading shows at the next read.
+            std::optional<std::string> bytes = stamp->exists ? ReadFile(path) : std::string();
+            if (!bytes)
+                return std::nullopt;
+            parsed = m_files.insert_or_assign(path, Parse(*stamp, *bytes)).first;
+        }
+        const auto value = parsed->second.values.find(IndexKey(section, key));
+        if (value == parsed->second.values.end())
+            return std::nullopt;
+        return value->second;
+    }
+
+    void Forget(const std::string& path)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_files.erase(path);
+    }
+
+private:
+    struct Parsed {
+        FileStamp stamp;
+        std::unordered_map<std::string, std::string> values;
+    };
+
+    static Parsed Parse(const FileStamp& stamp, const std::string& bytes)
+    {
+        Parsed parsed{stamp, {}};
+        std::unordered_set<std::string> seenSections;
+        bool firstOfItsName = false;
+        std::string section;
+        for (const Line& line : ParseLines(bytes)) {
+            if (line.kind == Line::Kind::Section) {
+                section = line.name;
+                firstOfItsName = seenSections.insert(ccMakeUpper(section)).second;
+            } else if (line.kind == Line::Kind::Key && firstOfItsName) {
+                parsed.values.try_emplace(IndexKey(section, line.name), ValueOf(bytes, line));
+            }
+        }
+        return parsed;
+    }
+
+    std::mutex m_mutex;
+    std::unordered_map<std::string, Parsed> m_files;
+};
 
 std::string CutToBuffer(std::string_view text, std::size_t bufferSize)
 {
@@ -135,13 +217,13 @@ std::string CutToBuffer(std::string_view text, std::size_t bufferSize)
 std::string PrivateProfile::GetString(std::string_view section, std::string_view key, std::string_view defaultValue,
                                       std::size_t bufferSize) const
 {
-    const std::optional<std::string> value = FindValue(m_path, section, key);
+    const std::optional<std::string> value = ParsedProfiles::Instance().FindValue(m_path, section, key);
     return CutToBuffer(value ? std::string_view(*value) : defaultValue, bufferSize);
 }
 
 int32_t PrivateProfile::GetInt(std::string_view section, std::string_view key, int32_t defaultValue) const
 {
-    const std::optional<std::string> value = FindValue(m_path, section, key);
+    const std::optional<std::string> value = ParsedProfiles::Instance().FindValue(m_path, section, key);
     if (!value || value->empty())
         return defaultValue;
     return platform::ParseInt(*value);
@@ -185,7 +267,9 @@ bool PrivateProfile::WriteString(std::string_view section, std::string_view key,
         const bool terminated = line.end > line.contentEnd;
         bytes.insert(line.end, terminated ? keyLine : eol + keyLine);
     }
-    return platform::WriteFileSafely(m_path, bytes, m_mode);
+    const bool saved = platform::WriteFileSafely(m_path, bytes, m_mode);
+    ParsedProfiles::Instance().Forget(m_path);
+    return saved;
 }
 
 std::vector<std::string> PrivateProfile::GetSectionNames() const
@@ -223,5 +307,7 @@ bool PrivateProfile::DeleteSection(std::string_view section) const
         else
             bytes.append(*read, line.begin, line.end - line.begin);
     }
-    return !removed || platform::WriteFileSafely(m_path, bytes, m_mode);
+    const bool saved = !removed || platform::WriteFileSafely(m_path, bytes, m_mode);
+    ParsedProfiles::Instance().Forget(m_path);
+    return saved;
 }

@@ -1,6 +1,5 @@
 #include "view/Renderer.h"
 
-#include "view/FacingDirection.h"
 #include "view/ViewState.h"
 
 #include "catalog/CCadObjectArticle.h"
@@ -10,9 +9,8 @@
 #include "document/CBrenvikCADDoc.h"
 #include "platform/Canvas.h"
 #include "platform/NumberFormat.h"
-#include "platform/Pi.h"
+#include "platform/Angle.h"
 #include "support/CurrentLanguage.h"
-#include "support/NormaliseAngle.h"
 
 #include <algorithm>
 #include <array>
@@ -20,8 +18,10 @@
 
 using platform::Canvas;
 using platform::Color;
+using platform::Degrees;
 using platform::Pen;
 using platform::Point;
+using platform::Radians;
 using platform::Rect;
 using platform::Rgb;
 using platform::SaturatingToInt;
@@ -53,9 +53,6 @@ constexpr int32_t kLabelPointSize = 80;  // tenths of a point
 // units): a re-origin shifts both, with rounding that can differ in the
 // last bit.
 constexpr double kDimensionTolerance = 1e-6;
-
-double Radians(double degrees) { return degrees * platform::kPi / 180.0; }
-double Degrees(double radians) { return radians * 180.0 / platform::kPi; }
 
 Rect Around(Point centre, int32_t half)
 {
@@ -206,9 +203,12 @@ void Renderer::PaintInfoBoxes()
         box.Offset(-(width / 2), -(height / 2));
         const int32_t k = width / 6;
         box.Inflate(k, k);
+        // Every box can be hit, painted or not.
+        m_state.infoBoxes.Add(new CInfoBoxPosition(box, object.get()));
+        if (!m_canvas.Touches(box))
+            continue;
         m_canvas.FillRect(box, SolidBrush(kInfoBoxFill));
         m_canvas.FrameRect(box, SolidBrush(kDarkGrey));
-        m_state.infoBoxes.Add(new CInfoBoxPosition(box, object.get()));
 
         Rect textBox = box;
         textBox.Offset(k, 0);
@@ -269,7 +269,9 @@ void Renderer::PaintNumbers()
         const Centre q = ObjectCentre(*m_doc.m_Objects[i]);
         const Rect disc = Around(m_coords.Painted(q.x, q.y), std::max(extent.cx, extent.cy) / 2 + 4);
         m_canvas.Ellipse(disc);
-        m_canvas.TextOut(disc.left + disc.Width() / 2, disc.top + disc.Height() / 2 - extent.cy / 2, text);
+        // In doubles: a disc saturated at the int edge has no room left.
+        m_canvas.TextOut(disc.left + disc.Width() / 2,
+                         SaturatingToInt(static_cast<double>(disc.top) + disc.Height() / 2 - extent.cy / 2), text);
     }
     m_canvas.SetTextAlign(oldAlign);
     m_canvas.SetBkMode(oldMode);

@@ -4,7 +4,7 @@
 #include "catalog/CCadObjectConnectionPoint.h"
 #include "catalog/CLibraryObject.h"
 #include "platform/NumberFormat.h"
-#include "platform/Pi.h"
+#include "platform/Angle.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,9 +23,10 @@ CCadMagnetHelper AtWorldPosition(CCadObjectConnectionPoint* point, CCadObject* o
 
 bool Coincide(const CCadMagnetHelper& a, int32_t x, int32_t y)
 {
-    const int32_t ax = SaturatingToInt(a.x);
-    const int32_t ay = SaturatingToInt(a.y);
-    return ax >= x - 5 && ax < x + 5 && ay >= y - 5 && ay < y + 5;
+    // 64 bits: a point saturated at the int32_t edge has no room for the 5.
+    const int64_t ax = SaturatingToInt(a.x);
+    const int64_t ay = SaturatingToInt(a.y);
+    return ax >= x - int64_t{5} && ax < x + int64_t{5} && ay >= y - int64_t{5} && ay < y + int64_t{5};
 }
 
 const std::string& GermanName(const CCadObject* object)
@@ -33,16 +34,6 @@ const std::string& GermanName(const CCadObject* object)
     static const std::string none;
     const CLibraryObject* library = object ? object->GetLibraryObject() : nullptr;
     return library ? library->GetGermanShortName() : none;
-}
-
-// Brought into 0..360 (both ends kept).
-double IntoFullTurn(double angle)
-{
-    while (angle > 360)
-        angle -= 360;
-    while (angle < 0)
-        angle += 360;
-    return angle;
 }
 
 } // namespace
@@ -101,10 +92,7 @@ std::vector<CCadMagnetHelper> ObjectPoints(const std::vector<CCadObject*>& objec
 
 double SnapAngle(double partnerAngle, double draggedAngle)
 {
-    double a0 = IntoFullTurn(partnerAngle);
-    const double a1 = IntoFullTurn(draggedAngle);
-    a0 = a0 > 180 ? a0 - 180 : a0 + 180;
-    return a0 - a1;
+    return FacingDirection(partnerAngle) - NormaliseAngle(draggedAngle);
 }
 
 SnapResult Snap(const std::vector<CCadMagnetHelper>& dragged, const std::vector<CCadMagnetHelper>& candidates,
@@ -136,6 +124,10 @@ SnapResult Snap(const std::vector<CCadMagnetHelper>& dragged, const std::vector<
     const CCadObject& draggedObject = *bestDragged->object;
     result.angle = SnapAngle(bestPartner->object->m_dAngle + bestPartner->point->m_dAngle,
                              draggedObject.m_dAngle + bestDragged->point->m_dAngle);
+    // An angle from a damaged drawing that folds to no direction turns
+    // nothing, rather than carrying NaN into the dragged positions.
+    if (!std::isfinite(result.angle))
+        result.angle = 0;
     if (result.angle != 0)
         GroupTurn(draggedObject, result.dragged, result.angle, result.offsetX, result.offsetY);
     return result;
@@ -153,7 +145,7 @@ void GroupTurn(const CCadObject& object, const CCadMagnetHelper& pivot, double a
     const CLibraryObject* library = object.GetLibraryObject();
     const double cx = object.m_dX;
     const double cy = object.m_dY + (library ? library->m_dHeight : 0.0);
-    const double a = angle * platform::kPi / 180;
+    const double a = platform::Radians(angle);
     const double dx = cx - wx;
     const double dy = cy - wy;
     // Clockwise on the screen (y down) for positive angles.

@@ -211,8 +211,10 @@ void ViewController::UpdateCursor()
 
 void ViewController::OnContextMenu(platform::Point client) { m_host.ShowPopupMenu(kEditPopupMenu, 0, client); }
 
-void ViewController::Paint(platform::Canvas& canvas)
+void ViewController::Paint(platform::Canvas& canvas, std::vector<platform::Rect> update)
 {
+    canvas.SetUpdateRegion(std::move(update));
+    canvas.SetMeasureCache(&m_measures);
     Renderer::Paint(m_doc, m_state, Coords(), canvas, m_scroll.ClientSize());
 }
 

@@ -17,9 +17,11 @@
 
 #include "document/DocumentItemsListener.h"
 #include "platform/DocumentBase.h"
+#include "platform/Canvas.h"
 #include "platform/Rect.h"
 
 #include <cstdint>
+#include <vector>
 
 class CBrenvikCADDoc;
 class CCadObject;
@@ -102,8 +104,10 @@ public:
 
     // Paints the client area: the drawing, then the drag's ghost and rubber
     // band. Rebuilds the info-box table and writes the document's centre
-    // point and the dimension preview flags.
-    void Paint(platform::Canvas& canvas);
+    // point and the dimension preview flags. `update`: the rectangles that
+    // need painting (none: all); texts are measured once per text and zoom
+    // across paints.
+    void Paint(platform::Canvas& canvas, std::vector<platform::Rect> update = {});
 
     // DocumentItemsListener
     void OnItemsReplacing() override;
@@ -135,6 +139,7 @@ private:
     ViewHost& m_host;
     ScrollModel m_scroll;
     ViewState m_state;
+    platform::TextMeasureCache m_measures;
     int32_t m_startupTimerId = 0;  // 0: not running
     Band m_band = Band::None;      // the band being drawn (DragState::rubberBand)
     bool m_bandCtrl = false;       // CTRL at the press of a SHIFT band

@@ -41,14 +41,14 @@ std::vector<wxPoint> ToWxPoints(std::span<const Point> points)
 
 } // namespace
 
-WxCanvas::WxCanvas(wxDC& dc) : m_dc(dc)
+WxCanvas::WxCanvas(wxDC& dc) : m_dc(dc), m_ppi(dc.GetPPI())
 {
     if (wxGraphicsContext* gc = m_dc.GetGraphicsContext())
         gc->SetAntialiasMode(wxANTIALIAS_NONE);
 }
 
-int32_t WxCanvas::LogPixelsX() const { return m_dc.GetPPI().x; }
-int32_t WxCanvas::LogPixelsY() const { return m_dc.GetPPI().y; }
+int32_t WxCanvas::LogPixelsX() const { return m_ppi.x; }
+int32_t WxCanvas::LogPixelsY() const { return m_ppi.y; }
 
 void WxCanvas::UsePen()
 {
@@ -64,7 +64,7 @@ void WxCanvas::UseBrush()
 
 wxFont WxCanvas::MakeFont(const Font& font, double charHeight) const
 {
-    const int ppi = m_dc.GetPPI().y > 0 ? m_dc.GetPPI().y : 96;
+    const int ppi = m_ppi.y > 0 ? m_ppi.y : 96;
     wxFontInfo info(std::clamp(charHeight, 1.0, kLargestCharHeight) * 72.0 / ppi);
     info.FaceName(ToWx(font.face)).Italic(font.italic).Underlined(font.underline).Strikethrough(font.strikeOut);
     wxFont result(info);

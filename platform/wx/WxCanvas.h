@@ -46,6 +46,9 @@ private:
     wxFont MakeFont(const Font& font, double charHeight) const;
 
     wxDC& m_dc;
+    // The device's resolution, asked once: wx finds it through the display
+    // on every call, which made each paint wait on the X server.
+    const wxSize m_ppi;
     bool m_fontMade = false;
     Font m_madeFor;
     wxFont m_font;

@@ -162,8 +162,11 @@ TEST(SymbolRenderingTest, CoordinatesBeyondTheDeviceRangeSaturate)
     const auto library = MixedSymbol();
     RecordingCanvas canvas;
     library->Draw(canvas, 3e7, 0, 0, 0, 0);  // the right edge would lie at 3e9
-    EXPECT_EQ(Lines(canvas).at(0), std::make_pair(Point{0, 1500000000}, Point{INT32_MAX, 1500000000}));
-    EXPECT_EQ(RecordsOf(canvas, Op::Ellipse).at(0).rect, (Rect{2085000000, 435000000, INT32_MAX, 1065000000}));
+    // The canvas then holds every coordinate to the device range: the
+    // circle, wholly beyond it, shrinks to nothing.
+    constexpr int32_t kLimit = platform::kDeviceLimit;
+    EXPECT_EQ(Lines(canvas).at(0), std::make_pair(Point{0, kLimit}, Point{kLimit, kLimit}));
+    EXPECT_TRUE(RecordsOf(canvas, Op::Ellipse).empty());
 
     canvas.ClearRecords();
     library->Draw(canvas, INFINITY, 0, 0, 0, 0);

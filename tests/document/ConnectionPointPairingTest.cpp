@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -78,7 +79,40 @@ TEST(ConnectionPointPairing, EqualsTheComparisonOfEveryPairOnRandomLayouts)
         const unsigned salt = random();
         const auto accepts = [salt](std::size_t a, std::size_t b) { return ((a * 31 + b * 17 + salt) % 5) != 0; };
         EXPECT_EQ(PairConnectionPoints(points, accepts), PairEveryPair(points, accepts));
+
+        // A rule of kinds: the same result when each refused kind is asked
+        // once per point.
+        std::uniform_int_distribution<std::size_t> kind(0, 3);
+        std::vector<std::size_t> kinds(points.size());
+        for (std::size_t& k : kinds)
+            k = kind(random);
+        const auto byKind = [&](std::size_t a, std::size_t b) { return ((kinds[a] * 4 + kinds[b] + salt) % 3) != 0; };
+        EXPECT_EQ(PairConnectionPoints(points, kinds, byKind), PairEveryPair(points, byKind));
     }
+}
+
+// 40,000 points at one place, of two kinds that join only each other (the
+// ends of 20,000 pipes dropped on one spot): in order, each free point takes
+// the next free one of the other kind. Quadratic work would take minutes.
+TEST(ConnectionPointPairing, ManyPointsAtOnePlaceStayFast)
+{
+    constexpr std::size_t kCount = 40000;
+    const std::vector<PointPosition> points(kCount, PointPosition{12.5, -7.5});
+    std::vector<std::size_t> kinds(kCount);
+    for (std::size_t i = 0; i < kCount; ++i)
+        kinds[i] = i % 2;
+    std::size_t asked = 0;
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<std::ptrdiff_t> partner = PairConnectionPoints(points, kinds, [&](std::size_t a, std::size_t b) {
+        ++asked;
+        return kinds[a] != kinds[b];
+    });
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    for (std::size_t i = 0; i < kCount; i += 2) {
+        EXPECT_EQ(partner[i], static_cast<std::ptrdiff_t>(i + 1));
+        EXPECT_EQ(partner[i + 1], kTaken);
+    }
+    EXPECT_LE(asked, kCount);
 }
 
 } // namespace

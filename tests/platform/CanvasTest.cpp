@@ -1,6 +1,8 @@
 // The GDI rules of the canvas, checked through the recording backend: what a
 // drawing routine hands to any backend.
 
+#include "DeviceRange.h"
+
 #include "platform/Canvas.h"
 #include "platform/ModelFontMetrics.h"
 #include "platform/RecordingCanvas.h"
@@ -107,6 +109,39 @@ TEST(Canvas, ShapesAreNormalisedAndEmptyOnesDrawNothing)
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0].op, Op::Rectangle);
     EXPECT_EQ(r[0].rect, (Rect{10, 20, 30, 40}));
+}
+
+// Coordinates from a damaged file reach no backend beyond the device limit;
+// a rectangle across the whole int range still covers the visible area.
+TEST(Canvas, DeviceCoordinatesSaturateAtTheDeviceLimit)
+{
+    constexpr int32_t kMin = INT32_MIN, kMax = INT32_MAX;
+    RecordingCanvas canvas;
+    canvas.SelectPen(Pen{kMax, Rgb(0, 0, 0)});
+    canvas.SelectFont(Font{"Arial", kMin, 0, 400, false, false, false});
+    canvas.MoveTo(kMin, kMax);
+    canvas.LineTo(kMax, kMin);
+    canvas.Polyline(std::array{Point{kMin, 0}, Point{0, kMax}});
+    canvas.Polygon(std::array{Point{kMax, kMax}, Point{0, 0}, Point{kMin, 5}});
+    canvas.Arc({kMin, kMin, kMax, kMax}, {kMax, 0}, {kMin, 0});
+    canvas.Rectangle({kMin, kMin, kMax, kMax});
+    canvas.Ellipse({kMax, kMax, kMin, kMin});
+    canvas.FillRect({kMin, 0, kMax, 10}, SolidBrush(Rgb(1, 2, 3)));
+    canvas.FrameRect({kMin, 0, kMax, 10}, SolidBrush(Rgb(1, 2, 3)));
+    canvas.Draw3dRect({kMin, kMin, kMax, kMax}, Rgb(1, 1, 1), Rgb(2, 2, 2));
+    canvas.DrawFocusRect({0, kMin, 10, kMax});
+    canvas.SetTextAlign(TA_RIGHT | TA_BOTTOM);
+    canvas.TextOut(kMin, kMax, "extreme");
+    Rect box{kMin, kMin, kMax, kMax};
+    canvas.DrawText("an extreme text", box, DT_WORDBREAK | DT_CENTER);
+
+    ASSERT_EQ(canvas.Records().size(), 15u);
+    for (const auto& record : canvas.Records())
+        EXPECT_EQ(testing_support::OutOfDeviceRange(record), "") << static_cast<int>(record.op);
+    const auto& r = canvas.Records();
+    EXPECT_EQ(r[0].points, (std::vector<Point>{{-kDeviceLimit, kDeviceLimit}, {kDeviceLimit, -kDeviceLimit}}));
+    EXPECT_EQ(r[4].rect, (Rect{-kDeviceLimit, -kDeviceLimit, kDeviceLimit, kDeviceLimit}));
+    EXPECT_EQ(r[0].state.pen.width, kDeviceLimit);
 }
 
 TEST(Canvas, FillSolidRectNormalisesAndLeavesItsColourAsBackground)

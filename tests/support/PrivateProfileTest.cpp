@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -188,3 +189,38 @@ TEST_F(PrivateProfileTest, DeletingASectionRemovesEveryCopyAndNothingElse)
     ASSERT_TRUE(m_ini.DeleteSection("Workspace"));
     EXPECT_EQ(std::filesystem::last_write_time(m_path), before);
 }
+
+namespace {
+
+// Every change of the file shows at the next read: rewritten in place,
+// replaced, removed.
+TEST_F(PrivateProfileTest, ReadsFollowEveryChangeOfTheFile)
+{
+    EXPECT_EQ(m_ini.GetString("Configuration", "Language", "?", 64), "DE");
+    WriteAll(m_path, "[Configuration]\nLanguage=NL\n");
+    EXPECT_EQ(m_ini.GetString("Configuration", "Language", "?", 64), "NL");
+    WriteAll(m_folder / "next.ini", "[Configuration]\nLanguage=EN\nName=X\n");
+    std::filesystem::rename(m_folder / "next.ini", m_path);
+    EXPECT_EQ(m_ini.GetString("Configuration", "Language", "?", 64), "EN");
+    EXPECT_TRUE(m_ini.WriteString("Configuration", "Language", "FR"));
+    EXPECT_EQ(m_ini.GetString("Configuration", "Language", "?", 64), "FR");
+    std::filesystem::remove(m_path);
+    EXPECT_EQ(m_ini.GetString("Configuration", "Language", "?", 64), "?");
+}
+
+// A large INI is parsed once, not at every read: 2,000 reads of a 3 MB file
+// took about half a minute when each parsed it again.
+TEST_F(PrivateProfileTest, ALargeFileIsParsedOncePerChange)
+{
+    std::string bytes = "[Big]\n";
+    for (int i = 0; i < 100000; ++i)
+        bytes += "Key" + std::to_string(i) + "=Value " + std::to_string(i) + "\n";
+    WriteAll(m_path, bytes);
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 2000; ++i)
+        ASSERT_EQ(m_ini.GetInt("big", "KEY" + std::to_string(i * 50), -1), 0) << i;
+    EXPECT_EQ(m_ini.GetString("Big", "Key99999", "", 64), "Value 99999");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
+} // namespace

@@ -171,9 +171,32 @@ TEST_F(SnapEngineTest, TheSnapAngleMakesTheDraggedPointFaceItsPartner)
         double angle;
     };
     for (const Case& c : {Case{90, 0, 270}, Case{200, 0, 20}, Case{0, 180, 0}, Case{180, 0, 360}, Case{-90, 0, 90},
-                          Case{0, 270, -90}, Case{450, 0, 270}, Case{360, 0, 180}}) {
+                          Case{0, 270, -90}, Case{450, 0, 270}, Case{360, 0, 180},
+                          // Angles from a damaged drawing fold at once.
+                          Case{1e300, 0, 180}, Case{1e20, 0, 100}, Case{0, -1e300, 180}}) {
         SCOPED_TRACE(testing::Message() << c.partner << " " << c.dragged);
         EXPECT_DOUBLE_EQ(snap::SnapAngle(c.partner, c.dragged), c.angle);
+    }
+}
+
+// A point whose angle folds to no direction (a damaged symbol or drawing)
+// still attracts, and the dragged items move without turning.
+TEST_F(SnapEngineTest, NonFiniteAnglesSnapWithoutTurning)
+{
+    for (const double angle : {INFINITY, -INFINITY, NAN}) {
+        SCOPED_TRACE(angle);
+        PipeEnd().m_dAngle = angle;
+        CCadObject& partner = Place(doc, *m_pipe, 0, 0);
+        const std::vector<CCadMagnetHelper> candidates = snap::Candidates(doc.m_Objects, {});
+        ASSERT_EQ(candidates.size(), 1u);
+        const snap::SnapResult result =
+            snap::Snap({At(BendStart(), m_article, candidates[0].x + 3, candidates[0].y)}, candidates, 1.0);
+        EXPECT_TRUE(result.snapped);
+        EXPECT_EQ(result.angle, 0.0);
+        EXPECT_EQ(result.offsetX, 0.0);
+        EXPECT_EQ(result.tx, -3);
+        EXPECT_EQ(result.partner.object, &partner);
+        doc.m_Objects.clear();
     }
 }
 

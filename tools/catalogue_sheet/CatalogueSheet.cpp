@@ -12,7 +12,7 @@
 #include "catalog/CCadObject.h"
 #include "catalog/CatalogueDatabase.h"
 
-#include "platform/Pi.h"
+#include "platform/Angle.h"
 #include "platform/NumberFormat.h"
 #include "platform/wx/WxCanvas.h"
 
@@ -89,7 +89,7 @@ std::vector<Cell> CollectCells()
 void MarkPoint(platform::Canvas& canvas, double x, double y, double angle, int32_t type)
 {
     const int px = platform::SaturatingToInt(x), py = platform::SaturatingToInt(y);
-    const double radians = angle * platform::kPi / 180.0;
+    const double radians = platform::Radians(angle);
     canvas.SelectPen(platform::Pen{2, kRed});
     canvas.SelectBrush(platform::HollowBrush());
     canvas.Ellipse(platform::Rect{px - 4, py - 4, px + 5, py + 5});

@@ -134,7 +134,13 @@ void CBrenvikCADView::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
     platform::WxCanvas canvas(dc);
-    m_controller.Paint(canvas);
+    // A drag repaints its old and new ghost only: the rest is skipped.
+    std::vector<platform::Rect> update;
+    for (wxRegionIterator it(GetUpdateRegion()); it; ++it) {
+        const wxRect r = it.GetRect();
+        update.push_back({r.x, r.y, r.x + r.width, r.y + r.height});
+    }
+    m_controller.Paint(canvas, std::move(update));
 }
 
 void CBrenvikCADView::OnSize(wxSizeEvent& event)

@@ -1,4 +1,4 @@
-#include "NormaliseAngle.h"
+#include "platform/Angle.h"
 
 #include <cmath>
 
@@ -18,4 +18,10 @@ double NormaliseAngle(double degrees)
         degrees = rest == 0.0 ? kTurn : rest;
     }
     return degrees;
+}
+
+double FacingDirection(double degrees)
+{
+    const double normal = NormaliseAngle(degrees);
+    return normal > 180 ? normal - 180 : normal + 180;
 }
