@@ -2,6 +2,8 @@
 
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
+#include "app/DxfSaveAs.h"
+#include "app/SupportMailCommand.h"
 #include "document/CBrenvikCADDoc.h"
 #include "view/wx/CBrenvikCADView.h"
 
@@ -36,7 +38,8 @@ void AddChecked(CommandRouter& router, int id, CommandRouter::Handler run, Rule 
 DocumentCommandRoutes::DocumentCommandRoutes(CommandRouter& router, CBrenvikCADDoc& doc, CBrenvikCADView& view,
                                              ViewHost& host)
     : m_commands(doc, view.Controller(), host, [&view] { return view.PointerPosition(); }),
-      m_mail(doc)
+      m_mail(doc),
+      m_parent(wxGetTopLevelParent(&view))
 {
     AddTo(router, doc);
 }
@@ -70,5 +73,7 @@ void DocumentCommandRoutes::AddTo(CommandRouter& router, CBrenvikCADDoc& doc)
     AddChecked(
         router, ID_TOGGLE_DESCRIPTION, [&c] { c.OnToggleDescription(); }, [&doc] { return doc.m_bShowDescriptions; });
 
+    router.Add(ID_DXF_SAVE_AS, [&doc, this] { DxfSaveAs(m_parent, doc); });
+    router.Add(ID_MAIL_ERRORREPORT, [&doc, this] { ShowSupportMail(m_parent, doc.GetTitle()); });
     AddEnabled(router, ID_FILE_SEND_MAIL, [this] { m_mail.Send(); }, [] { return MailDocument::IsAvailable(); });
 }

@@ -1,4 +1,4 @@
-#include "MailDocument.h"
+#include "net/MailDocument.h"
 
 #include "platform/CSubProcess.h"
 #include "platform/CodePage.h"
