@@ -1,0 +1,20 @@
+// Feeds arbitrary bytes to the alternative-descriptions reader; whatever it
+// takes must come back unchanged through a save and a new read.
+#include "catalog/AltDescriptions.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
+{
+    std::map<std::string, std::string> entries;
+    ParseAltDescriptions(std::string(reinterpret_cast<const char*>(data), size), entries);
+    std::map<std::string, std::string> again;
+    ParseAltDescriptions(FormatAltDescriptions(entries), again);
+    if (again != entries)
+        std::abort();
+    return 0;
+}

@@ -1,0 +1,580 @@
+#include "support/ccListBox.h"
+
+#include "TestList.h"
+#include "platform/RecordingCanvas.h"
+#include "support/ccLanguage.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+namespace {
+
+using testing_support::TestList;
+using testing_support::TestRecord;
+
+class FakeLink : public ccListBoxWindowLink {
+public:
+    platform::Size GetBodyClientSize() const override { return client; }
+    int GetScrollX() const override { return scrollX; }
+    int GetTopRow() const override { return topRow; }
+    void SetTopRow(int row) override { topRow = row; }
+    void LayoutChanged() override {}
+    void Invalidate() override { ++invalidations; }
+    void EnableControl(unsigned id, bool enable) override { enabled[id] = enable; }
+    void OpenEditor(const platform::Rect& cell, const std::string& text, bool multiLine) override
+    {
+        editorOpen = true;
+        editorRect = cell;
+        editorText = text;
+        editorMultiLine = multiLine;
+    }
+    std::string GetEditorText() const override { return editorText; }
+    void CloseEditor() override { editorOpen = false; }
+    void ListDestroyed() override {}
+
+    platform::Size client{300, 200};
+    int scrollX = 0;
+    int topRow = 0;
+    int invalidations = 0;
+    std::map<unsigned, bool> enabled;
+    bool editorOpen = false;
+    platform::Rect editorRect{};
+    std::string editorText;
+    bool editorMultiLine = false;
+};
+
+class ListTest : public ::testing::Test {
+protected:
+    explicit ListTest(bool grouped = false) : list(grouped) {}
+    void SetUp() override
+    {
+        list.SetWindowLink(&link);
+        list.InitColumns();
+    }
+    TestRecord* Add(std::string name, int number = 0, std::string group = {})
+    {
+        TestRecord& r = records.emplace_back();
+        r.name = std::move(name);
+        r.number = number;
+        r.group = std::move(group);
+        list.AddEntry(&r);
+        return &r;
+    }
+    std::vector<std::string> RowNames() const
+    {
+        std::vector<std::string> names;
+        for (int row = 0; row < list.GetRowCount(); ++row) {
+            const auto* r = static_cast<TestRecord*>(list.GetRowData(row));
+            names.push_back(r ? r->name : "[" + list.GetRowEntry(row)->groupValue.bstrVal + "]");
+        }
+        return names;
+    }
+    std::vector<std::string> SortKeys() const
+    {
+        std::vector<std::string> keys;
+        for (const ccListBoxColumn* c : list.GetSortColumns())
+            keys.push_back(c->title + (c->descending ? " desc" : " asc"));
+        return keys;
+    }
+
+    FakeLink link;
+    TestList list;
+    std::deque<TestRecord> records;
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(ListTest, EqualKeysKeepTheOrderOfAddingAlsoAfterResort)
+{
+    Add("c");
+    Add("a");
+    Add("b");
+    EXPECT_EQ(RowNames(), (Names{"c", "a", "b"}));
+    list.HeaderClick(3, false); // Anzahl: all equal
+    EXPECT_EQ(RowNames(), (Names{"c", "a", "b"}));
+    list.HeaderClick(3, false); // reversed direction, still all equal
+    EXPECT_EQ(RowNames(), (Names{"c", "a", "b"}));
+}
+
+TEST_F(ListTest, HeaderClicksBuildRankedSortKeys)
+{
+    Add("b", 2);
+    Add("a", 2);
+    Add("c", 1);
+    const struct {
+        int item;
+        bool ctrl;
+        std::vector<std::string> keys;
+        Names rows;
+    } steps[] = {
+        {1, false, {"Name asc"}, {"a", "b", "c"}},
+        {1, false, {"Name desc"}, {"c", "b", "a"}},
+        {3, true, {"Name desc", "Anzahl asc"}, {"c", "b", "a"}},
+        {3, false, {"Name desc", "Anzahl desc"}, {"c", "b", "a"}},
+        {2, false, {"OK asc"}, {"c", "b", "a"}},
+        {3, false, {"Anzahl desc"}, {"b", "a", "c"}},
+        {1, true, {"Anzahl desc", "Name desc"}, {"b", "a", "c"}},
+        {1, false, {"Anzahl desc", "Name asc"}, {"a", "b", "c"}},
+        {0, false, {}, {"a", "b", "c"}},
+    };
+    for (const auto& step : steps) {
+        list.HeaderClick(step.item, step.ctrl);
+        EXPECT_EQ(SortKeys(), step.keys) << "item " << step.item;
+        EXPECT_EQ(RowNames(), step.rows) << "item " << step.item;
+    }
+}
+
+TEST_F(ListTest, SortsUmlautsFoldedAndNumbersByValue)
+{
+    Add("Affe", 10);
+    Add("\xC4pfel", 9);
+    Add("Adler", 100);
+    list.HeaderClick(1, false);
+    EXPECT_EQ(RowNames(), (Names{"Adler", "\xC4pfel", "Affe"}));
+    list.HeaderClick(3, false);
+    EXPECT_EQ(RowNames(), (Names{"\xC4pfel", "Affe", "Adler"}));
+}
+
+TEST_F(ListTest, NoValueSortsFirstAscendingAndLastDescending)
+{
+    Add("none");
+    TestRecord* minus = Add("minus");
+    minus->optional = -5.0;
+    TestRecord* zero = Add("zero");
+    zero->optional = 0.0;
+    list.HeaderClick(4, false);
+    EXPECT_EQ(RowNames(), (Names{"none", "minus", "zero"}));
+    list.HeaderClick(4, false);
+    EXPECT_EQ(RowNames(), (Names{"zero", "minus", "none"}));
+}
+
+TEST_F(ListTest, SelectionFollowsClicksCtrlShiftAndKeys)
+{
+    for (const char* name : {"0", "1", "2", "3", "4", "5"})
+        Add(name);
+    const auto selected = [this] {
+        std::string rows;
+        for (int row = 0; row < list.GetRowCount(); ++row)
+            rows += list.IsRowSelected(row) ? '#' : '.';
+        return rows;
+    };
+    const struct {
+        const char* action;
+        std::function<bool()> act;
+        const char* rows;
+        int caret;
+    } steps[] = {
+        {"click 1", [&] { return list.ClickRow(1, false, false); }, ".#....", 1},
+        {"shift 3", [&] { return list.ClickRow(3, false, true); }, ".###..", 3},
+        {"ctrl 5", [&] { return list.ClickRow(5, true, false); }, ".###.#", 5},
+        {"ctrl 2", [&] { return list.ClickRow(2, true, false); }, ".#.#.#", 2},
+        {"ctrl shift 0", [&] { return list.ClickRow(0, true, true); }, "####.#", 0},
+        {"down", [&] { return list.NavigateKey(ccListKey::Down, false, 3); }, ".#....", 1},
+        {"shift page down", [&] { return list.NavigateKey(ccListKey::PageDown, true, 3); }, ".###..", 3},
+        {"shift end", [&] { return list.NavigateKey(ccListKey::End, true, 3); }, ".#####", 5},
+        {"home", [&] { return list.NavigateKey(ccListKey::Home, false, 3); }, "#.....", 0},
+        {"up at top", [&] { return list.NavigateKey(ccListKey::Up, false, 3); }, "#.....", 0},
+        {"drag to 2", [&] { return list.DragToRow(2); }, "###...", 2},
+    };
+    for (const auto& step : steps) {
+        step.act();
+        EXPECT_EQ(selected(), step.rows) << step.action;
+        EXPECT_EQ(list.GetCaret(), step.caret) << step.action;
+    }
+    EXPECT_EQ(list.selectionChanges, 0); // the window reports user changes
+}
+
+TEST_F(ListTest, SelectingFromCodeIsSilentAndGivesTheSelectedData)
+{
+    TestRecord* a = Add("a");
+    TestRecord* b = Add("b");
+    list.AddEnableOnSelection(77);
+    list.AddEnableOnOneSelected(78);
+    list.AddEnableIfNotFirst(79);
+    list.AddEnableIfNotLast(80);
+    EXPECT_TRUE(list.SelectEntry(b, true));
+    EXPECT_EQ(list.GetSelectedEntryData(), b);
+    EXPECT_EQ(link.enabled, (std::map<unsigned, bool>{{77, true}, {78, true}, {79, true}, {80, false}}));
+    list.SelectRow(0, true);
+    EXPECT_EQ(list.GetSelectedEntryData(), nullptr);
+    std::vector<void*> both;
+    list.GetSelectedEntries(both);
+    EXPECT_EQ(both, (std::vector<void*>{a, b}));
+    EXPECT_EQ(link.enabled, (std::map<unsigned, bool>{{77, true}, {78, false}, {79, false}, {80, false}}));
+    EXPECT_EQ(list.selectionChanges, 0);
+    list.RemoveEntry(a);
+    list.RemoveEntry(b);
+    EXPECT_FALSE(link.enabled[77]);
+}
+
+TEST(ccDependentRuleTest, EnablesBySelectionCountAndRow)
+{
+    using R = ccDependentRule;
+    const struct {
+        R rule;
+        int selected;
+        int row;
+        bool enabled;
+    } cases[] = {
+        {R::AnySelected, 0, -1, false}, {R::AnySelected, 2, 0, true},  {R::OneSelected, 1, 0, true},
+        {R::OneSelected, 2, 0, false},  {R::NotFirst, 1, 0, false},    {R::NotFirst, 1, 1, true},
+        {R::NotLast, 1, 4, false},      {R::NotLast, 1, 3, true},      {R::NotLast, 2, 0, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ccDependentControlEnabled(c.rule, c.selected, c.row, 5), c.enabled);
+}
+
+TEST(ccFitColumnsTest, StretchesSqueezesAndNeverDividesByZero)
+{
+    const struct {
+        std::vector<int> widths;
+        int from;
+        int client;
+        std::vector<int> expected;
+    } cases[] = {
+        {{100, 50}, -1, 300, {200, 100}},
+        {{100, 50, 50}, 0, 300, {100, 100, 100}},     // first column kept after its border drag
+        {{100, 50}, 1, 300, {200, 100}},              // the last index fixes nothing
+        {{100, 100, 100}, -1, 12, {5, 5, 5}},         // squeezed below 6
+        {{0, 0, 0}, -1, 100, {5, 5, 90}},             // nothing to share out
+        {{300, 10, 10}, 0, 200, {193, 5, 5}},         // fixed part too wide: fitted again as a whole
+        {{}, -1, 100, {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<int> widths = c.widths;
+        ccFitColumnWidths(widths, c.from, c.client);
+        EXPECT_EQ(widths, c.expected);
+    }
+}
+
+TEST_F(ListTest, AutoFitFillsTheClientWidthAndRefusesTheLastBorder)
+{
+    list.SetAutoFitColumns(true);
+    list.FitColumns(-1);
+    EXPECT_EQ(list.GetTotalWidth(), 300);
+    EXPECT_FALSE(list.CanResizeHeaderItem(0));
+    EXPECT_FALSE(list.CanResizeHeaderItem(4));
+    EXPECT_TRUE(list.CanResizeHeaderItem(3));
+    list.HeaderItemResized(1, 150);
+    EXPECT_EQ(list.GetDisplayedColumns()[0]->width, 150);
+    EXPECT_EQ(list.GetTotalWidth(), 300);
+    EXPECT_EQ(list.widthChanges, (std::vector<std::pair<unsigned, int>>{{TestList::kName, 150}}));
+}
+
+TEST_F(ListTest, HeaderAndColumnHitsFollowTheScrolling)
+{
+    EXPECT_EQ(list.HeaderItemRights(), (std::vector<int>{0, 100, 130, 190, 250}));
+    EXPECT_EQ(list.ColumnAt(99, 0), 0);
+    EXPECT_EQ(list.ColumnAt(100, 0), 1);
+    EXPECT_EQ(list.ColumnAt(0, 100), 1);
+    EXPECT_EQ(list.ColumnAt(250, 0), -1);
+    TestRecord* a = Add("a");
+    link.scrollX = 20;
+    std::optional<platform::Rect> cell;
+    EXPECT_TRUE(list.GetCellRect(TestList::kNumber, a, cell));
+    EXPECT_EQ(cell, (platform::Rect{110, 0, 170, 19}));
+    EXPECT_TRUE(list.GetCellRect(TestList::kGroup, a, cell));
+    EXPECT_FALSE(cell);
+    TestRecord unknown;
+    EXPECT_FALSE(list.GetCellRect(TestList::kName, &unknown, cell));
+}
+
+class GroupedListTest : public ListTest {
+protected:
+    GroupedListTest() : ListTest(true) {}
+};
+
+TEST_F(GroupedListTest, GroupsStartCollapsedAndOpenOnDemand)
+{
+    EXPECT_EQ(list.GetIndentWidth(), 19);
+    TestRecord& a = records.emplace_back(TestRecord{"a", 0, 0, false, "Rohr"});
+    EXPECT_EQ(list.AddEntry(&a), -1);
+    EXPECT_EQ(RowNames(), (Names{"[Rohr]"}));
+    EXPECT_FALSE(list.RemoveEntry(&a)); // hidden entries are not found
+    EXPECT_TRUE(list.HasEntry(&a));
+    list.Resort(true); // a single group opens
+    EXPECT_EQ(RowNames(), (Names{"[Rohr]", "a"}));
+    TestRecord* b = Add("b", 0, "Bogen");
+    Add("c", 0, "Rohr");
+    EXPECT_EQ(RowNames(), (Names{"[Bogen]", "[Rohr]", "a", "c"}));
+    list.ExpandGroup(list.GetRowEntry(0), true);
+    EXPECT_EQ(RowNames(), (Names{"[Bogen]", "b", "[Rohr]", "a", "c"}));
+    EXPECT_TRUE(list.IsRowSelected(0));
+    list.ExpandGroup(list.GetRowEntry(2), false);
+    EXPECT_EQ(RowNames(), (Names{"[Bogen]", "b", "[Rohr]"}));
+    EXPECT_EQ(list.GetCaret(), 2);
+    EXPECT_TRUE(list.RemoveEntry(b)); // its group goes with it
+    EXPECT_EQ(RowNames(), (Names{"[Rohr]"}));
+    list.HeaderClick(1, false);
+    EXPECT_EQ(RowNames(), (Names{"[Rohr]", "a", "c"}));
+}
+
+TEST_F(GroupedListTest, GroupRowsShowTitleValueAndCount)
+{
+    g_LanguageTable = {{"LISTBOX_GROUP_EMPTY", "(leer)"}, {"LISTBOX_GROUP_ELEMENT", "Teil"},
+                       {"LISTBOX_GROUP_ELEMENTS", "Teile"}};
+    Add("a", 0, "Rohr");
+    Add("b", 0, "Rohr");
+    Add("c", 0, "");
+    platform::RecordingCanvas canvas;
+    const auto groupText = [&](int row) {
+        canvas.ClearRecords();
+        list.DrawItem(canvas, row, {0, 0, 300, 19}, false, true);
+        for (const auto& r : canvas.Records()) {
+            if (r.op == platform::RecordingCanvas::Op::Text)
+                return r.text.text;
+        }
+        return std::string();
+    };
+    EXPECT_EQ(groupText(0), "Gruppe: (leer) (1 Teil)"); // empty values sort first
+    EXPECT_EQ(groupText(1), "Gruppe: Rohr (2 Teile)");
+    g_LanguageTable.clear();
+}
+
+TEST_F(ListTest, CsvWritesEveryEntryQuotedWithCrLf)
+{
+    Add("Rohr \"DN 100\"; lang", 3);
+    TestRecord* b = Add("zwei\nZeilen \xE4\x80", -7);
+    b->ticked = true;
+    b->optional = 1.5;
+    const std::string expected = "\"Rohr \"\"DN 100\"\"; lang\";\"0\";\"3\";\"\"\r\n"
+                                 "\"zwei\xB6 Zeilen \xE4\x80\";\"1\";\"-7\";\"1.50\"\r\n";
+    EXPECT_EQ(list.GetCsvText(), expected);
+    std::ifstream file(BRENVIK_SOURCE_DIR "/tests/fixtures/list/expected.csv", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), expected);
+}
+
+TEST_F(GroupedListTest, CsvIncludesCollapsedGroupsButNoGroupRows)
+{
+    Add("a", 1, "X");
+    Add("b", 2, "Y");
+    EXPECT_EQ(list.GetRowCount(), 2);
+    EXPECT_EQ(list.GetCsvText(), "\"a\";\"0\";\"1\";\"\"\r\n\"b\";\"0\";\"2\";\"\"\r\n");
+}
+
+TEST_F(ListTest, TabOrderWalksEditableCellsRowByRow)
+{
+    Add("a");
+    Add("b");
+    int row = 0;
+    int index = 0;
+    const struct {
+        int row;
+        int index;
+        bool backward;
+        bool found;
+        int nextRow;
+        int nextIndex;
+    } cases[] = {
+        {0, 0, false, true, 0, 2}, {0, 2, false, true, 1, 0}, {1, 2, false, false, 0, 0},
+        {1, 0, true, true, 0, 2},  {0, 0, true, false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(list.FindEditableCell(c.row, c.index, c.backward, row, index), c.found);
+        if (c.found) {
+            EXPECT_EQ(row, c.nextRow);
+            EXPECT_EQ(index, c.nextIndex);
+        }
+    }
+}
+
+TEST_F(ListTest, EditingCommitsOnTabAndEndButNeverOnCancel)
+{
+    TestRecord* a = Add("a", 1);
+    TestRecord* b = Add("b", 2);
+    list.BeginEdit(TestList::kName, a);
+    ASSERT_TRUE(link.editorOpen);
+    EXPECT_EQ(link.editorText, "a");
+    EXPECT_EQ(link.editorRect, (platform::Rect{0, 0, 100, 19}));
+    link.editorText = "A";
+    list.EditNextCell(false); // commits, opens the number
+    EXPECT_EQ(a->name, "A");
+    EXPECT_EQ(link.editorText, "1");
+    list.EditNextCell(false);
+    EXPECT_EQ(link.editorText, "b");
+    list.EditNextCell(false);
+    link.editorText = "22";
+    list.EditNextCell(false); // last cell: nothing happens
+    EXPECT_TRUE(list.IsEditing());
+    list.CancelEdit();
+    EXPECT_EQ(b->number, 2);
+    EXPECT_FALSE(link.editorOpen);
+    list.BeginEdit(TestList::kNumber, b);
+    link.editorText = "5";
+    list.EndEdit();
+    EXPECT_EQ(b->number, 5);
+    EXPECT_EQ(list.commits.size(), 4u);
+}
+
+TEST_F(ListTest, RemovingTheEditedEntryCancelsTheEditor)
+{
+    TestRecord* a = Add("a");
+    list.BeginEdit(TestList::kName, a);
+    list.RemoveEntry(a);
+    EXPECT_FALSE(link.editorOpen);
+    list.EndEdit();
+    EXPECT_TRUE(list.commits.empty());
+}
+
+TEST_F(ListTest, MultiLineEditorCoversTheListAndAtLeastOneRow)
+{
+    TestList multi(false, true);
+    multi.SetWindowLink(&link);
+    multi.InitColumns();
+    TestRecord r;
+    r.name = "a";
+    for (int i = 0; i < 12; ++i)
+        multi.AddEntry(new TestRecord(r));
+    void* last = multi.GetRowData(11);
+    multi.BeginEdit(TestList::kName, multi.GetRowData(0));
+    EXPECT_EQ(link.editorRect, (platform::Rect{30, 0, 300, 180}));
+    link.client = {300, 100};
+    multi.BeginEdit(TestList::kName, last); // row 11 lies below the client bottom
+    EXPECT_EQ(link.editorRect, (platform::Rect{30, 209, 300, 228}));
+    multi.CancelEdit();
+    for (int i = 0; i < 12; ++i)
+        delete static_cast<TestRecord*>(multi.GetRowData(i));
+}
+
+TEST_F(ListTest, RowDrawingUsesShadingBoldGridAndTextColours)
+{
+    TestRecord* a = Add("a");
+    a->shaded = true;
+    a->bold = true;
+    a->red = true;
+    Add("b");
+    list.SelectRow(1, true);
+    platform::RecordingCanvas canvas;
+    const auto fills = [&] {
+        std::vector<platform::Color> colors;
+        for (const auto& r : canvas.Records()) {
+            if (r.op == platform::RecordingCanvas::Op::FillRect)
+                colors.push_back(r.color);
+        }
+        return colors;
+    };
+    list.DrawItem(canvas, 0, {0, 0, 300, 19}, false, true);
+    EXPECT_EQ(fills()[0], platform::Rgb(229, 229, 229)); // shaded window
+    EXPECT_EQ(fills()[1], platform::Rgb(255, 255, 255)); // right of the columns
+    bool boldRedText = false;
+    bool gridPen = false;
+    for (const auto& r : canvas.Records()) {
+        if (r.op == platform::RecordingCanvas::Op::Text && r.text.text == "a")
+            boldRedText = r.state.font.weight == 700 && r.state.textColor == platform::Rgb(220, 0, 0);
+        if (r.op == platform::RecordingCanvas::Op::Line && r.state.pen.color == platform::Rgb(229, 229, 229))
+            gridPen = true;
+    }
+    EXPECT_TRUE(boldRedText);
+    EXPECT_TRUE(gridPen);
+
+    canvas.ClearRecords();
+    list.DrawItem(canvas, 1, {0, 0, 300, 19}, true, true);
+    EXPECT_EQ(fills()[0], g_listColors.highlight);
+    EXPECT_EQ(canvas.Records().back().op, platform::RecordingCanvas::Op::FocusRect);
+
+    canvas.ClearRecords();
+    list.DrawItem(canvas, 1, {0, 0, 300, 19}, false, false);
+    EXPECT_EQ(fills()[0], g_listColors.window);
+    for (const auto& r : canvas.Records()) {
+        if (r.op == platform::RecordingCanvas::Op::Text) {
+            EXPECT_EQ(r.state.textColor, g_listColors.grayText);
+        }
+    }
+}
+
+TEST_F(ListTest, CheckColumnDrawsAFramedSquareCrossedWhenTicked)
+{
+    TestRecord* a = Add("a");
+    platform::RecordingCanvas canvas;
+    const auto checkBox = [&] {
+        std::vector<platform::RecordingCanvas::Record> box;
+        for (const auto& r : canvas.Records()) {
+            if ((r.op == platform::RecordingCanvas::Op::Rectangle) ||
+                (r.op == platform::RecordingCanvas::Op::Line && r.points[0].x >= 106 && r.points[0].x < 124 &&
+                 r.points[0].y != 18 && r.points[1].y != 18))
+                box.push_back(r);
+        }
+        return box;
+    };
+    list.DrawItem(canvas, 0, {0, 0, 300, 19}, false, true);
+    auto box = checkBox();
+    ASSERT_EQ(box.size(), 1u);
+    // Cell 100..130 less 6 and 2 pixels: 106..124 x 2..17, a 15-pixel square shrunk by 1.
+    EXPECT_EQ(box[0].rect, (platform::Rect{108, 3, 121, 16}));
+    a->ticked = true;
+    canvas.ClearRecords();
+    list.DrawItem(canvas, 0, {0, 0, 300, 19}, false, true);
+    EXPECT_EQ(checkBox().size(), 3u);
+}
+
+TEST_F(ListTest, HeaderArrowsShrinkWithTheKeyRank)
+{
+    list.HeaderClick(1, false);
+    list.HeaderClick(3, true);
+    list.HeaderClick(3, false); // second key descending
+    platform::RecordingCanvas canvas;
+    list.DrawHeader(canvas, {0, 0, 400, 19}, 0);
+    std::vector<std::vector<platform::Point>> lines;
+    for (const auto& r : canvas.Records()) {
+        if (r.op == platform::RecordingCanvas::Op::Line)
+            lines.push_back(r.points);
+    }
+    // Name (0..100): arrow square 81..100 inset 4: ascending, flat side on top.
+    // Anzahl (130..190): square 171..190 inset 5: descending, flat side below.
+    const std::vector<std::vector<platform::Point>> expected = {
+        {{96, 4}, {85, 4}}, {{85, 4}, {90, 15}}, {{90, 15}, {96, 4}},
+        {{176, 14}, {180, 5}}, {{180, 5}, {185, 14}}, {{185, 14}, {176, 14}},
+    };
+    EXPECT_EQ(lines, expected);
+}
+
+TEST_F(ListTest, NarrowHeaderItemsHaveNoArrow)
+{
+    list.HeaderClick(2, false); // OK is 30 wide, narrower than 2 x 19
+    platform::RecordingCanvas canvas;
+    list.DrawHeader(canvas, {0, 0, 400, 19}, 0);
+    for (const auto& r : canvas.Records())
+        EXPECT_NE(r.op, platform::RecordingCanvas::Op::Line);
+}
+
+TEST_F(ListTest, RedrawQueueRedrawsShownEntriesOnce)
+{
+    TestRecord* a = Add("a");
+    TestRecord gone;
+    list.QueueRedraw(a);
+    list.QueueRedraw(a);
+    list.QueueRedraw(&gone);
+    link.invalidations = 0;
+    list.DrainRedrawQueue();
+    EXPECT_EQ(link.invalidations, 1);
+    list.DrainRedrawQueue();
+    EXPECT_EQ(link.invalidations, 1);
+}
+
+TEST_F(ListTest, GroupDateTextsByDayMonthYear)
+{
+    g_LanguageTable = {{"MONTH_MARCH", "M\xE4rz"}};
+    ccListBoxColumn column;
+    column.dataType = 80;
+    const ccVariant date = ccVariant::FromDate(45356.5); // 5 March 2024 12:00
+    const struct {
+        int grouping;
+        bool groupRow;
+        const char* text;
+    } cases[] = {
+        {0, true, "05.03.2024 12:00"}, {100, true, "05.03.2024"}, {110, true, "M\xE4rz 2024"},
+        {120, true, "2024"},           {120, false, "05.03.2024 12:00"},
+    };
+    for (const auto& c : cases) {
+        column.dateGrouping = c.grouping;
+        EXPECT_EQ(list.GetCellText(column, date, c.groupRow), c.text);
+    }
+    g_LanguageTable.clear();
+}
+
+} // namespace
