@@ -3,7 +3,7 @@
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
 #include "app/DxfSaveAs.h"
-#include "app/SupportMailCommand.h"
+#include "app/MailCommands.h"
 #include "document/CBrenvikCADDoc.h"
 #include "view/wx/CBrenvikCADView.h"
 
@@ -74,6 +74,7 @@ void DocumentCommandRoutes::AddTo(CommandRouter& router, CBrenvikCADDoc& doc)
         router, ID_TOGGLE_DESCRIPTION, [&c] { c.OnToggleDescription(); }, [&doc] { return doc.m_bShowDescriptions; });
 
     router.Add(ID_DXF_SAVE_AS, [&doc, this] { DxfSaveAs(m_parent, doc); });
+    router.Add(ID_MAIL_INQUIRY, [&doc, this] { ShowInquiryMail(m_parent, doc); });
     router.Add(ID_MAIL_ERRORREPORT, [&doc, this] { ShowSupportMail(m_parent, doc.GetTitle()); });
     AddEnabled(router, ID_FILE_SEND_MAIL, [this] { m_mail.Send(); }, [] { return MailDocument::IsAvailable(); });
 }

@@ -2,9 +2,9 @@
 // The drawing's commands on the main window's command route: the document
 // commands of the view (clipboard, delete, text size and properties, zoom,
 // modes, display switches), undo, redo, zoom to fit and the project
-// properties of the document, "Save as DXF", the error report mail and
-// "File Send Mail". The print properties, combination print and the inquiry
-// mail have no handler yet, so the router keeps them disabled.
+// properties of the document, "Save as DXF", the inquiry and error report
+// mails and "File Send Mail". The print properties and combination print
+// have no handler yet, so the router keeps them disabled.
 //
 // A command runs only while its update rule enables it, as the ribbon shows
 // it: a key such as Ctrl+V with an empty clipboard does nothing.

@@ -4,13 +4,13 @@
 
 #include "DocumentFixtures.h"
 #include "GermanLocale.h"
+#include "FileText.h"
 #include "TempFolder.h"
 
 #include "document/DxfExport.h"
 
 #include "catalog/CCadObjectArticle.h"
 #include "platform/CSubProcess.h"
-#include "platform/FileBytes.h"
 
 #include <gmock/gmock.h>
 
@@ -88,9 +88,7 @@ TEST_F(DxfExportTest, AnEmptyDrawingIsTheBareSection)
                 ElementsAre("0", "SECTION", "2", "ENTITIES", "0", "ENDSEC", "0", "EOF"));
     const TempFolder folder;
     ASSERT_TRUE(DxfExport::SaveDxf(doc, folder / "empty.dxf"));
-    std::vector<uint8_t> bytes;
-    ASSERT_TRUE(platform::ReadFileBytes(folder / "empty.dxf", bytes));
-    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n");
+    EXPECT_EQ(testing_support::FileText(folder / "empty.dxf"), "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n");
 }
 
 // Lines spanning 200 x 100 in a 400 x 100 symbol: x is scaled by 2; the

@@ -1,27 +1,21 @@
 // The mail settings file: the password only ever stored protected, files
 // only the user can read, older plain passwords taken over, the port.
 
+#include "FileText.h"
 #include "TempFolder.h"
 
 #include "net/MailSettings.h"
 #include "net/SmtpClient.h"
-#include "platform/FileBytes.h"
 #include "support/PrivateProfile.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+using testing_support::FileText;
 using testing_support::TempFolder;
 
 namespace {
-
-std::string FileText(const std::string& path)
-{
-    std::vector<uint8_t> bytes;
-    EXPECT_TRUE(platform::ReadFileBytes(path, bytes)) << path;
-    return std::string(bytes.begin(), bytes.end());
-}
 
 mode_t Permissions(const std::string& path)
 {
