@@ -15,6 +15,7 @@ packages=(
   xvfb xauth x11-utils fonts-liberation locales libglib2.0-bin
   # test servers and readers of our outputs
   python3 python3-aiosmtpd python3-pyftpdlib python3-ezdxf poppler-utils
+  python3-openssl openssl
 )
 
 as_root() {

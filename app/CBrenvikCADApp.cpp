@@ -15,6 +15,8 @@
 #include "app/ShellRegistration.h"
 #include "app/SingleInstance.h"
 #include "app/StartLanguage.h"
+#include "net/CUpdateTools.h"
+#include "net/UpdateCheck.h"
 #include "catalog/CatalogueDatabase.h"
 #include "dialogs/CDlgChooseLanguage.h"
 #include "dialogs/CDlgOptionen.h"
@@ -76,6 +78,10 @@ bool CBrenvikCADApp::OnInit()
     }
 
     m_profile = OpenProfile();
+    CQVFTP::Options ftpOptions;
+    ftpOptions.stop = &m_updateCheck.StopFlag();
+    m_updateTools = std::make_shared<const CUpdateTools>(net::ReadUpdateAccount(OpenInstallationSettings()),
+                                                         m_profile.Path(), ftpOptions);
     const StartLanguage language = SelectStartLanguage(OpenInstallationSettings(), PrivateProfile(GetUserIniPath()),
                                                        m_profile, commandLine.language);
     g_strLanguage = language.code;
@@ -121,6 +127,7 @@ int CBrenvikCADApp::OnRun()
 
 int CBrenvikCADApp::OnExit()
 {
+    m_updateCheck.Stop();
     FreeLibraryDatabase();
     ccReleaseDialogFont();
     if (m_installedUi)
@@ -141,7 +148,8 @@ bool CBrenvikCADApp::ProcessShellCommand(const std::string& fileToOpen)
 // starts the view's start-up timer, which ends the start-up.
 void CBrenvikCADApp::CreateDrawingView()
 {
-    m_viewHost = std::make_unique<ProgramViewHost>(*m_frame, [this] { m_startupPhase = false; });
+    m_viewHost = std::make_unique<ProgramViewHost>(
+        *m_frame, [this] { m_startupPhase = false; }, [this] { CheckForUpdate(); });
     wxWindow* area = m_frame->ClientArea();
     m_view = new CBrenvikCADView(area, m_document->Drawing(), *m_viewHost);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -207,10 +215,31 @@ std::string CBrenvikCADApp::GetVersionString() const
     return info.GetProductVersion("040704b0", "%s", true, false);
 }
 
+void CBrenvikCADApp::CheckForUpdate()
+{
+    m_updateCheck.Start(
+        [tools = m_updateTools, version = GetVersionString()] {
+            return net::RunUpdateCheck(*tools, net::DefaultUpdatePlaces(), version);
+        },
+        [this](bool newer) { CallAfter([this, newer] { AnnounceUpdate(newer); }); });
+}
+
+void CBrenvikCADApp::AnnounceUpdate(bool newer)
+{
+    // A notice once given stays for the run.
+    if (newer)
+        m_updateAvailable = true;
+    if (m_frame)
+        m_frame->UpdateCaptionBar();
+}
+
 void CBrenvikCADApp::RunUpdater()
 {
-    // The update check (downloading and verifying the updater) comes with
-    // the update tools; until then no update is ever announced.
+    // A starting updater that fails is not reported, as the shell would
+    // not; one that no longer matches its checksum is refused.
+    if (net::StartUpdater(net::DefaultUpdatePlaces(), ExecutablePath()) == net::UpdaterStart::Refused)
+        platform::Ui().MessageBox(ccGetLngText("LID_MSG_UPDATER_REFUSED"), platform::UiButtons::Ok,
+                                  platform::UiIcon::Warning);
 }
 
 void CBrenvikCADApp::OnAppAbout()

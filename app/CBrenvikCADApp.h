@@ -13,6 +13,7 @@
 // when it cannot be opened).
 
 #include "app/FrameHost.h"
+#include "net/BackgroundUpdateCheck.h"
 #include "platform/wx/WxUi.h"
 #include "support/PrivateProfile.h"
 
@@ -22,6 +23,7 @@
 #include <wx/app.h>
 
 class CBrenvikCADView;
+class CUpdateTools;
 class CMainFrame;
 class DocumentCommandRoutes;
 class ProgramDocument;
@@ -46,6 +48,11 @@ public:
     // without a version block.
     std::string GetVersionString() const;
 
+    // Starts the update check in the background, unless one still runs; a
+    // newer version found sets the update notice and updates the caption
+    // bar. The window stays usable meanwhile.
+    void CheckForUpdate();
+
     // True from the start until the start-up is over; while it is set, a new
     // document does not open the project properties by itself.
     bool IsStartupPhase() const { return m_startupPhase; }
@@ -63,6 +70,7 @@ private:
     void OnOnlineHandbuch();
     void OnAppLanguage();
     void OnAppSettings();
+    void AnnounceUpdate(bool newer);
 
     platform::WxUi m_ui;
     bool m_installedUi = false;
@@ -75,6 +83,9 @@ private:
     CMainFrame* m_frame = nullptr;
     CBrenvikCADView* m_view = nullptr;  // a child of the frame
     bool m_updateAvailable = false;
+    std::shared_ptr<const CUpdateTools> m_updateTools;
+    // Stopped in OnExit: no result arrives after that.
+    net::BackgroundUpdateCheck m_updateCheck;
     bool m_startupPhase = true;
     // Set when the start ends without a main loop (another instance runs).
     std::optional<int> m_exitWithoutRunning;

@@ -160,9 +160,9 @@ void CMainFrame::RestoreWorkspace()
     // A saved layout carries the captions of the language it was saved in.
     m_dock.GetPane(m_cataloguePane).Caption(LanguageText("LID_RIB_WINDOW_OBJECTS"));
     if (m_profile.GetInt(kWorkspaceSection, kPartsPaneKey, 1) == 0)
-        TogglePane(ID_VIEW_PARTS);
+        TogglePane(Pane::Parts);
     if (m_profile.GetInt(kWorkspaceSection, kConnectionsPaneKey, 1) == 0)
-        TogglePane(ID_VIEW_CONNECTIONS);
+        TogglePane(Pane::Connections);
     m_dock.GetPane(m_listsNotebook).Show(m_listsNotebook->GetPageCount() > 0);
     m_dock.Update();
 }
@@ -170,8 +170,8 @@ void CMainFrame::RestoreWorkspace()
 void CMainFrame::SaveWorkspace() const
 {
     m_profile.WriteString(kWorkspaceSection, kLayoutKey, m_dock.SavePerspective().utf8_string());
-    m_profile.WriteString(kWorkspaceSection, kPartsPaneKey, IsPaneVisible(ID_VIEW_PARTS) ? "1" : "0");
-    m_profile.WriteString(kWorkspaceSection, kConnectionsPaneKey, IsPaneVisible(ID_VIEW_CONNECTIONS) ? "1" : "0");
+    m_profile.WriteString(kWorkspaceSection, kPartsPaneKey, IsPaneVisible(Pane::Parts) ? "1" : "0");
+    m_profile.WriteString(kWorkspaceSection, kConnectionsPaneKey, IsPaneVisible(Pane::Connections) ? "1" : "0");
 }
 
 void CMainFrame::AddFrameCommands()
@@ -180,9 +180,10 @@ void CMainFrame::AddFrameCommands()
         m_commands.Add(
             look, [this, look] { OnApplicationLook(look); },
             [this, look](wxUpdateUIEvent& event) { event.Check(m_applicationLook == look); });
-    for (const int pane : {ID_VIEW_SHAPES, ID_VIEW_PARTS, ID_VIEW_CONNECTIONS})
+    for (const auto& [id, pane] :
+         {std::pair{ID_VIEW_SHAPES, Pane::Shapes}, {ID_VIEW_PARTS, Pane::Parts}, {ID_VIEW_CONNECTIONS, Pane::Connections}})
         m_commands.Add(
-            pane, [this, pane] { TogglePane(pane); },
+            id, [this, pane] { TogglePane(pane); },
             [this, pane](wxUpdateUIEvent& event) { event.Check(IsPaneVisible(pane)); });
     m_commands.Add(
         ID_VIEW_CAPTION_BAR,
@@ -235,26 +236,26 @@ void CMainFrame::OnApplicationLook(int lookId)
     m_profile.WriteString(kWorkspaceSection, "ApplicationLook", ccLongToString(lookId));
 }
 
-bool CMainFrame::IsPaneVisible(int paneId) const
+bool CMainFrame::IsPaneVisible(Pane pane) const
 {
-    if (paneId == ID_VIEW_SHAPES)
+    if (pane == Pane::Shapes)
         return m_dock.GetPane(m_cataloguePane).IsShown();
-    wxPanel* page = paneId == ID_VIEW_PARTS ? m_partsPane : m_connectionsPane;
+    wxPanel* page = pane == Pane::Parts ? m_partsPane : m_connectionsPane;
     return m_listsNotebook->GetPageIndex(page) != wxNOT_FOUND &&
            m_dock.GetPane(m_listsNotebook).IsShown();
 }
 
-void CMainFrame::TogglePane(int paneId)
+void CMainFrame::TogglePane(Pane pane)
 {
-    if (paneId == ID_VIEW_SHAPES) {
-        wxAuiPaneInfo& pane = m_dock.GetPane(m_cataloguePane);
-        pane.Show(!pane.IsShown());
+    if (pane == Pane::Shapes) {
+        wxAuiPaneInfo& info = m_dock.GetPane(m_cataloguePane);
+        info.Show(!info.IsShown());
         m_dock.Update();
-        if (pane.IsShown())
+        if (info.IsShown())
             m_cataloguePane->SetFocus();
         return;
     }
-    const bool parts = paneId == ID_VIEW_PARTS;
+    const bool parts = pane == Pane::Parts;
     wxPanel* page = parts ? m_partsPane : m_connectionsPane;
     const int index = m_listsNotebook->GetPageIndex(page);
     if (index != wxNOT_FOUND) {
@@ -269,10 +270,7 @@ void CMainFrame::TogglePane(int paneId)
     }
     m_dock.GetPane(m_listsNotebook).Show(m_listsNotebook->GetPageCount() > 0);
     m_dock.Update();
-    if (parts)
-        m_document.SetPartsPaneVisible(IsPaneVisible(paneId));
-    else
-        m_document.SetConnectionsPaneVisible(IsPaneVisible(paneId));
+    m_document.SetPaneVisible(pane, IsPaneVisible(pane));
 }
 
 void CMainFrame::OnStartUpdate()

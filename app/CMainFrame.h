@@ -13,6 +13,7 @@
 // closes.
 
 #include "app/CommandRouter.h"
+#include "document/Pane.h"
 #include "support/PrivateProfile.h"
 
 #include <memory>
@@ -63,9 +64,8 @@ public:
     void OnApplicationLook(int lookId);
     int ApplicationLook() const { return m_applicationLook; }
 
-    // The pane of ID_VIEW_SHAPES, ID_VIEW_PARTS or ID_VIEW_CONNECTIONS is
-    // shown (for parts and connections: its tab is present).
-    bool IsPaneVisible(int paneId) const;
+    // The pane is shown (for parts and connections: its tab is present).
+    bool IsPaneVisible(Pane pane) const;
 
     // The application menu ("Datei"): the file commands, the print commands,
     // the recent files, options, language and exit. The caller owns it.
@@ -81,7 +81,7 @@ private:
     void SaveWorkspace() const;
     void AddFrameCommands();
 
-    void TogglePane(int paneId);
+    void TogglePane(Pane pane);
     void OnStartUpdate();
     void ShowApplicationMenu();
 

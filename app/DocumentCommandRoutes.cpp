@@ -65,13 +65,13 @@ void DocumentCommandRoutes::AddTo(CommandRouter& router, CBrenvikCADDoc& doc)
     AddChecked(router, ID_ZOOM_WINDOW, [&c] { c.OnZoomWindow(); }, [&doc] { return doc.m_bZoomWindowMode; });
     router.Add(ID_VIEW_RECT_TO_CLIPBOARD, [&c] { c.OnViewRectToClipboard(); });
     AddChecked(router, ID_MODE_BEMASSUNG, [&c] { c.OnModeBemassung(); }, [&doc] { return doc.m_bDimensionMode; });
-    AddChecked(router, ID_TOGGLE_NR, [&c] { c.OnToggleNr(); }, [&doc] { return doc.m_bShowNumbers; });
-    AddChecked(router, ID_TOGGLE_INFOBOXES, [&c] { c.OnToggleInfoboxes(); }, [&doc] { return doc.m_bShowInfoBoxes; });
+    AddChecked(router, ID_TOGGLE_NR, [&doc] { doc.ToggleShowNumbers(); }, [&doc] { return doc.m_bShowNumbers; });
+    AddChecked(router, ID_TOGGLE_INFOBOXES, [&doc] { doc.ToggleShowInfoBoxes(); }, [&doc] { return doc.m_bShowInfoBoxes; });
     AddChecked(
-        router, ID_TOGGLE_CONNECTIONSPOINTS, [&c] { c.OnToggleConnectionspoints(); },
+        router, ID_TOGGLE_CONNECTIONSPOINTS, [&doc] { doc.ToggleShowConnectionPoints(); },
         [&doc] { return doc.m_bShowConnectionPoints; });
     AddChecked(
-        router, ID_TOGGLE_DESCRIPTION, [&c] { c.OnToggleDescription(); }, [&doc] { return doc.m_bShowDescriptions; });
+        router, ID_TOGGLE_DESCRIPTION, [&doc] { doc.ToggleShowDescriptions(); }, [&doc] { return doc.m_bShowDescriptions; });
 
     router.Add(ID_DXF_SAVE_AS, [&doc, this] { DxfSaveAs(m_parent, doc); });
     router.Add(ID_MAIL_INQUIRY, [&doc, this] { ShowInquiryMail(m_parent, doc); });

@@ -5,13 +5,12 @@
 #include "app/Profile.h"
 #include "platform/DataFolders.h"
 #include "platform/DocumentBase.h"
+#include "platform/SafeFileWriter.h"
 #include "platform/wx/WxText.h"
 
 #include <wx/event.h>
 #include <wx/filedlg.h>
 #include <wx/menu.h>
-
-#include <unistd.h>
 
 namespace {
 
@@ -31,12 +30,6 @@ std::optional<std::string> ChooseWithDialog(wxWindow* parent, DocumentShell::Fil
     if (dialog.ShowModal() != wxID_OK)
         return std::nullopt;
     return dialog.GetPath().utf8_string();
-}
-
-// A file the user may not write is saved under a new name.
-bool IsReadOnly(const std::string& path)
-{
-    return ::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0;
 }
 
 } // namespace
@@ -131,7 +124,8 @@ bool DocumentShell::OpenDropped(const std::vector<std::string>& paths)
 bool DocumentShell::FileSave()
 {
     const std::string path = m_document.GetPathName();
-    if (path.empty() || IsReadOnly(path))
+    // A file the user may not write is saved under a new name.
+    if (path.empty() || platform::IsWriteProtected(path))
         return FileSaveAs();
     return SaveTo(path);
 }

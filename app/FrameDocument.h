@@ -5,6 +5,8 @@
 // selection only then) and whether closing may skip the save question (set
 // when the updater starts).
 
+#include "document/Pane.h"
+
 namespace platform {
 class DocumentBase;
 }
@@ -14,7 +16,7 @@ public:
     virtual ~FrameDocument() = default;
 
     virtual platform::DocumentBase& Document() = 0;
-    virtual void SetPartsPaneVisible(bool visible) = 0;
-    virtual void SetConnectionsPaneVisible(bool visible) = 0;
+    // Only the parts and connection panes matter to the document.
+    virtual void SetPaneVisible(Pane pane, bool visible) = 0;
     virtual void SetDoNotAskToSave() = 0;
 };

@@ -19,9 +19,9 @@ void ProgramDocument::FileSave()
         m_frame->Shell().FileSave();
 }
 
-bool ProgramDocument::IsPaneVisible(DocumentPane pane) const
+bool ProgramDocument::IsPaneVisible(Pane pane) const
 {
-    return m_frame && m_frame->IsPaneVisible(pane == DocumentPane::Parts ? ID_VIEW_PARTS : ID_VIEW_CONNECTIONS);
+    return m_frame && m_frame->IsPaneVisible(pane);
 }
 
 std::optional<platform::Size> ProgramDocument::ViewClientSize() const

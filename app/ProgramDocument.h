@@ -27,13 +27,12 @@ public:
 
     // FrameDocument
     platform::DocumentBase& Document() override { return m_drawing; }
-    void SetPartsPaneVisible(bool visible) override { m_drawing.m_bPartsPaneVisible = visible; }
-    void SetConnectionsPaneVisible(bool visible) override { m_drawing.m_bConnectionsPaneVisible = visible; }
-    void SetDoNotAskToSave() override { m_drawing.m_bDoNotAskToSave = true; }
+    void SetPaneVisible(Pane pane, bool visible) override { m_drawing.SetPaneVisible(pane, visible); }
+    void SetDoNotAskToSave() override { m_drawing.SetDoNotAskToSave(); }
 
     // IDocumentHost
     void FileSave() override;
-    bool IsPaneVisible(DocumentPane pane) const override;
+    bool IsPaneVisible(Pane pane) const override;
     bool InStartPhase() const override { return m_inStartPhase(); }
     std::optional<platform::Size> ViewClientSize() const override;
     bool EditProjectProperties(ProjectProperties& properties) override;

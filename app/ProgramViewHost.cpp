@@ -9,8 +9,9 @@
 
 #include <wx/menu.h>
 
-ProgramViewHost::ProgramViewHost(CMainFrame& frame, std::function<void()> endStartPhase)
-    : m_frame(frame), m_endStartPhase(std::move(endStartPhase))
+ProgramViewHost::ProgramViewHost(CMainFrame& frame, std::function<void()> endStartPhase,
+                                 std::function<void()> checkForUpdate)
+    : m_frame(frame), m_endStartPhase(std::move(endStartPhase)), m_checkForUpdate(std::move(checkForUpdate))
 {
 }
 

@@ -13,8 +13,9 @@ class wxWindow;
 
 class ProgramViewHost final : public ViewHost, private PaneSink {
 public:
-    // `endStartPhase` ends the application's start-up.
-    ProgramViewHost(CMainFrame& frame, std::function<void()> endStartPhase);
+    // `endStartPhase` ends the application's start-up; `checkForUpdate`
+    // starts the application's update check.
+    ProgramViewHost(CMainFrame& frame, std::function<void()> endStartPhase, std::function<void()> checkForUpdate);
 
     // The window the popup menus open over; null while there is none.
     void SetView(wxWindow* view) { m_view = view; }
@@ -23,8 +24,7 @@ public:
     bool IsSplashVisible() const override;
     void HideSplash() override;
     void UpdateCaptionBar() override;
-    // The update check comes with the update tools; until then none runs.
-    void CheckForUpdate() override {}
+    void CheckForUpdate() override { m_checkForUpdate(); }
     void EndStartPhase() override { m_endStartPhase(); }
     void ShowPopupMenu(int32_t menu, int32_t popup, platform::Point client) override;
     void SendCommand(int32_t number) override;
@@ -38,9 +38,10 @@ public:
 private:
     // The parts and connection lists come with the panes; until then the
     // hints reach no list.
-    void UpdateContent(ViewPane, platform::DocumentListener*, int32_t) override {}
+    void UpdateContent(Pane, platform::DocumentListener*, int32_t) override {}
 
     CMainFrame& m_frame;
     std::function<void()> m_endStartPhase;
+    std::function<void()> m_checkForUpdate;
     wxWindow* m_view = nullptr;
 };

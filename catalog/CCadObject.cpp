@@ -28,6 +28,7 @@ void CCadObject::CopyFrom(const CCadObject& other)
     if (this == &other)
         return;
     m_pLibraryObject = other.m_pLibraryObject;
+    m_pStoredRecord = other.m_pStoredRecord;
     m_dAngle = other.m_dAngle;
     m_dX = other.m_dX;
     m_dY = other.m_dY;
@@ -38,6 +39,12 @@ void CCadObject::CopyFrom(const CCadObject& other)
     CopyAdditionalObjects(m_Accessories, other.m_Accessories);
 }
 
+void CCadObject::LinkStoredRecord(std::shared_ptr<CLibraryObject> record)
+{
+    m_pLibraryObject = record.get();
+    m_pStoredRecord = std::move(record);
+}
+
 void CCadObject::Serialize(ArchiveReader& archive)
 {
     const int32_t version = archive.ReadI32();
@@ -46,6 +53,7 @@ void CCadObject::Serialize(ArchiveReader& archive)
     m_dY = archive.ReadDouble();
     m_dAngle = archive.ReadDouble();
     m_pLibraryObject = FindLibraryObject(m_nArticleId);
+    m_pStoredRecord.reset();
 
     m_Accessories.clear();
     if (version >= 2)

@@ -15,6 +15,7 @@
 #include "platform/Rect.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class CLibraryObject;
@@ -29,7 +30,7 @@ public:
     CCadObject(const CCadObject&) = delete;
     CCadObject& operator=(const CCadObject&) = delete;
 
-    // Copies the library object pointer, angle, position, width, mirror
+    // Copies the library object pointer (sharing a stored record), angle, position, width, mirror
     // flags and comment, and replaces the accessories by copies of the
     // other's. The info box and the article id stay this object's own.
     void CopyFrom(const CCadObject& other);
@@ -40,6 +41,11 @@ public:
     // object's id, or the article id when there is no library object.
     void Serialize(ArchiveReader& archive);
     void Serialize(ArchiveWriter& archive) const;
+
+    // Links the object to a catalogue record that a drawing file stored and
+    // the user kept; the record lives while any object uses it (in the
+    // drawing, its undo snapshots or the object clipboard).
+    void LinkStoredRecord(std::shared_ptr<CLibraryObject> record);
 
     // The library object, or its mirrored copy when a mirror flag is set;
     // null without one.
@@ -76,6 +82,8 @@ public:
     // The library object id read from the record; the document relinks the
     // object to its own stored copy by it.
     int32_t m_nArticleId = 0;
-    // Not owned: a catalogue record or one of the document's stored copies.
+    // A catalogue record (not owned) or m_pStoredRecord.
     CLibraryObject* m_pLibraryObject = nullptr;
+    // The stored record the object is linked to; null for a catalogue record.
+    std::shared_ptr<CLibraryObject> m_pStoredRecord;
 };

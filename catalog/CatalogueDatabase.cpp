@@ -35,7 +35,11 @@ void SkipUnused(ArchiveReader& archive)
 
 void ReadCatalogue(ArchiveReader& archive)
 {
+    // A version no catalogue was written with means junk, not a catalogue
+    // whose sections could be guessed.
     const int32_t version = archive.ReadI32();
+    if (version < 1 || version > kNewestDatabaseVersion)
+        throw ArchiveError("unknown catalogue version");
     SkipUnused(archive);
     ReadRecords(archive, g_LibraryObjects);
     if (version > 1) {
@@ -68,6 +72,10 @@ void ReadCatalogue(ArchiveReader& archive)
         g_CadSystems.CreateSystem("OSKA");
         g_CadSystems.CreateSystem("QEL");
     }
+    // The records must end where the file ends: anything else is a damaged
+    // or foreign file that merely started like a catalogue.
+    if (archive.Remaining() != 0)
+        throw ArchiveError("bytes after the catalogue");
 }
 
 template <class Record>

@@ -26,6 +26,9 @@
 #include <vector>
 
 inline constexpr const char* kLibraryDatabaseFileName = "BrenvikCAD.db";
+// The database versions catalogues have been written with are 1 to this;
+// the loader refuses any other.
+inline constexpr int32_t kNewestDatabaseVersion = 11;
 
 extern std::vector<std::unique_ptr<CLibraryObject>> g_LibraryObjects;
 extern std::vector<std::unique_ptr<CCadObjectCategory>> g_Categories;
@@ -39,8 +42,9 @@ extern bool g_bLibraryDatabaseLoaded;
 
 // True at once when the catalogue was read before (also after
 // FreeLibraryDatabase). Otherwise reads "<program folder>BrenvikCAD.db":
-// false when the file cannot be opened or is damaged (nothing is kept),
-// true after a complete read, which sets the loaded flag.
+// false when the file cannot be opened or is damaged (nothing is kept): a
+// version outside the known ones, or data that ends early or runs on after
+// the last record. True after a complete read, which sets the loaded flag.
 bool LoadLibraryDatabase();
 
 // Reads a catalogue file or its bytes into the globals, appending to what

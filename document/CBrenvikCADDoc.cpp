@@ -9,6 +9,7 @@
 #include "support/ccLanguage.h"
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -31,6 +32,38 @@ std::string InsertIntoText(const std::string& text, const std::string& value)
     const std::string utf8Value = platform::EncodeUtf8(platform::DisplayTextToUnicode(value));
     const auto utf8At = utf8Text.find("{0}");
     return std::string(kUtf8Prefix) + utf8Text.substr(0, utf8At) + utf8Value + utf8Text.substr(utf8At + 3);
+}
+
+// Program texts joined with spaces; when any is a UTF-8 text the result is
+// one too.
+std::string JoinSentences(const std::vector<std::string>& sentences)
+{
+    const bool utf8 = std::any_of(sentences.begin(), sentences.end(),
+                                  [](const std::string& sentence) { return sentence.starts_with(kUtf8Prefix); });
+    std::string joined = utf8 ? std::string(kUtf8Prefix) : std::string();
+    for (std::size_t i = 0; i < sentences.size(); ++i) {
+        if (i > 0)
+            joined += ' ';
+        joined += utf8 ? platform::EncodeUtf8(platform::DisplayTextToUnicode(sentences[i])) : sentences[i];
+    }
+    return joined;
+}
+
+// The language key of the reason the system gave for a failed open or save;
+// null for a reason the program has no words for.
+const char* SystemReasonKey(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS: return "LID_MSG_REASON_ACCESS_DENIED";
+    case EISDIR: return "LID_MSG_REASON_IS_FOLDER";
+    case ENOSPC:
+    case EDQUOT: return "LID_MSG_REASON_DISK_FULL";
+    case ENAMETOOLONG: return "LID_MSG_REASON_NAME_TOO_LONG";
+    case EFBIG: return "LID_MSG_REASON_FILE_TOO_LARGE";
+    default: return nullptr;
+    }
 }
 
 platform::Point TruncatedPoint(double x, double y)
@@ -75,10 +108,9 @@ void CBrenvikCADDoc::DeleteItems(bool graphicItems)
                      (graphicItems && !m_GfxObjects.empty());
     if (any)
         NotifyItemsReplacing();
-    m_SelectedObjects.clear();
-    m_SelectedTexts.clear();
-    m_SelectedConnections.clear();
+    ClearSelection();
     m_NewConnections.clear();
+    m_pSelectedDimension = nullptr;
     m_Objects.clear();
     m_Texts.clear();
     m_Connections.clear();
@@ -126,8 +158,8 @@ void CBrenvikCADDoc::DeleteContents()
 
 void CBrenvikCADDoc::TakePaneFlags()
 {
-    m_bPartsPaneVisible = m_pHost && m_pHost->IsPaneVisible(DocumentPane::Parts);
-    m_bConnectionsPaneVisible = m_pHost && m_pHost->IsPaneVisible(DocumentPane::Connections);
+    m_bPartsPaneVisible = m_pHost && m_pHost->IsPaneVisible(Pane::Parts);
+    m_bConnectionsPaneVisible = m_pHost && m_pHost->IsPaneVisible(Pane::Connections);
 }
 
 bool CBrenvikCADDoc::OnNewDocument()
@@ -135,6 +167,9 @@ bool CBrenvikCADDoc::OnNewDocument()
     if (!DocumentBase::OnNewDocument())
         return false;
     SetTitle(DefaultTitle());
+    // The date the properties dialog shows for a new drawing, so that an OK
+    // that keeps it changes nothing.
+    m_Date = OleDateToday();
     PushUndoState();
     TakePaneFlags();
     if (!m_pHost || !m_pHost->InStartPhase())
@@ -178,7 +213,7 @@ std::string CBrenvikCADDoc::DefaultTitle() const
     return ccGetLngText("LID_UNNAMED");
 }
 
-void CBrenvikCADDoc::ReportFileError(platform::DocumentFileError error, const std::string& path)
+void CBrenvikCADDoc::ReportFileError(platform::DocumentFileError error, const std::string& path, int systemError)
 {
     const char* key = "LID_MSG_FILE_SAVE_FAILED";
     if (error == platform::DocumentFileError::Open)
@@ -186,8 +221,12 @@ void CBrenvikCADDoc::ReportFileError(platform::DocumentFileError error, const st
     else if (error == platform::DocumentFileError::Read)
         key = "LID_MSG_FILE_READ_FAILED";
     // The path is native UTF-8, so it is inserted as a UTF-8 program text.
-    const std::string text = InsertIntoText(ccGetLngText(key), std::string(kUtf8Prefix) + path);
-    platform::Ui().MessageBox(text, platform::UiButtons::Ok, platform::UiIcon::Error);
+    std::vector<std::string> sentences{InsertIntoText(ccGetLngText(key), std::string(kUtf8Prefix) + path)};
+    if (const char* reason = SystemReasonKey(systemError))
+        sentences.push_back(ccGetLngText(reason));
+    if (error == platform::DocumentFileError::Save)
+        sentences.push_back(ccGetLngText("LID_MSG_FILE_UNCHANGED"));
+    platform::Ui().MessageBox(JoinSentences(sentences), platform::UiButtons::Ok, platform::UiIcon::Error);
 }
 
 // --- edit cycle and undo --------------------------------------------------------
@@ -254,6 +293,9 @@ void CBrenvikCADDoc::CopyFrom(const CBrenvikCADDoc& source)
 void CBrenvikCADDoc::RestoreUndoState()
 {
     CopyFrom(*m_UndoStates[static_cast<std::size_t>(m_nUndoIndex)]);
+    // The drawing on screen is no longer the one in the file (or was not
+    // before): closing must ask, or the step is lost.
+    SetModifiedFlag(true);
     RebuildConnections();
     UpdateAllViews(nullptr, kHintRedraw);
 }
@@ -282,34 +324,205 @@ void CBrenvikCADDoc::NotifyItemsReplacing()
         listener->OnItemsReplacing();
 }
 
-bool CBrenvikCADDoc::DeleteSelection()
+void CBrenvikCADDoc::DeleteSelection()
 {
-    if (m_SelectedObjects.empty() && m_SelectedTexts.empty())
-        return false;
-    NotifyItemsReplacing();
-    std::erase_if(m_Texts, [this](const auto& text) { return m_SelectedTexts.count(text.get()) != 0; });
-    m_SelectedTexts.clear();
-    const auto selected = [this](const auto& object) { return m_SelectedObjects.count(object.get()) != 0; };
-    const auto first = std::find_if(m_Objects.begin(), m_Objects.end(), selected);
-    if (first != m_Objects.end()) {
-        // Piece number = index + 1: every piece from the first deleted one on
-        // is renumbered or gone.
-        DropConnectionsFrom(static_cast<int32_t>(first - m_Objects.begin()) + 1);
-        m_Objects.erase(std::remove_if(first, m_Objects.end(), selected), m_Objects.end());
+    if (!m_SelectedObjects.empty() || !m_SelectedTexts.empty()) {
+        NotifyItemsReplacing();
+        std::erase_if(m_Texts, [this](const auto& text) { return m_SelectedTexts.count(text.get()) != 0; });
+        m_SelectedTexts.clear();
+        const auto selected = [this](const auto& object) { return m_SelectedObjects.count(object.get()) != 0; };
+        const auto first = std::find_if(m_Objects.begin(), m_Objects.end(), selected);
+        if (first != m_Objects.end()) {
+            // Piece number = index + 1: every piece from the first deleted one
+            // on is renumbered or gone.
+            DropConnectionsFrom(static_cast<int32_t>(first - m_Objects.begin()) + 1);
+            m_Objects.erase(std::remove_if(first, m_Objects.end(), selected), m_Objects.end());
+        }
+        m_SelectedObjects.clear();
     }
-    m_SelectedObjects.clear();
-    return true;
+    RunEditCycle();
 }
 
-bool CBrenvikCADDoc::DeleteDimension(const CDimensionEntry* dimension)
+CDimensionEntry& CBrenvikCADDoc::AddDimension(const CDimensionEntry& dimension)
+{
+    m_Dimensions.push_back(std::make_unique<CDimensionEntry>(dimension));
+    m_pSelectedDimension = m_Dimensions.back().get();
+    EndDimensionChange();
+    return *m_pSelectedDimension;
+}
+
+bool CBrenvikCADDoc::DeleteSelectedDimension()
 {
     const auto found = std::find_if(m_Dimensions.begin(), m_Dimensions.end(),
-                                    [dimension](const auto& entry) { return entry.get() == dimension; });
-    if (!dimension || found == m_Dimensions.end())
+                                    [this](const auto& entry) { return entry.get() == m_pSelectedDimension; });
+    if (!m_pSelectedDimension || found == m_Dimensions.end())
         return false;
     NotifyItemsReplacing();
     m_Dimensions.erase(found);
+    m_pSelectedDimension = nullptr;
+    EndDimensionChange();
     return true;
+}
+
+void CBrenvikCADDoc::EndDimensionChange()
+{
+    // Dimensions are saved in the file but connect nothing.
+    SetModifiedFlag(true);
+    UpdateAllViews(nullptr, kHintRedraw);
+    PushUndoState();
+}
+
+// --- selection ------------------------------------------------------------------------
+
+void CBrenvikCADDoc::ClearSelectionExcept(SelectionKind kept)
+{
+    if (kept != SelectionKind::Objects)
+        m_SelectedObjects.clear();
+    if (kept != SelectionKind::Texts)
+        m_SelectedTexts.clear();
+    if (kept != SelectionKind::Connections)
+        m_SelectedConnections.clear();
+}
+
+void CBrenvikCADDoc::ClearSelection() { ClearSelectionExcept(SelectionKind::None); }
+
+void CBrenvikCADDoc::SelectObject(CCadObject& object, bool add)
+{
+    ClearSelectionExcept(add ? SelectionKind::Objects : SelectionKind::None);
+    m_SelectedObjects.insert(&object);
+}
+
+void CBrenvikCADDoc::SelectText(CTextObject& text, bool add)
+{
+    ClearSelectionExcept(add ? SelectionKind::Texts : SelectionKind::None);
+    m_SelectedTexts.insert(&text);
+}
+
+void CBrenvikCADDoc::SelectConnection(CConnectionEntry& entry, bool add)
+{
+    ClearSelectionExcept(add ? SelectionKind::Connections : SelectionKind::None);
+    m_SelectedConnections.insert(&entry);
+}
+
+void CBrenvikCADDoc::SelectListed(const std::vector<CCadObject*>& objects,
+                                  const std::vector<CConnectionEntry*>& connections)
+{
+    m_SelectedObjects = {objects.begin(), objects.end()};
+    m_SelectedConnections = {connections.begin(), connections.end()};
+}
+
+void CBrenvikCADDoc::SelectDimension(CDimensionEntry* dimension) { m_pSelectedDimension = dimension; }
+
+void CBrenvikCADDoc::SelectionChanged(platform::DocumentListener* sender)
+{
+    UpdateAllViews(sender, kHintSelection);
+    UpdateAllViews(nullptr, kHintRedraw);
+}
+
+// --- changing items -------------------------------------------------------------------
+
+CCadObject& CBrenvikCADDoc::AddObject(std::unique_ptr<CCadObject> object)
+{
+    CCadObject& added = *object;
+    m_Objects.push_back(std::move(object));
+    RunEditCycle();
+    return added;
+}
+
+namespace {
+
+void ApplyMove(CCadObject& object, const CBrenvikCADDoc::ObjectMove& move)
+{
+    object.m_dAngle += move.dAngle;
+    object.m_dX += move.dx;
+    object.m_dY += move.dy;
+}
+
+} // namespace
+
+void CBrenvikCADDoc::MoveObjects(const std::vector<ObjectMove>& moves)
+{
+    for (const ObjectMove& move : moves)
+        ApplyMove(*move.object, move);
+    RunEditCycle();
+}
+
+void CBrenvikCADDoc::AddMovedCopies(const std::vector<ObjectMove>& moves)
+{
+    for (const ObjectMove& move : moves) {
+        auto copy = std::make_unique<CCadObject>();
+        copy->CopyFrom(*move.object);
+        ApplyMove(*copy, move);
+        m_Objects.push_back(std::move(copy));
+    }
+    RunEditCycle();
+}
+
+void CBrenvikCADDoc::MoveTexts(const std::vector<CTextObject*>& texts, double dx, double dy)
+{
+    for (CTextObject* text : texts) {
+        text->m_dX += dx;
+        text->m_dY += dy;
+    }
+    RunEditCycle();
+}
+
+void CBrenvikCADDoc::MoveInfoBox(CCadObject& object, double dx, double dy)
+{
+    object.m_dInfoBoxOffsetX += dx;
+    object.m_dInfoBoxOffsetY += dy;
+    RunEditCycle();
+}
+
+void CBrenvikCADDoc::ChangeText(CTextObject& text, const std::string& value, double height)
+{
+    text.m_strText = value;
+    text.m_dHeight = height;
+    RunShortEditCycle();
+}
+
+// --- display switches and zoom ------------------------------------------------------
+
+void CBrenvikCADDoc::ToggleShowNumbers()
+{
+    m_bShowNumbers = !m_bShowNumbers;
+    if (m_bShowNumbers)
+        m_bShowDescriptions = false;
+    UpdateAllViews(nullptr, kHintRedraw);
+}
+
+void CBrenvikCADDoc::ToggleShowDescriptions()
+{
+    m_bShowDescriptions = !m_bShowDescriptions;
+    if (m_bShowDescriptions)
+        m_bShowNumbers = false;
+    UpdateAllViews(nullptr, kHintRedraw);
+}
+
+void CBrenvikCADDoc::ToggleShowInfoBoxes()
+{
+    m_bShowInfoBoxes = !m_bShowInfoBoxes;
+    UpdateAllViews(nullptr, kHintRedraw);
+}
+
+void CBrenvikCADDoc::ToggleShowConnectionPoints()
+{
+    m_bShowConnectionPoints = !m_bShowConnectionPoints;
+    UpdateAllViews(nullptr, kHintRedraw);
+}
+
+void CBrenvikCADDoc::SetPaneVisible(Pane pane, bool visible)
+{
+    if (pane == Pane::Parts)
+        m_bPartsPaneVisible = visible;
+    else if (pane == Pane::Connections)
+        m_bConnectionsPaneVisible = visible;
+}
+
+void CBrenvikCADDoc::SetZoom(double zoom)
+{
+    m_dZoom = zoom;
+    UpdateAllViews(nullptr, kHintZoom);
 }
 
 // --- geometry -------------------------------------------------------------------------
@@ -391,15 +604,18 @@ CBrenvikCADDoc::Shift CBrenvikCADDoc::ReOrigin()
 void CBrenvikCADDoc::OnEditProperties()
 {
     ProjectProperties properties{m_strAuthor, m_Date, m_strDescription, m_strProjectName, m_strSpare, m_nMedium};
+    const ProjectProperties before = properties;
     if (!m_pHost || !m_pHost->EditProjectProperties(properties))
         return;
+    // An OK that changed nothing leaves the flag: the dialog opens at every
+    // start, and an untouched drawing must not ask to be saved.
+    if (properties != before)
+        SetModifiedFlag(true);
     m_strAuthor = properties.author;
     m_Date = properties.date;
     m_strDescription = properties.description;
     m_strProjectName = properties.projectName;
     m_strSpare = properties.spareText;
     m_nMedium = properties.medium;
-    // The properties are saved in the file.
-    SetModifiedFlag(true);
     UpdateAllViews(nullptr, kHintEverything);
 }

@@ -59,8 +59,9 @@ public:
     // texts and resets switches, modes, print options, area and medium. Page
     // width, centre point, the do-not-ask flag and the loading flag stay.
     void DeleteContents() override;
-    // Empty drawing, untitled, one snapshot, the pane flags from the host;
-    // then the project properties unless the program is starting.
+    // Empty drawing, untitled, dated today, one snapshot, the pane flags
+    // from the host; then the project properties unless the program is
+    // starting.
     bool OnNewDocument() override;
     // Reads the file, then hint 3, derivation (as loading), hint 1, fit to
     // window, one snapshot and the pane flags.
@@ -82,22 +83,86 @@ public:
     void CopyFrom(const CBrenvikCADDoc& source);
     bool CanUndo() const { return m_nUndoIndex > 0; }
     bool CanRedo() const { return m_nUndoIndex < static_cast<int>(m_UndoStates.size()) - 1; }
-    // Back to the previous / next snapshot, derivation, hint 1. Neither
-    // changes the modified flag nor pushes a snapshot.
+    // Back to the previous / next snapshot, modified, derivation, hint 1;
+    // no snapshot is pushed.
     void OnEditUndo();
     void OnEditRedo();
 
-    // --- deleting -----------------------------------------------------------
-    // Deletes the selected texts and objects and empties both selections;
-    // the caller runs the edit cycle. The connection entries that name a
-    // renumbered piece go first (DropConnectionsFrom), so the derivation
-    // that follows hands no accessory to another connection. The items
-    // listeners are told before anything is deleted; false (nothing told,
-    // nothing changed) when nothing is selected.
-    bool DeleteSelection();
-    // Deletes `dimension` when it is one of the drawing's, telling the items
-    // listeners first; false when it is not.
-    bool DeleteDimension(const CDimensionEntry* dimension);
+    // --- selection ------------------------------------------------------------
+    // The view, the drop and the list panes change the selection only
+    // through these; the hints are sent by SelectionChanged, once the change
+    // is complete. Selecting an item of one kind drops the selection of the
+    // other two kinds; `add` (CTRL) keeps the items of its own kind.
+    void ClearSelection();
+    void SelectObject(CCadObject& object, bool add = false);
+    void SelectText(CTextObject& text, bool add = false);
+    void SelectConnection(CConnectionEntry& entry, bool add = false);
+    // A list's choice: the selected objects and connections become exactly
+    // these; the selected texts, which no list shows, stay.
+    void SelectListed(const std::vector<CCadObject*>& objects, const std::vector<CConnectionEntry*>& connections);
+    // The one selected dimension (null for none); the three sets above are
+    // left alone.
+    void SelectDimension(CDimensionEntry* dimension);
+    // Hint 4 with `sender` (whom it skips: it has drawn the change already),
+    // then hint 1 to all.
+    void SelectionChanged(platform::DocumentListener* sender);
+
+    // --- changing items -------------------------------------------------------
+    // Each change ends with the cycle it needs: the edit cycle when
+    // connections may change, the short one for texts. Callers outside the
+    // document change items only through these.
+    // Appends a placed object; the edit cycle.
+    CCadObject& AddObject(std::unique_ptr<CCadObject> object);
+    // A translation and turn of one placed object.
+    struct ObjectMove {
+        CCadObject* object = nullptr;
+        double dx = 0;
+        double dy = 0;
+        double dAngle = 0;  // degrees, added to the object's angle
+    };
+    // Moves the objects, in order; the edit cycle.
+    void MoveObjects(const std::vector<ObjectMove>& moves);
+    // Appends a copy of each object, moved (a paste's drop); the objects
+    // themselves stay as they are. The edit cycle.
+    void AddMovedCopies(const std::vector<ObjectMove>& moves);
+    void MoveTexts(const std::vector<CTextObject*>& texts, double dx, double dy);
+    // Shifts the object's info box; the edit cycle.
+    void MoveInfoBox(CCadObject& object, double dx, double dy);
+    // The text and its height; the short cycle.
+    void ChangeText(CTextObject& text, const std::string& value, double height);
+    // Deletes the selected texts and objects, empties both selections and
+    // runs the edit cycle, also when nothing was selected. The connection
+    // entries that name a renumbered piece go first (DropConnectionsFrom),
+    // so the derivation hands no accessory to another connection. The items
+    // listeners are told before anything is deleted, when anything is.
+    void DeleteSelection();
+    // Appends a dimension line and selects it; then modified, hint 1 and a
+    // snapshot (dimensions change no connection).
+    CDimensionEntry& AddDimension(const CDimensionEntry& dimension);
+    // Deletes the selected dimension, telling the items listeners first,
+    // with the same steps as AddDimension; false when none is selected.
+    bool DeleteSelectedDimension();
+
+    // --- display switches, modes and zoom ------------------------------------------
+    // The switches send hint 1 and never mark the drawing modified. Numbers
+    // and descriptions exclude each other.
+    void ToggleShowNumbers();
+    void ToggleShowDescriptions();
+    void ToggleShowInfoBoxes();
+    void ToggleShowConnectionPoints();
+    void SetZoomWindowMode(bool on) { m_bZoomWindowMode = on; }
+    void SetRectToClipboardMode(bool on) { m_bRectToClipboardMode = on; }
+    void SetDimensionMode(bool on) { m_bDimensionMode = on; }
+    // The main window's parts and connection panes (the lists mirror the
+    // selection only while shown); the catalogue pane is no concern here.
+    void SetPaneVisible(Pane pane, bool visible);
+    // Closing skips the save question from now on (the updater starts).
+    void SetDoNotAskToSave() { m_bDoNotAskToSave = true; }
+    // The zoom, then hint 2.
+    void SetZoom(double zoom);
+    // The drawing point shown in the middle of the view; no hint (the view
+    // reports where it is, or a zoom follows).
+    void SetCenterPoint(platform::Point center) { m_ptCenter = center; }
 
     // --- geometry ---------------------------------------------------------
     // The drawing units the content covers (objects with their info boxes,
@@ -119,7 +184,7 @@ public:
 
     // --- project properties ----------------------------------------------
     // The host's dialog; OK takes the values, marks the document modified
-    // and sends hint 0.
+    // when any of them changed, and sends hint 0.
     void OnEditProperties();
 
     // --- connections --------------------------------------------------------
@@ -148,13 +213,16 @@ public:
     // --- file ----------------------------------------------------------------
     // Writes format version 8 with the catalogue records the objects use.
     void Serialize(ArchiveWriter& archive) const;
-    // Reads any version into the emptied drawing; asks once whether to take
-    // the catalogue's articles when a stored record differs from the
-    // catalogue's. Throws ArchiveError on a damaged file (the caller
-    // deletes what was read).
+    // Reads versions 1 to 8 into the emptied drawing; once the whole file is
+    // read, asks whether to take the catalogue's articles when a stored
+    // record differs from the catalogue's. Throws ArchiveError on a damaged
+    // file: another version, data that ends early or runs on after the last
+    // field (the caller deletes what was read).
     void Serialize(ArchiveReader& archive);
 
     // --- content ----------------------------------------------------------
+    // Read by the view, the panes, printing and the writers; outside the
+    // document they are changed only through the methods above.
     // Piece number = index + 1.
     std::vector<std::unique_ptr<CCadObject>> m_Objects;
     std::vector<std::unique_ptr<CTextObject>> m_Texts;
@@ -167,6 +235,8 @@ public:
     std::unordered_set<CConnectionEntry*> m_SelectedConnections;
     // The entries the last derivation made that had no equal entry before.
     std::vector<CConnectionEntry*> m_NewConnections;
+    // An item of m_Dimensions, painted as selected; null for none.
+    CDimensionEntry* m_pSelectedDimension = nullptr;
 
     std::string m_strAuthor;
     OleDate m_Date;
@@ -214,7 +284,7 @@ public:
 protected:
     bool ReadContents(const std::vector<uint8_t>& bytes) override;
     bool WriteContents(std::vector<uint8_t>& bytes) override;
-    void ReportFileError(platform::DocumentFileError error, const std::string& path) override;
+    void ReportFileError(platform::DocumentFileError error, const std::string& path, int systemError) override;
     std::string DefaultTitle() const override;
 
 private:
@@ -223,6 +293,11 @@ private:
     void DeleteItems(bool graphicItems);
     // Tells the items listeners that items are about to go.
     void NotifyItemsReplacing();
+    // Empties the selection sets but the one of `kept`.
+    enum class SelectionKind { None, Objects, Texts, Connections };
+    void ClearSelectionExcept(SelectionKind kept);
+    // Modified, hint 1 and a snapshot after a dimension came or went.
+    void EndDimensionChange();
     // Undo and redo: the snapshot at the undo index becomes the drawing.
     void RestoreUndoState();
     // The pane flags from the host.

@@ -16,15 +16,6 @@
 
 namespace {
 
-// Stored records that objects were linked to after a load answered with No.
-// Undo snapshots and the object clipboard may still point to them after the
-// drawing is gone, so they live as long as the program.
-std::vector<std::unique_ptr<CLibraryObject>>& KeptStoredRecords()
-{
-    static std::vector<std::unique_ptr<CLibraryObject>> records;
-    return records;
-}
-
 // True when some stored record is missing from the catalogue or stores other
 // bytes than the catalogue's record of that id.
 bool DiffersFromCatalogue(const std::vector<std::unique_ptr<CLibraryObject>>& stored)
@@ -122,62 +113,20 @@ void CBrenvikCADDoc::Serialize(ArchiveWriter& archive) const
 void CBrenvikCADDoc::Serialize(ArchiveReader& archive)
 {
     DeleteItems(true);
-    const int32_t version = std::min(archive.ReadI32(), kFileVersion);
+    // A version the program never wrote is a damaged file (zeros or junk),
+    // not a drawing to guess at.
+    const int32_t version = archive.ReadI32();
+    if (version < 1 || version > kFileVersion)
+        throw ArchiveError("unknown drawing version");
 
     // From version 8 on the file carries the catalogue records it was made
-    // with. When they differ from the catalogue the user chooses: the
-    // catalogue's articles (objects it lacks are dropped) or the stored ones.
-    bool keepStored = false;
-    std::unordered_map<int32_t, CLibraryObject*> storedById;
-    std::vector<std::unique_ptr<CLibraryObject>>& kept = KeptStoredRecords();
-    const std::size_t keptBefore = kept.size();
-    if (version >= 8) {
-        std::vector<std::unique_ptr<CLibraryObject>> stored;
+    // with. Objects are linked to the catalogue as they are read; which
+    // records they finally use is decided once the whole file has been read.
+    std::vector<std::unique_ptr<CLibraryObject>> stored;
+    if (version >= 8)
         ReadItems(archive, stored);
-        keepStored = DiffersFromCatalogue(stored) &&
-                     platform::Ui().MessageBox(ccGetLngText("LID_MSG_CHANGED_LIBRARY"), platform::UiButtons::YesNo,
-                                               platform::UiIcon::Question) != platform::UiAnswer::Yes;
-        if (keepStored) {
-            for (auto& record : stored) {
-                storedById.emplace(record->m_nId, record.get());
-                kept.push_back(std::move(record));
-            }
-        }
-    }
-
-    // Objects without an article are dropped; the first one's piece number
-    // tells which stored connections no longer name the same pieces.
-    int32_t firstDropped = 0;
-    const int32_t objectCount = archive.ReadI32();
-    for (int32_t i = 0; i < objectCount; ++i) {
-        auto object = std::make_unique<CCadObject>();
-        object->Serialize(archive);
-        if (keepStored) {
-            const auto record = storedById.find(object->m_nArticleId);
-            if (record != storedById.end())
-                object->m_pLibraryObject = record->second;
-        }
-        const CLibraryObject* library = object->GetLibraryObject();
-        if (!library) {
-            if (firstDropped == 0)
-                firstDropped = i + 1;
-            continue;
-        }
-        if (version >= 8 && !keepStored) {
-            for (const auto& accessory : object->m_Accessories)
-                accessory->UpdateTexts(library);
-        }
-        m_Objects.push_back(std::move(object));
-    }
-    if (keepStored) {
-        // Of this file's records, only those objects point to are kept.
-        std::unordered_set<const CLibraryObject*> used;
-        for (const auto& object : m_Objects)
-            used.insert(object->m_pLibraryObject);
-        const auto unused = std::remove_if(kept.begin() + static_cast<std::ptrdiff_t>(keptBefore), kept.end(),
-                                           [&](const auto& record) { return !used.count(record.get()); });
-        kept.erase(unused, kept.end());
-    }
+    std::vector<std::unique_ptr<CCadObject>> objects;
+    ReadItems(archive, objects);
 
     m_strAuthor = archive.ReadString();
     SerializeOleDate(archive, m_Date);
@@ -209,6 +158,47 @@ void CBrenvikCADDoc::Serialize(ArchiveReader& archive)
     m_nMedium = version >= 6 ? archive.ReadI32() : 3;
     if (version >= 7)
         ReadItems(archive, m_Texts);
+    // Bytes after the last field are junk appended to a drawing, or a
+    // drawing inside junk: either way not a file to open and save over.
+    if (archive.Remaining() != 0)
+        throw ArchiveError("bytes after the drawing");
+
+    // Only a file read whole leads to the question: when the stored records
+    // differ from the catalogue the user chooses the catalogue's articles
+    // (objects it lacks are dropped) or the stored ones.
+    const bool keepStored = DiffersFromCatalogue(stored) &&
+                            platform::Ui().MessageBox(ccGetLngText("LID_MSG_CHANGED_LIBRARY"),
+                                                      platform::UiButtons::YesNo,
+                                                      platform::UiIcon::Question) != platform::UiAnswer::Yes;
+    // Shared by the objects that use them; the rest go with this map.
+    std::unordered_map<int32_t, std::shared_ptr<CLibraryObject>> storedById;
+    if (keepStored) {
+        for (auto& record : stored)
+            storedById.try_emplace(record->m_nId, std::move(record));
+    }
+
+    // Objects without an article are dropped; the first one's piece number
+    // tells which stored connections no longer name the same pieces.
+    int32_t firstDropped = 0;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        std::unique_ptr<CCadObject>& object = objects[i];
+        if (keepStored) {
+            const auto record = storedById.find(object->m_nArticleId);
+            if (record != storedById.end())
+                object->LinkStoredRecord(record->second);
+        }
+        const CLibraryObject* library = object->GetLibraryObject();
+        if (!library) {
+            if (firstDropped == 0)
+                firstDropped = static_cast<int32_t>(i) + 1;
+            continue;
+        }
+        if (version >= 8 && !keepStored) {
+            for (const auto& accessory : object->m_Accessories)
+                accessory->UpdateTexts(library);
+        }
+        m_Objects.push_back(std::move(object));
+    }
     if (firstDropped != 0)
         DropConnectionsFrom(firstDropped);
 }

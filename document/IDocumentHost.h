@@ -7,6 +7,7 @@
 // no view, dialogs cancelled.
 
 #include "document/OleDate.h"
+#include "document/Pane.h"
 
 #include "platform/Rect.h"
 
@@ -22,9 +23,10 @@ struct ProjectProperties {
     std::string projectName;
     std::string spareText;  // no control edits it; carried through
     int32_t medium = 2;     // 1 gas, 2 water, 3 sewage
+
+    friend bool operator==(const ProjectProperties&, const ProjectProperties&) = default;
 };
 
-enum class DocumentPane { Parts, Connections };
 
 class IDocumentHost {
 public:
@@ -33,7 +35,7 @@ public:
     // The program's Save command: a file dialog for a document without a
     // file, then the save. The document's modified flag tells the outcome.
     virtual void FileSave() = 0;
-    virtual bool IsPaneVisible(DocumentPane pane) const = 0;
+    virtual bool IsPaneVisible(Pane pane) const = 0;
     // True until the view's start-up timer has run: a new document then
     // does not open the project properties by itself.
     virtual bool InStartPhase() const = 0;

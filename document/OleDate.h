@@ -15,6 +15,9 @@ struct OleDate {
     friend bool operator==(const OleDate&, const OleDate&) = default;
 };
 
+// Today's local date, without a time of day.
+OleDate OleDateToday();
+
 // A long status, then the double; a null date stores the value 0.0.
 void SerializeOleDate(ArchiveReader& archive, OleDate& date);
 void SerializeOleDate(ArchiveWriter& archive, const OleDate& date);

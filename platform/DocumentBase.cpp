@@ -48,8 +48,9 @@ bool DocumentBase::OnNewDocument()
 bool DocumentBase::OnOpenDocument(const std::string& path)
 {
     std::vector<uint8_t> bytes;
-    if (!ReadFileBytes(path, bytes)) {
-        ReportFileError(DocumentFileError::Open, path);
+    int error = 0;
+    if (!ReadFileBytes(path, bytes, &error)) {
+        ReportFileError(DocumentFileError::Open, path, error);
         return false;
     }
     DeleteContents();
@@ -58,7 +59,7 @@ bool DocumentBase::OnOpenDocument(const std::string& path)
     SetModifiedFlag(true);
     if (!ReadContents(bytes)) {
         DeleteContents();
-        ReportFileError(DocumentFileError::Read, path);
+        ReportFileError(DocumentFileError::Read, path, 0);
         return false;
     }
     SetModifiedFlag(false);
@@ -76,9 +77,12 @@ bool DocumentBase::OnSaveDocument(const std::string& path)
 bool DocumentBase::SaveCopy(const std::string& path)
 {
     std::vector<uint8_t> bytes;
-    if (!WriteContents(bytes) ||
-        !WriteFileSafely(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {
-        ReportFileError(DocumentFileError::Save, path);
+    const bool written = WriteContents(bytes);
+    SafeFileWriter writer(path);
+    if (!written || !writer.Write(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())) ||
+        !writer.Commit()) {
+        ReportFileError(writer.ReplacesFile() ? DocumentFileError::Save : DocumentFileError::SaveNew, path,
+                        writer.Error());
         return false;
     }
     return true;

@@ -23,7 +23,12 @@ public:
     virtual void OnUpdate(DocumentListener* sender, int32_t hint) = 0;
 };
 
-enum class DocumentFileError { Open, Read, Save };
+enum class DocumentFileError {
+    Open,      // the file could not be read at all
+    Read,      // it was read, but is damaged or no document of ours
+    Save,      // a save failed; the file that was there is unchanged
+    SaveNew    // a save failed where there was no file yet
+};
 
 class DocumentBase {
 public:
@@ -78,8 +83,9 @@ protected:
     // a damaged file (the caller deletes what was read).
     virtual bool ReadContents(const std::vector<uint8_t>& bytes) = 0;
     virtual bool WriteContents(std::vector<uint8_t>& bytes) = 0;
-    // Tells the user that reading or writing `path` failed.
-    virtual void ReportFileError(DocumentFileError error, const std::string& path) = 0;
+    // Tells the user that reading or writing `path` failed; `systemError` is
+    // the errno that made it fail, 0 when the system gave none.
+    virtual void ReportFileError(DocumentFileError error, const std::string& path, int systemError) = 0;
     // The title of a document that has no file yet.
     virtual std::string DefaultTitle() const = 0;
 

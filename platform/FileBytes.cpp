@@ -1,42 +1,70 @@
 #include "FileBytes.h"
 
-#include <filesystem>
-#include <fstream>
+#include <cerrno>
+#include <fcntl.h>
 #include <new>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
 
+// The errno of a failed read, 0 after a complete one.
 template <typename Buffer>
-bool ReadInto(const std::string& path, Buffer& bytes)
+int ReadInto(const std::string& path, Buffer& bytes)
 {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
-        return false;
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file)
-        return false;
-    const std::streamoff size = file.tellg();
-    if (size < 0)
-        return false;
-    try {
-        bytes.resize(static_cast<std::size_t>(size));
-    } catch (const std::bad_alloc&) {
-        bytes.clear();
-        return false;
-    } catch (const std::length_error&) {
-        bytes.clear();
-        return false;
+    bytes.clear();
+    // Non-blocking, so that opening a FIFO cannot wait for a writer; it is
+    // refused below like every file that is not regular.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    struct stat st {};
+    int error = 0;
+    if (fstat(fd, &st) != 0)
+        error = errno;
+    else if (S_ISDIR(st.st_mode))
+        error = EISDIR;
+    else if (!S_ISREG(st.st_mode))
+        error = EINVAL;
+    else if (static_cast<uint64_t>(st.st_size) > kMaxFileBytes)
+        error = EFBIG;
+    if (error == 0) {
+        try {
+            bytes.resize(static_cast<std::size_t>(st.st_size));
+        } catch (const std::bad_alloc&) {
+            error = ENOMEM;
+        }
     }
-    file.seekg(0);
-    file.read(reinterpret_cast<char*>(bytes.data()), size);
-    return file.gcount() == size;
+    std::size_t done = 0;
+    while (error == 0 && done < bytes.size()) {
+        const ssize_t got = read(fd, reinterpret_cast<char*>(bytes.data()) + done, bytes.size() - done);
+        if (got < 0 && errno != EINTR)
+            error = errno;
+        else if (got == 0)
+            error = EIO; // shrank while being read: not the file that was measured
+        else if (got > 0)
+            done += static_cast<std::size_t>(got);
+    }
+    close(fd);
+    if (error != 0)
+        bytes.clear();
+    return error;
+}
+
+template <typename Buffer>
+bool Read(const std::string& path, Buffer& bytes, int* error)
+{
+    const int failure = ReadInto(path, bytes);
+    if (error)
+        *error = failure;
+    return failure == 0;
 }
 
 } // namespace
 
-bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes) { return ReadInto(path, bytes); }
+bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes, int* error) { return Read(path, bytes, error); }
 
-bool ReadFileBytes(const std::string& path, std::string& bytes) { return ReadInto(path, bytes); }
+bool ReadFileBytes(const std::string& path, std::string& bytes, int* error) { return Read(path, bytes, error); }
 
 } // namespace platform

@@ -5,7 +5,12 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
+#include <optional>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,27 +19,130 @@ namespace {
 
 std::atomic<unsigned> g_tempCounter{0};
 
+// Temporary names are ".brenvikcad-<pid>-<n>.tmp": short, so that any name
+// that can be opened can also be saved, and naming the process that writes.
+constexpr std::string_view kTempPrefix = ".brenvikcad-";
+constexpr std::string_view kTempSuffix = ".tmp";
+// As many links as the kernel follows in one path.
+constexpr int kMaxLinkHops = 40;
+
+std::string TempName(pid_t pid, unsigned counter)
+{
+    return std::string(kTempPrefix) + FormatText("%ld-%u", static_cast<long>(pid), counter) + std::string(kTempSuffix);
+}
+
+// The process id in a temporary name of ours, nothing for any other name.
+std::optional<pid_t> TempFileProcess(std::string_view name)
+{
+    if (!name.starts_with(kTempPrefix) || !name.ends_with(kTempSuffix))
+        return std::nullopt;
+    name.remove_prefix(kTempPrefix.size());
+    name.remove_suffix(kTempSuffix.size());
+    long pid = 0;
+    unsigned counter = 0;
+    const char* end = name.data() + name.size();
+    const auto [afterPid, pidError] = std::from_chars(name.data(), end, pid);
+    if (pidError != std::errc() || pid <= 0 || afterPid == end || *afterPid != '-')
+        return std::nullopt;
+    const auto [afterCounter, counterError] = std::from_chars(afterPid + 1, end, counter);
+    if (counterError != std::errc() || afterCounter != end)
+        return std::nullopt;
+    return static_cast<pid_t>(pid);
+}
+
+// Removes the temporary files of ours in `folder` whose process is gone. A
+// live process with that id (which may be a save in progress) keeps its
+// file, and so does a file of another user.
+void RemoveStaleTempFiles(const std::string& folder)
+{
+    DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir)
+        return;
+    while (const dirent* entry = readdir(dir)) {
+        const std::optional<pid_t> pid = TempFileProcess(entry->d_name);
+        if (!pid || *pid == getpid() || kill(*pid, 0) == 0 || errno != ESRCH)
+            continue;
+        struct stat st {};
+        if (fstatat(dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+            st.st_uid == geteuid())
+            unlinkat(dirfd(dir), entry->d_name, 0);
+    }
+    closedir(dir);
+}
+
+// Follows symbolic links in the last part of `path` (a relative link from
+// its own folder), so the save replaces the file and keeps the link. The
+// errno of a failure, else 0.
+int FollowLinks(std::string& path)
+{
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        struct stat st {};
+        if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return 0;
+        std::error_code ec;
+        const std::string target = std::filesystem::read_symlink(path, ec).string();
+        if (ec)
+            return ec.value();
+        path = target.starts_with('/') ? target : FolderOfPath(path) + target;
+    }
+    return ELOOP;
+}
+
+// The errno that forbids writing the existing file `path`, 0 when the user
+// may.
+int WriteAccessError(const std::string& path, const struct stat& existing)
+{
+    if (geteuid() == 0)
+        return (existing.st_mode & 0222) != 0 ? 0 : EACCES;
+    return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
+}
+
 } // namespace
 
 SafeFileWriter::SafeFileWriter(std::string path, mode_t mode) : m_path(std::move(path))
 {
-    // A hidden name beside the target, unique per process and writer; the
-    // exclusive create never reuses a file someone else put there.
+    if (const int error = FollowLinks(m_path)) {
+        Fail(error);
+        return;
+    }
+    RemoveStaleTempFiles(FolderOfPath(m_path));
+    Open(mode);
+}
+
+void SafeFileWriter::Open(mode_t mode)
+{
+    struct stat existing {};
+    if (stat(m_path.c_str(), &existing) == 0) {
+        if (S_ISDIR(existing.st_mode))
+            return Fail(EISDIR);
+        m_replacesFile = true;
+        if (const int error = WriteAccessError(m_path, existing))
+            return Fail(error);
+    }
+
+    // The exclusive create never reuses a file someone else put there.
     const std::string folder = FolderOfPath(m_path);
-    const std::string name = m_path.substr(folder.size());
     for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
-        m_tempPath = folder + "." + name + FormatText(".%ld.%u.tmp", static_cast<long>(getpid()), g_tempCounter++);
+        m_tempPath = folder + TempName(getpid(), g_tempCounter++);
         m_fd = open(m_tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (m_fd < 0 && errno != EEXIST)
             break;
     }
     if (m_fd < 0) {
         m_tempPath.clear();
-        Fail(errno ? errno : EEXIST);
-        return;
+        return Fail(errno ? errno : EEXIST);
     }
-    struct stat existing {};
-    if (stat(m_path.c_str(), &existing) == 0 && fchmod(m_fd, existing.st_mode & mode & 07777) != 0)
+    if (!m_replacesFile)
+        return;
+
+    // Owner and group first: changing them clears set-id bits.
+    struct stat created {};
+    if (fstat(m_fd, &created) != 0)
+        return Fail(errno);
+    if ((created.st_uid != existing.st_uid || created.st_gid != existing.st_gid) &&
+        fchown(m_fd, existing.st_uid, existing.st_gid) != 0)
+        return Fail(errno);
+    if (fchmod(m_fd, existing.st_mode & mode & 07777) != 0)
         Fail(errno);
 }
 
@@ -100,6 +208,12 @@ bool WriteFileSafely(const std::string& path, std::string_view bytes, mode_t mod
     if (error)
         *error = writer.Error();
     return ok;
+}
+
+bool IsWriteProtected(const std::string& path)
+{
+    struct stat existing {};
+    return stat(path.c_str(), &existing) == 0 && WriteAccessError(path, existing) != 0;
 }
 
 } // namespace platform

@@ -250,11 +250,19 @@ int ccListBox::NewRowOf(const ccListBoxEntry* node) const
     for (const auto& sibling : parent->children) {
         if (sibling.get() == node)
             break;
-        std::vector<Row> rows;
-        AppendVisibleRows(sibling.get(), rows);
-        row += static_cast<int>(rows.size());
+        row += VisibleRowCount(*sibling);
     }
     return row;
+}
+
+int ccListBox::VisibleRowCount(const ccListBoxEntry& node) const
+{
+    int count = 1;
+    if (node.expanded) {
+        for (const auto& child : node.children)
+            count += VisibleRowCount(*child);
+    }
+    return count;
 }
 
 void ccListBox::AppendVisibleRows(ccListBoxEntry* node, std::vector<Row>& out) const
@@ -465,7 +473,9 @@ void ccListBox::Resort(bool rebuild)
 
 void ccListBox::FitColumns(int fromIndex)
 {
-    if (!m_autoFitColumns || !m_link)
+    // A window not laid out yet has no width: fitting to it would squeeze
+    // every column to 5 pixels and lose their proportions for good.
+    if (!m_autoFitColumns || !m_link || m_link->GetBodyClientSize().cx <= 0)
         return;
     std::vector<int> widths;
     for (const ccListBoxColumn* column : m_displayed)
@@ -936,7 +946,7 @@ void ccListBox::DrawItem(platform::Canvas& canvas, int row, const platform::Rect
         background = c.highlight;
         text = c.highlightText;
     }
-    if (shaded && !selectedLook)
+    if (shaded)
         background = ccDarkenColor(background);
     const int totalRight = rect.left + GetTotalWidth();
     canvas.FillSolidRect({left, rect.top, totalRight, rect.bottom}, background);
@@ -1033,6 +1043,24 @@ void ccListBox::DrawGroupRow(platform::Canvas& canvas, const ccListBoxEntry& gro
                    column.title + ": " + value + " (" + ccLongToString(count) + " " + word + ")");
 }
 
+platform::Rect ccListBox::HeaderContentArea(const ccListBoxColumn* column, const platform::Rect& item,
+                                            std::optional<platform::Rect>* arrow) const
+{
+    platform::Rect content = item;
+    const auto key = std::find(m_sortColumns.begin(), m_sortColumns.end(), column);
+    const int side = item.Height();
+    if (key != m_sortColumns.end() && item.Width() >= 2 * side) {
+        content.right -= side;
+        if (arrow) {
+            // Later keys get smaller arrows.
+            const int rank = static_cast<int>(key - m_sortColumns.begin()) + 1;
+            *arrow = platform::Rect{content.right, item.top, item.right, item.bottom};
+            (*arrow)->Inflate(-3 - rank, -3 - rank);
+        }
+    }
+    return content;
+}
+
 void ccListBox::DrawHeaderItem(platform::Canvas& canvas, const ccListBoxColumn* column, const platform::Rect& item)
 {
     const ccListColors& c = g_listColors;
@@ -1040,39 +1068,43 @@ void ccListBox::DrawHeaderItem(platform::Canvas& canvas, const ccListBoxColumn* 
     canvas.Draw3dRect(item, platform::Rgb(255, 255, 255), c.btnShadow);
     if (!column)
         return;
-    const auto key = std::find(m_sortColumns.begin(), m_sortColumns.end(), column);
-    platform::Rect textArea = item;
-    const int side = item.Height();
-    if (key != m_sortColumns.end() && item.Width() >= 2 * side) {
-        textArea.right -= side;
-        const int rank = static_cast<int>(key - m_sortColumns.begin()) + 1;
-        platform::Rect arrow{textArea.right, item.top, item.right, item.bottom};
-        arrow.Inflate(-3 - rank, -3 - rank);
-        const int midX = (arrow.left + arrow.right) / 2;
+    std::optional<platform::Rect> arrow;
+    platform::Rect textArea = HeaderContentArea(column, item, &arrow);
+    if (arrow) {
+        const int midX = (arrow->left + arrow->right) / 2;
         const platform::Pen light{1, c.btnHighlight};
         const platform::Pen dark{1, c.btnShadow};
         if (!column->descending) {
             // Ascending points down: the flat side at the top.
             canvas.SelectPen(dark);
-            canvas.MoveTo(arrow.right, arrow.top);
-            canvas.LineTo(arrow.left, arrow.top);
-            canvas.LineTo(midX, arrow.bottom);
+            canvas.MoveTo(arrow->right, arrow->top);
+            canvas.LineTo(arrow->left, arrow->top);
+            canvas.LineTo(midX, arrow->bottom);
             canvas.SelectPen(light);
-            canvas.LineTo(arrow.right, arrow.top);
+            canvas.LineTo(arrow->right, arrow->top);
         } else {
             canvas.SelectPen(dark);
-            canvas.MoveTo(arrow.left, arrow.bottom);
-            canvas.LineTo(midX, arrow.top);
+            canvas.MoveTo(arrow->left, arrow->bottom);
+            canvas.LineTo(midX, arrow->top);
             canvas.SelectPen(light);
-            canvas.LineTo(arrow.right, arrow.bottom);
-            canvas.LineTo(arrow.left, arrow.bottom);
+            canvas.LineTo(arrow->right, arrow->bottom);
+            canvas.LineTo(arrow->left, arrow->bottom);
         }
     }
+    if (column->image >= 0 && m_headerImages)
+        return;
     textArea.Inflate(-4, 0);
     canvas.SetBkMode(platform::BkMode::Transparent);
     const platform::Color old = canvas.SetTextColor(platform::Rgb(0, 0, 0));
     ccDrawTextCentered(canvas, textArea, kAlignLeft, column->title);
     canvas.SetTextColor(old);
+}
+
+platform::Rect ccListBox::HeaderImageArea(int columnIndex, const platform::Rect& client, int scrollX) const
+{
+    const int left = ColumnLeft(columnIndex, scrollX) + client.left;
+    const platform::Rect item{left, client.top, left + m_displayed[columnIndex]->width, client.bottom};
+    return HeaderContentArea(m_displayed[columnIndex], item, nullptr);
 }
 
 void ccListBox::DrawHeader(platform::Canvas& canvas, const platform::Rect& client, int scrollX)

@@ -25,6 +25,7 @@
 #include <unordered_set>
 #include <vector>
 
+class wxImageList;
 class wxWindow;
 class ccListBoxWindowLink;
 
@@ -41,6 +42,7 @@ struct ccListBoxColumn {
     int dateGrouping = 0; // group columns of a date type: 0 value, 100 day, 110 month, 120 year
     int alignment = 0;    // 0 left, 2 right, 6 centred
     std::string key;
+    int image = -1; // index in the header images, drawn in place of the title; -1 none
 };
 
 struct ccListBoxEntry {
@@ -130,6 +132,9 @@ public:
     // Row font: bold, italic and struck-out variants of the base font.
     platform::Font GetFont(bool bold, bool italic, bool strikeOut) const;
     int GetRowHeight() const { return m_rowHeight; }
+    // Images for header items whose column has an image index (not owned).
+    void SetHeaderImages(wxImageList* images) { m_headerImages = images; }
+    wxImageList* GetHeaderImages() const { return m_headerImages; }
 
     // --- columns --------------------------------------------------------------
     ccListBoxColumn* AddColumn(unsigned id, const char* title, int width, int dataType, int formatOption = 0,
@@ -233,8 +238,13 @@ public:
     // --- drawing ----------------------------------------------------------------
     // One row into `rect` (its left edge already moved by the scrolling).
     void DrawItem(platform::Canvas& canvas, int row, const platform::Rect& rect, bool focused, bool enabled);
-    // The header into a client area, scrolled left by scrollX.
+    // The header into a client area, scrolled left by scrollX. Items of
+    // columns with an image get no title; the window draws the image into
+    // the area HeaderImageArea gives.
     void DrawHeader(platform::Canvas& canvas, const platform::Rect& client, int scrollX);
+    // Where a displayed column's header image goes (header client
+    // coordinates): the item less its sort arrow.
+    platform::Rect HeaderImageArea(int columnIndex, const platform::Rect& client, int scrollX) const;
     // The expander box of a group row drawn in `rect`.
     platform::Rect ExpanderRect(int row, const platform::Rect& rect) const;
 
@@ -297,6 +307,7 @@ private:
     bool IsShown(const ccListBoxEntry* node) const;
     int RowOf(const ccListBoxEntry* node) const;
     int NewRowOf(const ccListBoxEntry* node) const;
+    int VisibleRowCount(const ccListBoxEntry& node) const;
     void InsertRow(int row, ccListBoxEntry* entry);
     void EraseRows(int first, int count);
     void AppendVisibleRows(ccListBoxEntry* node, std::vector<Row>& out) const;
@@ -311,9 +322,14 @@ private:
     void DrawIndent(platform::Canvas& canvas, int row, const platform::Rect& rect, bool selectedLook);
     void DrawHeaderItem(platform::Canvas& canvas, const ccListBoxColumn* column, const platform::Rect& item);
     int ColumnLeft(int index, int scrollX) const;
+    // The text or image area of a header item and, for a sort key wide
+    // enough to show it, its arrow square.
+    platform::Rect HeaderContentArea(const ccListBoxColumn* column, const platform::Rect& item,
+                                     std::optional<platform::Rect>* arrow) const;
 
     ccListBoxWindowLink* m_link = nullptr;
     bool m_noCsvExport = false;
+    wxImageList* m_headerImages = nullptr;
     std::optional<platform::Font> m_baseFont;
     std::mutex m_redrawLock;
     std::unordered_set<void*> m_redrawQueue;

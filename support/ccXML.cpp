@@ -43,7 +43,7 @@ ccXML::ccXML(const char* text)
     }
 
     std::size_t position = 0;
-    ParseElement(source, position);
+    ParseElement(source, position, 1);
 }
 
 ccXML::ccXML(ccXML* parent, const char* name) : m_valid(name != nullptr), m_parent(parent)
@@ -83,7 +83,7 @@ void ccXML::AddAttribute(ccXMLAttrib* attribute)
     m_attributes.Add(attribute);
 }
 
-bool ccXML::ParseElement(const std::string& text, std::size_t& position)
+bool ccXML::ParseElement(const std::string& text, std::size_t& position, int depth)
 {
     // The first '<' opens this element's tag and the first '>' closes it;
     // after that, "</" opens the closing tag, any other '<' a child, and the
@@ -102,8 +102,10 @@ bool ccXML::ParseElement(const std::string& text, std::size_t& position)
             } else if (position + 1 < text.size() && text[position + 1] == '/') {
                 inClosingTag = true;
             } else {
+                if (depth >= kMaxDepth)
+                    return false;
                 auto child = std::make_unique<ccXML>(this, nullptr);
-                if (!child->ParseElement(text, position))
+                if (!child->ParseElement(text, position, depth + 1))
                     return false;
                 m_children.push_back(std::move(child));
             }

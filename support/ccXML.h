@@ -14,7 +14,10 @@
 // - attributes are name="value" pairs; values keep '=' and are not decoded,
 //   single quotes do not delimit them;
 // - a text that ends inside an element leaves that element not valid, with
-//   the children read so far.
+//   the children read so far;
+// - elements nest at most kMaxDepth levels (the root is level 1): a deeper
+//   element is a parse error like a text that ends early, so a hostile text
+//   cannot exhaust the stack.
 
 #include "support/ccKeyedCollection.h"
 
@@ -32,6 +35,8 @@ struct ccXMLAttrib {
 
 class ccXML {
 public:
+    static constexpr int kMaxDepth = 256;
+
     // Reads the text; null leaves an empty element that is not valid.
     explicit ccXML(const char* text);
     // An empty element under `parent`; valid when a name is given. It is not
@@ -59,10 +64,11 @@ public:
     void AddAttribute(ccXMLAttrib* attribute);
 
 private:
-    // Reads one element starting at `position` (at its '<'); on return
-    // `position` is at the '>' that completed it. False when the text ends
-    // first or a child fails.
-    bool ParseElement(const std::string& text, std::size_t& position);
+    // Reads one element at nesting level `depth`, starting at `position` (at
+    // its '<'); on return `position` is at the '>' that completed it. False
+    // when the text ends first, a child fails or a child would be nested
+    // deeper than kMaxDepth.
+    bool ParseElement(const std::string& text, std::size_t& position, int depth);
     void ReadTag(std::string tag, bool selfClosing);
     void ReadAttributes(const std::string& text);
 

@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-inline constexpr int32_t kNewestDatabaseVersion = 11;
-
 struct CatalogueFileOptions {
     // 1 to 11; older versions leave out the sections they did not have.
     int32_t databaseVersion = 10;

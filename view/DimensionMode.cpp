@@ -8,7 +8,6 @@
 #include "platform/NumberFormat.h"
 
 #include <cstdint>
-#include <memory>
 
 namespace dimension_mode {
 namespace {
@@ -48,25 +47,24 @@ bool Press(CBrenvikCADDoc& doc, DimensionState& state, CConnectionEntry* entry, 
     // forgotten since.
     const bool preview = state.bDimensionHorizontal || state.bDimensionVertical;
     if (preview && state.pDimensionFirst && state.pDimensionSecond) {
-        doc.m_Dimensions.push_back(std::make_unique<CDimensionEntry>(
-            CDimensionEntry{state.pDimensionFirst->m_dX, state.pDimensionFirst->m_dY, state.pDimensionSecond->m_dX,
-                            state.pDimensionSecond->m_dY, static_cast<double>(state.ptDimensionMouse.x),
-                            static_cast<double>(state.ptDimensionMouse.y)}));
+        const CDimensionEntry made{state.pDimensionFirst->m_dX,
+                                   state.pDimensionFirst->m_dY,
+                                   state.pDimensionSecond->m_dX,
+                                   state.pDimensionSecond->m_dY,
+                                   static_cast<double>(state.ptDimensionMouse.x),
+                                   static_cast<double>(state.ptDimensionMouse.y)};
         state = DimensionState{};
-        state.pSelectedDimension = doc.m_Dimensions.back().get();
-        // The drawing file holds it.
-        doc.SetModifiedFlag(true);
-        doc.UpdateAllViews(nullptr, kHintRedraw);
-        doc.PushUndoState();
+        doc.AddDimension(made);
         return true;
     }
-    state.pSelectedDimension = nullptr;
+    CDimensionEntry* hit = nullptr;
     for (const auto& dimension : doc.m_Dimensions) {
         if (hit::HitDimension(*dimension, p)) {
-            state.pSelectedDimension = dimension.get();
+            hit = dimension.get();
             break;
         }
     }
+    doc.SelectDimension(hit);
     doc.UpdateAllViews(nullptr, kHintRedraw);
     return false;
 }

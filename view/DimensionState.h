@@ -1,13 +1,12 @@
 #pragma once
-// What the dimension mode has chosen so far, and the dimension that is
-// selected. The pointers name items of the document; the view clears them
-// whenever the document deletes or replaces its items, and the chosen
-// entries whenever the connection list is derived again.
+// What the dimension mode has chosen so far (the selected dimension is the
+// document's). The pointers name items of the document; the view clears
+// them whenever the document deletes or replaces its items or derives the
+// connection list again.
 
 #include "platform/Rect.h"
 
 class CConnectionEntry;
-class CDimensionEntry;
 
 struct DimensionState {
     CConnectionEntry* pDimensionFirst = nullptr;   // first chosen connection entry
@@ -16,5 +15,4 @@ struct DimensionState {
     // Set by the paint that last drew a horizontal or vertical preview.
     bool bDimensionHorizontal = false;
     bool bDimensionVertical = false;
-    CDimensionEntry* pSelectedDimension = nullptr;  // painted blue
 };

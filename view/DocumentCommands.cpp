@@ -37,7 +37,7 @@ bool DocumentCommands::CanDelete() const
     if (!m_doc.m_SelectedTexts.empty())
         return true;
     if (m_doc.m_bDimensionMode)
-        return m_view.State().dimension.pSelectedDimension != nullptr;
+        return m_doc.m_pSelectedDimension != nullptr;
     return !m_doc.m_SelectedObjects.empty();
 }
 
@@ -108,19 +108,10 @@ void DocumentCommands::OnObjectDelete()
 {
     // A drag may hold what goes now.
     m_view.EndDrag();
-    if (m_doc.m_bDimensionMode) {
-        DimensionState& dimension = m_view.State().dimension;
-        if (m_doc.DeleteDimension(dimension.pSelectedDimension)) {
-            dimension.pSelectedDimension = nullptr;
-            // Dimensions are saved in the file.
-            m_doc.SetModifiedFlag(true);
-            m_doc.UpdateAllViews(nullptr, kHintRedraw);
-            m_doc.PushUndoState();
-        }
-        return;
-    }
-    m_doc.DeleteSelection();
-    m_doc.RunEditCycle();
+    if (m_doc.m_bDimensionMode)
+        m_doc.DeleteSelectedDimension();
+    else
+        m_doc.DeleteSelection();
 }
 
 void DocumentCommands::OnObjectProperties()
@@ -132,80 +123,39 @@ void DocumentCommands::OnObjectProperties()
     std::string size = ccDoubleToString(text->m_dHeight);
     if (!m_host.EditTextProperties(value, size))
         return;
-    text->m_dHeight = ParseUserNumber(size);
-    text->m_strText = value;
-    m_doc.RunShortEditCycle();
+    m_doc.ChangeText(*text, value, ParseUserNumber(size));
 }
 
 void DocumentCommands::OnTextSmaller()
 {
-    if (CTextObject* text = SingleSelectedText()) {
-        text->m_dHeight = std::max(text->m_dHeight - kTextSizeStep, kSmallestTextSize);
-        m_doc.RunShortEditCycle();
-    }
+    if (CTextObject* text = SingleSelectedText())
+        m_doc.ChangeText(*text, text->m_strText, std::max(text->m_dHeight - kTextSizeStep, kSmallestTextSize));
 }
 
 void DocumentCommands::OnTextBigger()
 {
-    if (CTextObject* text = SingleSelectedText()) {
-        text->m_dHeight += kTextSizeStep;
-        m_doc.RunShortEditCycle();
-    }
+    if (CTextObject* text = SingleSelectedText())
+        m_doc.ChangeText(*text, text->m_strText, text->m_dHeight + kTextSizeStep);
 }
 
 // --- zoom, modes and switches ------------------------------------------------------
 
-void DocumentCommands::OnZoomIn()
-{
-    m_doc.m_dZoom *= kZoomStep;
-    m_doc.UpdateAllViews(nullptr, kHintZoom);
-}
+void DocumentCommands::OnZoomIn() { m_doc.SetZoom(m_doc.m_dZoom * kZoomStep); }
 
-void DocumentCommands::OnZoomOut()
-{
-    m_doc.m_dZoom /= kZoomStep;
-    m_doc.UpdateAllViews(nullptr, kHintZoom);
-}
+void DocumentCommands::OnZoomOut() { m_doc.SetZoom(m_doc.m_dZoom / kZoomStep); }
 
-void DocumentCommands::OnZoomWindow() { m_doc.m_bZoomWindowMode = !m_doc.m_bZoomWindowMode; }
+void DocumentCommands::OnZoomWindow() { m_doc.SetZoomWindowMode(!m_doc.m_bZoomWindowMode); }
 
 void DocumentCommands::OnViewRectToClipboard()
 {
-    m_doc.m_bRectToClipboardMode = !m_doc.m_bRectToClipboardMode;
-    m_doc.m_bZoomWindowMode = m_doc.m_bRectToClipboardMode;
+    m_doc.SetRectToClipboardMode(!m_doc.m_bRectToClipboardMode);
+    m_doc.SetZoomWindowMode(m_doc.m_bRectToClipboardMode);
 }
 
 void DocumentCommands::OnModeBemassung()
 {
-    m_doc.m_bDimensionMode = !m_doc.m_bDimensionMode;
+    m_doc.SetDimensionMode(!m_doc.m_bDimensionMode);
+    m_doc.SelectDimension(nullptr);
     m_view.State().dimension = DimensionState{};
-    m_doc.UpdateAllViews(nullptr, kHintRedraw);
-}
-
-void DocumentCommands::OnToggleNr()
-{
-    m_doc.m_bShowNumbers = !m_doc.m_bShowNumbers;
-    if (m_doc.m_bShowNumbers)
-        m_doc.m_bShowDescriptions = false;
-    m_doc.UpdateAllViews(nullptr, kHintRedraw);
-}
-
-void DocumentCommands::OnToggleDescription()
-{
-    m_doc.m_bShowDescriptions = !m_doc.m_bShowDescriptions;
-    if (m_doc.m_bShowDescriptions)
-        m_doc.m_bShowNumbers = false;
-    m_doc.UpdateAllViews(nullptr, kHintRedraw);
-}
-
-void DocumentCommands::OnToggleInfoboxes()
-{
-    m_doc.m_bShowInfoBoxes = !m_doc.m_bShowInfoBoxes;
-    m_doc.UpdateAllViews(nullptr, kHintRedraw);
-}
-
-void DocumentCommands::OnToggleConnectionspoints()
-{
-    m_doc.m_bShowConnectionPoints = !m_doc.m_bShowConnectionPoints;
     m_doc.UpdateAllViews(nullptr, kHintRedraw);
 }

@@ -1,10 +1,10 @@
 #pragma once
 // The commands that act on the drawing as a whole: the object clipboard
 // (cut, copy, paste), delete, the text size and text properties, zoom in and
-// out, the modes of the left mouse button and the display switches, with the
-// rules that enable them. They change the document and the view's drag and
-// dimension state, so they live beside the view; undo, redo, zoom to fit and
-// the project properties are the document's own.
+// out and the modes of the left mouse button, with the rules that enable
+// them. They change the document and the view's drag and dimension state,
+// so they live beside the view; undo, redo, zoom to fit, the display
+// switches and the project properties are the document's own.
 //
 // The object clipboard holds deep copies of placed objects (texts,
 // dimensions and connections are never copied). It lives as long as this
@@ -82,14 +82,9 @@ public:
     // Toggles the rectangle-to-clipboard mode; the zoom-window mode (whose
     // band serves both) follows it.
     void OnViewRectToClipboard();
-    // Toggles the dimension mode and forgets its choices; hint 1.
+    // Toggles the dimension mode and forgets its choices and the selected
+    // dimension; hint 1.
     void OnModeBemassung();
-    // Display switches; numbers and descriptions exclude each other. Hint 1,
-    // never modified.
-    void OnToggleNr();
-    void OnToggleInfoboxes();
-    void OnToggleConnectionspoints();
-    void OnToggleDescription();
 
     // Deletes the clipboard's objects; a paste that shows them ends first.
     void ClearObjectClipboard();

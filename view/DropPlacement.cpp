@@ -31,13 +31,6 @@ bool AutoOpenProperties()
     return g_bAutoOpenProperties;
 }
 
-void ClearSelections(CBrenvikCADDoc& doc)
-{
-    doc.m_SelectedObjects.clear();
-    doc.m_SelectedTexts.clear();
-    doc.m_SelectedConnections.clear();
-}
-
 } // namespace
 
 bool DropPlacement::Drop(const DragState& drag, const ViewCoords& coords, Point client)
@@ -86,15 +79,14 @@ bool DropPlacement::PlaceArticle(CLibraryObject& library, const DragState& drag,
         object.m_Accessories.push_back(std::move(accessory));
     }
 
-    m_doc.m_Objects.push_back(std::move(placed));
+    m_doc.SetDimensionMode(false);
+    m_doc.AddObject(std::move(placed));
     WarningsStore warnings;
     ShowObjectWarning(library.m_strWarning, library.m_strOrderNumber, m_host, warnings);
-    EndEdit();
 
     if (!AutoOpenProperties())
         return false;
-    ClearSelections(m_doc);
-    m_doc.m_SelectedObjects.insert(&object);
+    m_doc.SelectObject(object);
     return true;
 }
 
@@ -121,51 +113,37 @@ bool DropPlacement::MoveObjects(const DragState& drag, Point m)
         }
     }
 
+    std::vector<CBrenvikCADDoc::ObjectMove> moves;
     for (std::size_t i = 0; i < drag.DragObjects.size(); ++i) {
-        CCadObject* object = drag.DragObjects[i];
-        if (drag.bPasteActive) {
-            auto copy = std::make_unique<CCadObject>();
-            copy->CopyFrom(*object);
-            object = copy.get();
-            m_doc.m_Objects.push_back(std::move(copy));
-        }
-        if (snapped) {
-            object->m_dAngle += drag.dSnapAngle;
-            object->m_dX += tx + offsets[i].first;
-            object->m_dY += ty + offsets[i].second;
-        } else {
-            object->m_dX += static_cast<double>(m.x) - drag.ptDragAnchor.x;
-            object->m_dY += static_cast<double>(m.y) - drag.ptDragAnchor.y;
-        }
+        if (snapped)
+            moves.push_back({drag.DragObjects[i], tx + offsets[i].first, ty + offsets[i].second, drag.dSnapAngle});
+        else
+            moves.push_back({drag.DragObjects[i], static_cast<double>(m.x) - drag.ptDragAnchor.x,
+                             static_cast<double>(m.y) - drag.ptDragAnchor.y, 0.0});
     }
-    EndEdit();
+    m_doc.SetDimensionMode(false);
+    if (drag.bPasteActive)
+        m_doc.AddMovedCopies(moves);
+    else
+        m_doc.MoveObjects(moves);
 
     if (!snapped || m_doc.m_NewConnections.size() != 1 || !AutoOpenProperties())
         return false;
-    ClearSelections(m_doc);
-    m_doc.m_SelectedConnections.insert(m_doc.m_NewConnections.front());
+    m_doc.SelectConnection(*m_doc.m_NewConnections.front());
     return true;
 }
 
 void DropPlacement::MoveTexts(const DragState& drag, Point m)
 {
-    for (CTextObject* text : drag.DragTexts) {
-        text->m_dX += static_cast<double>(m.x) - drag.ptDragAnchor.x;
-        text->m_dY += static_cast<double>(m.y) - drag.ptDragAnchor.y;
-    }
-    EndEdit();
+    m_doc.SetDimensionMode(false);
+    m_doc.MoveTexts(drag.DragTexts, static_cast<double>(m.x) - drag.ptDragAnchor.x,
+                    static_cast<double>(m.y) - drag.ptDragAnchor.y);
 }
 
 void DropPlacement::MoveInfoBox(const DragState& drag, const ViewCoords& coords, Point client)
 {
-    CCadObject* object = drag.pDragInfoBox->m_pObject;
-    object->m_dInfoBoxOffsetX += SaturatingToInt((static_cast<double>(client.x) - drag.ptDragAnchor.x) / coords.zoom);
-    object->m_dInfoBoxOffsetY += SaturatingToInt((static_cast<double>(client.y) - drag.ptDragAnchor.y) / coords.zoom);
-    EndEdit();
-}
-
-void DropPlacement::EndEdit()
-{
-    m_doc.m_bDimensionMode = false;
-    m_doc.RunEditCycle();
+    m_doc.SetDimensionMode(false);
+    m_doc.MoveInfoBox(*drag.pDragInfoBox->m_pObject,
+                      SaturatingToInt((static_cast<double>(client.x) - drag.ptDragAnchor.x) / coords.zoom),
+                      SaturatingToInt((static_cast<double>(client.y) - drag.ptDragAnchor.y) / coords.zoom));
 }

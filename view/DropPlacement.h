@@ -32,7 +32,6 @@ private:
     bool MoveObjects(const DragState& drag, platform::Point m);
     void MoveTexts(const DragState& drag, platform::Point m);
     void MoveInfoBox(const DragState& drag, const ViewCoords& coords, platform::Point client);
-    void EndEdit();
 
     CBrenvikCADDoc& m_doc;
     ViewHost& m_host;

@@ -126,8 +126,8 @@ Renderer::Renderer(CBrenvikCADDoc& doc, ViewState& state, const ViewCoords& coor
 void Renderer::SetViewCentre(platform::Size client)
 {
     const double zoom = m_coords.zoom;
-    m_doc.m_ptCenter = {SaturatingToInt(client.cx * 0.5 / zoom + m_coords.hsp / zoom),
-                        SaturatingToInt(client.cy * 0.5 / zoom + m_coords.vsp / zoom)};
+    m_doc.SetCenterPoint({SaturatingToInt(client.cx * 0.5 / zoom + m_coords.hsp / zoom),
+                          SaturatingToInt(client.cy * 0.5 / zoom + m_coords.vsp / zoom)});
 }
 
 int32_t Renderer::MarkRadius() const { return std::max(5, SaturatingToInt(m_coords.zoom * 10.0)); }
@@ -368,7 +368,7 @@ void Renderer::PaintDimensions()
         if (!IsOnConnectionEntry(dimension->m_dX1, dimension->m_dY1) ||
             !IsOnConnectionEntry(dimension->m_dX2, dimension->m_dY2))
             continue;
-        const bool selected = dimension.get() == m_state.dimension.pSelectedDimension;
+        const bool selected = dimension.get() == m_doc.m_pSelectedDimension;
         const PenScope selectedPen(m_canvas, selected ? kSelectedPen : m_canvas.State().pen);
         const BrushScope selectedBrush(m_canvas, selected ? SolidBrush(kBlue) : m_canvas.State().brush);
         const Color textBefore = m_canvas.SetTextColor(selected ? kBlue : colour);

@@ -66,8 +66,8 @@ void ViewController::OnUpdate(platform::DocumentListener* sender, int32_t hint)
     case kHintSelection: break;
     default: return;
     }
-    m_host.Panes().UpdateContent(ViewPane::Parts, sender, hint);
-    m_host.Panes().UpdateContent(ViewPane::Connections, sender, hint);
+    m_host.Panes().UpdateContent(Pane::Parts, sender, hint);
+    m_host.Panes().UpdateContent(Pane::Connections, sender, hint);
     if (hint == kHintRedraw)
         UpdateCursor();
     if (hint == kHintEverything || hint == kHintGeometry) {
@@ -110,7 +110,7 @@ void ViewController::CentreOnDocument()
 void ViewController::OnInitialUpdate()
 {
     OnUpdate(nullptr, kHintEverything);
-    m_host.Panes().UpdateContent(ViewPane::Shapes, nullptr, kHintEverything);
+    m_host.Panes().UpdateContent(Pane::Shapes, nullptr, kHintEverything);
     if (m_host.IsSplashVisible()) {
         m_ui.StartTimer(kStartupTimer, kStartupMilliseconds);
         m_startupTimerId = kStartupTimer;
@@ -221,7 +221,6 @@ void ViewController::OnItemsReplacing()
     EndDrag();
     m_state.dimension.pDimensionFirst = nullptr;
     m_state.dimension.pDimensionSecond = nullptr;
-    m_state.dimension.pSelectedDimension = nullptr;
     m_state.infoBoxes.RemoveAll(true);
 }
 
@@ -281,21 +280,14 @@ ViewController::Hits ViewController::HitAt(Point p) const
 // (entry, text, object) is selected and the other two kinds are dropped.
 void ViewController::Select(const Hits& hits, bool ctrl)
 {
-    CConnectionEntry* entry = hits.entry;
-    CTextObject* text = entry ? nullptr : hits.text;
-    CCadObject* object = entry || text ? nullptr : hits.object;
-    if (!ctrl || entry || text)
-        m_doc.m_SelectedObjects.clear();
-    if (!ctrl || entry || object)
-        m_doc.m_SelectedTexts.clear();
-    if (!ctrl || text || object)
-        m_doc.m_SelectedConnections.clear();
-    if (entry)
-        m_doc.m_SelectedConnections.insert(entry);
-    else if (text)
-        m_doc.m_SelectedTexts.insert(text);
-    else if (object)
-        m_doc.m_SelectedObjects.insert(object);
+    if (hits.entry)
+        m_doc.SelectConnection(*hits.entry, ctrl);
+    else if (hits.text)
+        m_doc.SelectText(*hits.text, ctrl);
+    else if (hits.object)
+        m_doc.SelectObject(*hits.object, ctrl);
+    else if (!ctrl)
+        m_doc.ClearSelection();
 }
 
 // The hit tests, the selection and the arming of a plain press.
@@ -335,13 +327,7 @@ void ViewController::Click(Point client, bool ctrl)
         drag.pDragInfoBox = pressed;
         m_ui.StartTimer(kDragDelayTimer, kDragDelayMilliseconds);
     }
-    SendSelectionHints();
-}
-
-void ViewController::SendSelectionHints()
-{
-    m_doc.UpdateAllViews(this, kHintSelection);
-    m_doc.UpdateAllViews(nullptr, kHintRedraw);
+    m_doc.SelectionChanged(this);
 }
 
 void ViewController::OnLeftUp(Point client)
@@ -385,13 +371,13 @@ void ViewController::EndBand(bool drawn)
 
     if (band == Band::Zoom) {
         if (!drawn) {
-            m_doc.m_bZoomWindowMode = false;
-            m_doc.m_bRectToClipboardMode = false;
+            m_doc.SetZoomWindowMode(false);
+            m_doc.SetRectToClipboardMode(false);
         } else if (m_doc.m_bRectToClipboardMode) {
             m_host.RectToClipboard(normalised);
-            m_doc.m_bRectToClipboardMode = false;
+            m_doc.SetRectToClipboardMode(false);
             m_doc.UpdateAllViews(nullptr, kHintRedraw);
-            m_doc.m_bZoomWindowMode = false;
+            m_doc.SetZoomWindowMode(false);
         } else {
             ZoomToBand(normalised);
         }
@@ -414,12 +400,12 @@ void ViewController::ZoomToBand(const Rect& band)
     if (client.cx > 0 && client.cy > 0) {
         const double w = band.Width();
         const double h = band.Height();
-        m_doc.m_ptCenter = {SaturatingToInt((band.left + coords.hsp) / coords.zoom + (w * 0.5) / coords.zoom),
-                            SaturatingToInt((band.top + coords.vsp) / coords.zoom + (h * 0.5) / coords.zoom)};
-        m_doc.m_dZoom = coords.zoom / std::max(w / client.cx, h / client.cy);
-        m_doc.UpdateAllViews(nullptr, kHintZoom);
+        m_doc.SetCenterPoint(
+            {SaturatingToInt((band.left + coords.hsp) / coords.zoom + (w * 0.5) / coords.zoom),
+             SaturatingToInt((band.top + coords.vsp) / coords.zoom + (h * 0.5) / coords.zoom)});
+        m_doc.SetZoom(coords.zoom / std::max(w / client.cx, h / client.cy));
     }
-    m_doc.m_bZoomWindowMode = false;
+    m_doc.SetZoomWindowMode(false);
 }
 
 // Objects only, by intersection.
@@ -431,14 +417,12 @@ void ViewController::SelectInBand(const Rect& band)
                               SaturatingToInt((band.right + coords.hsp) / coords.zoom),
                               SaturatingToInt((band.bottom + coords.vsp) / coords.zoom)}
                              .Normalized();
-    m_doc.m_SelectedObjects.clear();
-    m_doc.m_SelectedTexts.clear();
-    m_doc.m_SelectedConnections.clear();
+    m_doc.ClearSelection();
     for (const auto& object : m_doc.m_Objects) {
         if (hit::QuadMeetsRect(object->CreateRegion(), drawing))
-            m_doc.m_SelectedObjects.insert(object.get());
+            m_doc.SelectObject(*object, true);
     }
-    SendSelectionHints();
+    m_doc.SelectionChanged(this);
 }
 
 void ViewController::OnRightDown(Point client, bool ctrl)

@@ -125,7 +125,6 @@ private:
     Hits HitAt(platform::Point p) const;
     void Select(const Hits& hits, bool ctrl);
     void Click(platform::Point client, bool ctrl);
-    void SendSelectionHints();
     void ReOrigin();
     void CentreOnDocument();
     void UpdateCursor();

@@ -5,6 +5,7 @@
 #include "support/wx/ccListBoxInternal.h"
 
 #include <wx/dcbuffer.h>
+#include <wx/imaglist.h>
 
 #include <cstdlib>
 
@@ -40,7 +41,24 @@ void ccListBoxHeader::OnPaint(wxPaintEvent&)
     wxAutoBufferedPaintDC dc(this);
     platform::WxCanvas canvas(dc);
     const wxSize size = GetClientSize();
-    m_list.DrawHeader(canvas, {0, 0, size.x, size.y}, ScrollX());
+    const platform::Rect client{0, 0, size.x, size.y};
+    m_list.DrawHeader(canvas, client, ScrollX());
+    wxImageList* images = m_list.GetHeaderImages();
+    if (!images)
+        return;
+    const std::vector<ccListBoxColumn*>& columns = m_list.GetDisplayedColumns();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (columns[i]->image < 0)
+            continue;
+        const platform::Rect area = m_list.HeaderImageArea(static_cast<int>(i), client, ScrollX());
+        int width = 0;
+        int height = 0;
+        images->GetSize(columns[i]->image, width, height);
+        dc.SetClippingRegion(area.left, area.top, area.Width(), area.Height());
+        images->Draw(columns[i]->image, dc, area.left + (area.Width() - width) / 2, area.top + (area.Height() - height) / 2,
+                     wxIMAGELIST_DRAW_TRANSPARENT);
+        dc.DestroyClippingRegion();
+    }
 }
 
 void ccListBoxHeader::OnLeftDown(wxMouseEvent& event)

@@ -14,6 +14,9 @@ public:
 
     ccListBoxHeader(wxWindow* parent, ccListBox& list, const ccListBoxInternal& body);
 
+    // The keyboard stays with the rows.
+    bool AcceptsFocus() const override { return false; }
+
 private:
     int ScrollX() const;
     // The header item whose right border lies under x, or -1.

@@ -112,6 +112,7 @@ void ccListBoxInternal::OnMotion(wxMouseEvent& event)
     }
 }
 
+// Nothing to undo: the selection already follows the drag.
 void ccListBoxInternal::OnCaptureLost(wxMouseCaptureLostEvent&) {}
 
 void ccListBoxInternal::SendCommand(wxWindow* target, unsigned command)
@@ -179,6 +180,11 @@ void ccListBoxInternal::OnKeyDown(wxKeyEvent& event)
             EnsureRowVisible(m_list.GetCaret());
             return;
         }
+    }
+    // The rows want arrow keys, not TAB: it still leaves the list.
+    if (code == WXK_TAB) {
+        m_window->Navigate(event.ShiftDown() ? wxNavigationKeyEvent::IsBackward : wxNavigationKeyEvent::IsForward);
+        return;
     }
     if (code == WXK_DELETE) {
         if (const unsigned command = m_list.GetDeleteCommand(event.ShiftDown()))

@@ -287,6 +287,8 @@ TEST_F(CCadObjectTest, WorldPositionsOfPoints)
     variable->m_bVariableLength = 1;
     AddPoint(*variable, 1, 0, 25, 270);
     AddPoint(*variable, 1, 100, 25, 90);
+    AddPoint(*variable, 1, 50, 0, 0);     // exactly half the width: the fixed side
+    AddPoint(*variable, 1, 50.5, 0, 0);  // just past it: the stretched side
 
     struct Case {
         const char* name;
@@ -306,6 +308,8 @@ TEST_F(CCadObjectTest, WorldPositionsOfPoints)
         {"width 0 is the library width", variable.get(), 0, 0, 0, 1, 1100, 2025},
         {"mirrored: the end now on the right moves", variable.get(), 0, 160, 1, 0, 1160, 2025},
         {"mirrored: the end now on the left stays", variable.get(), 0, 160, 1, 1, 1000, 2025},
+        {"a point at half the width stays", variable.get(), 0, 160, 0, 2, 1050, 2000},
+        {"a point past half the width moves", variable.get(), 0, 160, 0, 3, 1110.5, 2000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -327,11 +331,13 @@ TEST_F(CCadObjectTest, DynamicXLooksAtTheOwnLibraryObject)
     variable->m_bVariableLength = 1;
     const CCadObjectConnectionPoint& left = AddPoint(*variable, 1, 0, 25, 270);
     const CCadObjectConnectionPoint& right = AddPoint(*variable, 1, 100, 25, 90);
+    const CCadObjectConnectionPoint& middle = AddPoint(*variable, 1, 50, 0, 0);
     CCadObject object;
     Place(object, variable.get(), 0, 0);
     object.m_dWidth = 160;
     EXPECT_EQ(right.GetDynamicX(object), 160);
     EXPECT_EQ(left.GetDynamicX(object), 0);
+    EXPECT_EQ(middle.GetDynamicX(object), 50) << "half the width counts as the fixed side";
     object.m_dWidth = 0;
     EXPECT_EQ(right.GetDynamicX(object), 100);
     variable->m_bVariableLength = 0;

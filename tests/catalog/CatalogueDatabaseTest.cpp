@@ -1,5 +1,6 @@
 #include "catalog/CatalogueDatabase.h"
 
+#include "DamagedFiles.h"
 #include "platform/DataFolders.h"
 #include "platform/FileBytes.h"
 
@@ -110,6 +111,23 @@ TEST_F(CatalogueDatabaseTest, TruncatedFileLeavesNothing)
         ASSERT_TRUE(CatalogueIsEmpty()) << length;
     }
     EXPECT_TRUE(LoadLibraryDatabaseFrom(std::span<const uint8_t>(bytes)));
+}
+
+// Zeros, junk, an unknown version or bytes after the last record: the
+// catalogue is refused whole, as if it were missing.
+TEST_F(CatalogueDatabaseTest, ADamagedCatalogueLeavesNothing)
+{
+    const std::vector<uint8_t> good = FixtureBytes("small_v11.db");
+    auto forms = testing_support::DamagedForms(good, 64 * 1024, kNewestDatabaseVersion);
+    std::vector<uint8_t> oneMore = good;
+    oneMore.push_back(0);
+    forms.push_back({"one-byte-after", oneMore});
+    forms.push_back({"random-64k", testing_support::RandomBytes(64 * 1024, 5)});
+    for (const auto& form : forms) {
+        EXPECT_FALSE(LoadLibraryDatabaseFrom(std::span<const uint8_t>(form.bytes))) << form.name;
+        EXPECT_TRUE(CatalogueIsEmpty()) << form.name;
+        Empty();
+    }
 }
 
 TEST_F(CatalogueDatabaseTest, HugeCountRunsIntoTheEndOfTheData)

@@ -160,15 +160,18 @@ TEST_F(CBrenvikCADDocTest, UndoStackCutsTheRedoTailAndSnapshotsAreDeepCopies)
     EXPECT_EQ(doc.m_Objects[0]->m_Accessories.size(), 1u);
     EXPECT_TRUE(doc.m_SelectedObjects.empty());
     EXPECT_TRUE(doc.m_SelectedConnections.empty());
-    // Undo touches neither the flag, the project data, the zoom nor the
-    // graphic items (which only a file brings).
-    EXPECT_FALSE(doc.IsModified());
+    // Undo marks the drawing modified (it differs from the file), and
+    // touches neither the project data, the zoom nor the graphic items
+    // (which only a file brings).
+    EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.m_strAuthor, "Meier");
     EXPECT_EQ(doc.m_dZoom, 1.5);
     EXPECT_EQ(doc.m_GfxObjects.size(), 1u);
 
     // Redo brings the moved info box back with the rest.
+    doc.SetModifiedFlag(false);
     doc.OnEditRedo();
+    EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.m_Objects[0]->m_dAngle, 90);
     EXPECT_EQ(doc.m_Objects[0]->m_dInfoBoxOffsetX, 55);
     EXPECT_FALSE(doc.CanRedo());
@@ -358,4 +361,59 @@ TEST_F(CBrenvikCADDocTest, TheSaveQuestionMixesAUtf8TextWithAWindowsTitle)
     EXPECT_EQ(ui.Messages().at(0).text, "UTF8_\xC3\x84nderungen an Pl\xC3\xA4n?");
 }
 
+// An OK that changes nothing leaves the flag, so an untouched drawing never
+// asks to be saved; any changed value marks the drawing modified.
+TEST_F(CBrenvikCADDocTest, PropertiesMarkModifiedOnlyWhenAValueChanged)
+{
+    const ProjectProperties kept{"Meier", {OleDate::Valid, 45000.5}, "Zeile", "Ringstr.", "x", 1};
+    struct Case {
+        const char* name;
+        void (*change)(ProjectProperties&);
+        bool modified;
+    };
+    const Case cases[] = {
+        {"nothing", [](ProjectProperties&) {}, false},
+        {"author", [](ProjectProperties& p) { p.author += "r"; }, true},
+        {"date", [](ProjectProperties& p) { p.date.m_dDate += 1; }, true},
+        {"description", [](ProjectProperties& p) { p.description.clear(); }, true},
+        {"project name", [](ProjectProperties& p) { p.projectName = "Ringstr. 2"; }, true},
+        {"medium", [](ProjectProperties& p) { p.medium = 3; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CBrenvikCADDoc doc;
+        FakeHost host;
+        doc.SetHost(&host);
+        doc.m_strAuthor = kept.author;
+        doc.m_Date = kept.date;
+        doc.m_strDescription = kept.description;
+        doc.m_strProjectName = kept.projectName;
+        doc.m_strSpare = kept.spareText;
+        doc.m_nMedium = kept.medium;
+        host.properties = kept;
+        c.change(*host.properties);
+        RecordingView view(doc);
+        doc.OnEditProperties();
+        EXPECT_EQ(doc.IsModified(), c.modified);
+        EXPECT_EQ(view.log, std::vector<std::string>{"0"});
+        doc.SetHost(nullptr);
+    }
+}
+
+// The dialog at start shows a new drawing's own date: OK leaves it as new.
+TEST_F(CBrenvikCADDocTest, ANewDrawingConfirmedUnchangedIsNotModified)
+{
+    CBrenvikCADDoc doc;
+    FakeHost host;
+    doc.SetHost(&host);
+    host.startPhase = true;
+    ASSERT_TRUE(doc.OnNewDocument());
+    EXPECT_EQ(doc.m_Date, OleDateToday());
+    host.properties = ProjectProperties{"", OleDateToday(), "", "", "", 2};
+    doc.OnEditProperties();
+    EXPECT_FALSE(doc.IsModified());
+    doc.SetHost(nullptr);
+}
+
 } // namespace
+

@@ -1,12 +1,17 @@
 // A drawing of the demo catalogue through its file: save and open, the
 // sequence of Open, failed opens and saves, and damaged files.
 
+#include "DamagedFiles.h"
 #include "DemoDrawing.h"
 #include "DocumentFixtures.h"
 #include "TempFolder.h"
 
 #include "platform/FileBytes.h"
 #include "platform/SafeFileWriter.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace document_fixtures;
 using platform::UiAnswer;
@@ -31,6 +36,11 @@ protected:
         g_LanguageTable["LID_MSG_FILE_OPEN_FAILED"] = "Die Datei {0} konnte nicht ge\xF6" "ffnet werden.";
         g_LanguageTable["LID_MSG_FILE_READ_FAILED"] = "Die Datei {0} ist besch\xE4" "digt.";
         g_LanguageTable["LID_MSG_FILE_SAVE_FAILED"] = "Die Datei {0} wurde nicht gespeichert.";
+        g_LanguageTable["LID_MSG_FILE_UNCHANGED"] = "Die alte ist unver\xE4ndert.";
+        g_LanguageTable["LID_MSG_REASON_ACCESS_DENIED"] = "Kein Zugriff.";
+        g_LanguageTable["LID_MSG_REASON_IS_FOLDER"] = "Ein Ordner.";
+        g_LanguageTable["LID_MSG_REASON_NAME_TOO_LONG"] = "Name zu lang.";
+        g_LanguageTable["LID_MSG_REASON_FILE_TOO_LARGE"] = "Zu gro\xDF.";
     }
     void TearDown() override
     {
@@ -185,6 +195,54 @@ TEST_F(DemoDrawingTest, AFailedSaveIsReportedAndLeavesTheDocumentModified)
     EXPECT_EQ(after, before);
 }
 
+// The reason the system gives is added; "the old file is unchanged" only
+// where there was one.
+TEST_F(DemoDrawingTest, FileErrorsSayWhy)
+{
+    TempFolder folder;
+    const std::string path = SaveDemo(folder);
+    std::string drawing;
+    ASSERT_TRUE(platform::ReadFileBytes(path, drawing));
+    const std::string locked = folder / "locked.bv2";
+    ASSERT_TRUE(platform::WriteFileSafely(locked, drawing));
+    ASSERT_EQ(chmod(locked.c_str(), 0444), 0);
+    const std::string huge = folder / "huge.bv2";
+    const int fd = open(huge.c_str(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(ftruncate(fd, static_cast<off_t>(platform::kMaxFileBytes) + 1), 0);
+    close(fd);
+    const std::string tooLong = folder / (std::string(300, 'n') + ".bv2");
+
+    struct Case {
+        bool save;
+        std::string path;
+        std::string message;
+    };
+    const Case cases[] = {
+        {false, folder.Path(), " konnte nicht ge\xC3\xB6" "ffnet werden. Ein Ordner."},
+        {false, huge, " konnte nicht ge\xC3\xB6" "ffnet werden. Zu gro\xC3\x9F."},
+        {true, locked, " wurde nicht gespeichert. Kein Zugriff. Die alte ist unver\xC3\xA4ndert."},
+        {true, folder.Path(), " wurde nicht gespeichert. Ein Ordner."},
+        {true, tooLong, " wurde nicht gespeichert. Name zu lang."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        CBrenvikCADDoc doc;
+        ASSERT_TRUE(doc.OpenDocumentFile(path));
+        doc.SetModifiedFlag(true);
+        const std::size_t shown = ui.Messages().size();
+        EXPECT_FALSE(c.save ? doc.DoSave(c.path) : doc.OpenDocumentFile(c.path));
+        ASSERT_EQ(ui.Messages().size(), shown + 1);
+        EXPECT_EQ(ui.Messages().back().text, "UTF8_Die Datei " + c.path + c.message);
+        // Neither kind of failure touched the drawing.
+        EXPECT_EQ(doc.m_Objects.size(), 7u);
+        EXPECT_TRUE(doc.IsModified());
+    }
+    std::string after;
+    ASSERT_TRUE(platform::ReadFileBytes(locked, after));
+    EXPECT_EQ(after, drawing);
+}
+
 std::vector<uint8_t> FileBytes(const std::string& path)
 {
     std::vector<uint8_t> bytes;
@@ -219,6 +277,28 @@ TEST_F(DemoDrawingTest, ACutFileLeavesANewEmptyDocument)
         EXPECT_EQ(doc.m_nUndoIndex, 0);
         EXPECT_FALSE(doc.IsModified());
         EXPECT_EQ(doc.GetTitle(), "Unbenannt");
+        EXPECT_EQ(doc.GetPathName(), "");
+    }
+}
+
+// Zeros where a crash left them, random bytes, junk appended to a drawing,
+// versions no program wrote: reported as damaged, never opened as a drawing.
+TEST_F(DemoDrawingTest, JunkIsReportedAsADamagedFile)
+{
+    TempFolder folder;
+    const std::vector<uint8_t> good = FileBytes(SaveDemo(folder));
+    ASSERT_GT(good.size(), 4096u);
+    const std::string path = folder / "junk.bv2";
+    for (const auto& form : testing_support::DamagedForms(good, 1 << 20, CBrenvikCADDoc::kFileVersion)) {
+        SCOPED_TRACE(form.name);
+        ASSERT_TRUE(platform::WriteFileSafely(
+            path, std::string_view(reinterpret_cast<const char*>(form.bytes.data()), form.bytes.size())));
+        const std::size_t shown = ui.Messages().size();
+        CBrenvikCADDoc doc;
+        EXPECT_FALSE(doc.OpenDocumentFile(path));
+        ASSERT_EQ(ui.Messages().size(), shown + 1);
+        EXPECT_EQ(ui.Messages().back().text, "UTF8_Die Datei " + path + " ist besch\xC3\xA4" "digt.");
+        EXPECT_TRUE(doc.m_Objects.empty());
         EXPECT_EQ(doc.GetPathName(), "");
     }
 }

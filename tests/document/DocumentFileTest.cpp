@@ -2,6 +2,7 @@
 // versions, and the comparison of the stored catalogue records with the
 // catalogue.
 
+#include "DamagedFiles.h"
 #include "DocumentFixtures.h"
 
 #include <cstring>
@@ -293,17 +294,11 @@ std::vector<uint8_t> OldFile(int32_t version)
 
 TEST_F(DocumentFileTest, OlderFormatVersionsLoadWithTheirDefaults)
 {
-    for (const int32_t version : {1, 2, 3, 4, 5, 6, 7, 8, 9}) {
+    for (const int32_t version : {1, 2, 3, 4, 5, 6, 7, 8}) {
         SCOPED_TRACE(version);
         CBrenvikCADDoc doc;
         doc.m_nPageWidth = 777;  // not touched by files without it
-        Load(doc, OldFile(version == 9 ? 8 : version));
-        if (version == 9) {
-            // A newer version number reads as 8.
-            std::vector<uint8_t> bytes = OldFile(8);
-            bytes[0] = 9;
-            Load(doc, bytes);
-        }
+        Load(doc, OldFile(version));
         ASSERT_EQ(doc.m_Objects.size(), 1u);
         EXPECT_EQ(doc.m_Objects[0]->m_pLibraryObject, FindLibraryObject(101));
         EXPECT_EQ(doc.m_Objects[0]->m_dX, 40);
@@ -327,6 +322,33 @@ TEST_F(DocumentFileTest, OlderFormatVersionsLoadWithTheirDefaults)
     }
     // None of them asks about the catalogue.
     EXPECT_TRUE(ui.Messages().empty());
+}
+
+// Zeros, junk, a version no program wrote (a newer one too: its fields are
+// unknown), bytes after the last field, a missing last byte: the file is
+// refused, and the catalogue question never comes before that is known.
+TEST_F(DocumentFileTest, ADamagedFileIsRefusedWithoutAskingAboutTheCatalogue)
+{
+    CBrenvikCADDoc doc;
+    Draw(doc);
+    const std::vector<uint8_t> saved = Save(doc);
+    FindLibraryObject(101)->m_dHeight = 110;  // reading the file whole asks
+
+    auto forms = testing_support::DamagedForms(saved, 1 << 20, CBrenvikCADDoc::kFileVersion);
+    std::vector<uint8_t> oneMore = saved;
+    oneMore.push_back(0);
+    forms.push_back({"one-byte-after", oneMore});
+    forms.push_back({"last-byte-missing", std::vector<uint8_t>(saved.begin(), saved.end() - 1)});
+    for (const auto& form : forms) {
+        CBrenvikCADDoc loaded;
+        ArchiveReader archive(form.bytes);
+        EXPECT_THROW(loaded.Serialize(archive), ArchiveError) << form.name;
+    }
+    EXPECT_TRUE(ui.Messages().empty());
+
+    CBrenvikCADDoc loaded;
+    Load(loaded, saved);
+    EXPECT_EQ(ui.Messages().size(), 1u);
 }
 
 TEST_F(DocumentFileTest, ATypeTwoGraphicItemIsNotWrittenBack)
@@ -454,4 +476,42 @@ TEST_F(DocumentFileTest, AnArticleTheCatalogueLacks)
     EXPECT_EQ(reloaded.m_Objects.size(), 3u);
 }
 
+// The stored records a No kept live as long as an object uses them: in the
+// drawing, in its undo snapshots or on the clipboard, and no longer.
+TEST_F(DocumentFileTest, KeptStoredRecordsLiveWithTheObjectsThatUseThem)
+{
+    CBrenvikCADDoc doc;
+    Draw(doc);
+    const std::vector<uint8_t> saved = Save(doc);
+    FindLibraryObject(101)->m_dHeight = 110;
+    ui.QueueAnswer(UiAnswer::No);
+    auto loaded = std::make_unique<CBrenvikCADDoc>();
+    Load(*loaded, saved);
+    ASSERT_EQ(loaded->m_Objects.size(), 3u);
+    const std::weak_ptr<CLibraryObject> record = loaded->m_Objects[0]->m_pStoredRecord;
+    ASSERT_FALSE(record.expired());
+    EXPECT_EQ(loaded->m_Objects[0]->m_pLibraryObject, record.lock().get());
+
+    // Deleted from the drawing, the pipes come back from the snapshot.
+    loaded->PushUndoState();
+    for (const auto& object : loaded->m_Objects)
+        loaded->SelectObject(*object, true);
+    loaded->DeleteSelection();
+    ASSERT_TRUE(loaded->m_Objects.empty());
+    EXPECT_FALSE(record.expired()) << "the snapshot uses it";
+    loaded->OnEditUndo();
+    ASSERT_EQ(loaded->m_Objects.size(), 3u);
+    EXPECT_EQ(loaded->m_Objects[0]->m_pLibraryObject->m_dHeight, 100);
+
+    // A copy outlives the drawing, snapshots and all.
+    auto copy = std::make_unique<CCadObject>();
+    copy->CopyFrom(*loaded->m_Objects[0]);
+    loaded.reset();
+    ASSERT_FALSE(record.expired());
+    EXPECT_EQ(copy->GetLibraryObject()->m_dHeight, 100);
+    copy.reset();
+    EXPECT_TRUE(record.expired()) << "nothing keeps it once no object uses it";
+}
+
 } // namespace
+

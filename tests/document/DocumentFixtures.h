@@ -111,9 +111,9 @@ public:
         if (saves)
             saves->SetModifiedFlag(false);
     }
-    bool IsPaneVisible(DocumentPane pane) const override
+    bool IsPaneVisible(Pane pane) const override
     {
-        return pane == DocumentPane::Parts ? partsVisible : connectionsVisible;
+        return pane == Pane::Parts ? partsVisible : connectionsVisible;
     }
     bool InStartPhase() const override { return startPhase; }
     std::optional<platform::Size> ViewClientSize() const override { return clientSize; }

@@ -1,19 +1,18 @@
-// Writes drawings of the demo catalogue as seeds for the document fuzzer:
+// Writes drawings of the demo catalogue, and damaged forms of one, as seeds
+// for the document fuzzer:
 //   document_seeds <catalogue> <folder>
 #include "DemoDrawing.h"
-
-#include "platform/SafeFileWriter.h"
+#include "SeedFiles.h"
 
 #include <cstdio>
 
 namespace {
 
-bool Write(const CBrenvikCADDoc& doc, const std::string& path)
+std::vector<uint8_t> Save(const CBrenvikCADDoc& doc)
 {
     ArchiveWriter archive;
     doc.Serialize(archive);
-    const std::vector<uint8_t>& bytes = archive.Bytes();
-    return platform::WriteFileSafely(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    return archive.TakeBytes();
 }
 
 } // namespace
@@ -32,8 +31,10 @@ int main(int argc, char** argv)
     const CCadObject& pipe = demo_drawing::PlaceArticle(small, 101);
     demo_drawing::PlaceArticle(small, 404, 0, &pipe, 1);
     small.RunEditCycle();
-    return Write(empty, folder + "/empty.bv2") && Write(demo, folder + "/demo.bv2") &&
-                   Write(small, folder + "/small.bv2")
+    const std::vector<uint8_t> demoBytes = Save(demo);
+    return WriteSeed(folder + "/empty.bv2", Save(empty)) && WriteSeed(folder + "/demo.bv2", demoBytes) &&
+                   WriteSeed(folder + "/small.bv2", Save(small)) &&
+                   WriteDamagedSeeds(folder, demoBytes, CBrenvikCADDoc::kFileVersion)
                ? 0
                : 1;
 }

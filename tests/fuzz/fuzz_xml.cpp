@@ -7,10 +7,9 @@
 
 namespace {
 
-// The reader recurses once per nesting level and sets no depth limit (it
-// only reads texts the program made itself). Longer inputs would only find
-// the end of the stack.
-constexpr std::size_t kMaxInput = 4096;
+// Large enough for texts nested far past the reader's depth limit, so the
+// limit itself is exercised.
+constexpr std::size_t kMaxInput = 64 * 1024;
 
 void Walk(ccXML& element)
 {

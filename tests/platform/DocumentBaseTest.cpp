@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <utility>
+#include <cerrno>
 
 namespace {
 
@@ -18,7 +18,12 @@ using testing_support::TempFolder;
 class TextDocument : public platform::DocumentBase {
 public:
     std::string content;
-    std::vector<std::pair<DocumentFileError, std::string>> errors;
+    struct Report {
+        DocumentFileError error;
+        std::string path;
+        int systemError;
+    };
+    std::vector<Report> errors;
     int deleteCount = 0;
     bool failWrite = false;
 
@@ -45,9 +50,9 @@ protected:
         bytes.assign(text.begin(), text.end());
         return !failWrite;
     }
-    void ReportFileError(DocumentFileError error, const std::string& path) override
+    void ReportFileError(DocumentFileError error, const std::string& path, int systemError) override
     {
-        errors.emplace_back(error, path);
+        errors.push_back({error, path, systemError});
     }
     std::string DefaultTitle() const override { return "Unbenannt"; }
 };
@@ -129,7 +134,7 @@ TEST(DocumentBase, AMissingFileLeavesTheOpenDocumentAsItWas)
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.GetTitle(), "Plan");
     ASSERT_EQ(doc.errors.size(), 1u);
-    EXPECT_EQ(doc.errors[0].first, DocumentFileError::Open);
+    EXPECT_EQ(doc.errors[0].error, DocumentFileError::Open);
 }
 
 TEST(DocumentBase, ADamagedFileEndsInANewEmptyDocument)
@@ -147,7 +152,7 @@ TEST(DocumentBase, ADamagedFileEndsInANewEmptyDocument)
     EXPECT_EQ(doc.GetPathName(), "");
     EXPECT_EQ(doc.GetTitle(), "Unbenannt");
     ASSERT_EQ(doc.errors.size(), 1u);
-    EXPECT_EQ(doc.errors[0].first, DocumentFileError::Read);
+    EXPECT_EQ(doc.errors[0].error, DocumentFileError::Read);
 }
 
 TEST(DocumentBase, AFailedSaveKeepsTheOldFileAndTheModifiedFlag)
@@ -170,7 +175,9 @@ TEST(DocumentBase, AFailedSaveKeepsTheOldFileAndTheModifiedFlag)
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.GetPathName(), path);
     ASSERT_EQ(doc.errors.size(), 2u);
-    EXPECT_EQ(doc.errors[1].first, DocumentFileError::Save);
+    EXPECT_EQ(doc.errors[0].error, DocumentFileError::Save);
+    EXPECT_EQ(doc.errors[1].error, DocumentFileError::SaveNew); // there was no file to keep
+    EXPECT_EQ(doc.errors[1].systemError, ENOENT);
 }
 
 } // namespace

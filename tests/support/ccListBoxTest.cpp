@@ -1,5 +1,7 @@
 #include "support/ccListBox.h"
 
+#include "ScriptedUi.h"
+#include "TempFolder.h"
 #include "TestList.h"
 #include "platform/RecordingCanvas.h"
 #include "support/ccLanguage.h"
@@ -255,7 +257,12 @@ TEST(ccFitColumnsTest, StretchesSqueezesAndNeverDividesByZero)
 TEST_F(ListTest, AutoFitFillsTheClientWidthAndRefusesTheLastBorder)
 {
     list.SetAutoFitColumns(true);
+    link.client = {0, 0}; // not laid out yet: proportions kept
     list.FitColumns(-1);
+    EXPECT_EQ(list.GetTotalWidth(), 250);
+    link.client = {300, 200};
+    list.FitColumns(-1);
+    EXPECT_EQ(list.GetDisplayedColumns()[0]->width, 120);
     EXPECT_EQ(list.GetTotalWidth(), 300);
     EXPECT_FALSE(list.CanResizeHeaderItem(0));
     EXPECT_FALSE(list.CanResizeHeaderItem(4));
@@ -347,6 +354,28 @@ TEST_F(ListTest, CsvWritesEveryEntryQuotedWithCrLf)
     EXPECT_EQ(list.GetCsvText(), expected);
     std::ifstream file(BRENVIK_SOURCE_DIR "/tests/fixtures/list/expected.csv", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), expected);
+}
+
+TEST_F(ListTest, CsvExportReportsFailuresAndAsksBeforeReplacing)
+{
+    testing_support::ScriptedUi ui;
+    testing_support::TempFolder folder;
+    Add("a", 1);
+    const std::string path = folder / "liste.CSV";
+    EXPECT_TRUE(list.ExportCsvTo(path, true));
+    EXPECT_TRUE(ui.Messages().empty());
+    ui.QueueAnswer(platform::UiAnswer::No);
+    Add("b", 2);
+    EXPECT_FALSE(list.ExportCsvTo(path, true)); // the user keeps the file
+    std::ifstream kept(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "\"a\";\"0\";\"1\";\"\"\r\n");
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].buttons, platform::UiButtons::YesNo);
+
+    EXPECT_FALSE(list.ExportCsvTo(folder / "missing/liste.CSV", false));
+    ASSERT_EQ(ui.Messages().size(), 2u);
+    EXPECT_EQ(ui.Messages()[1].icon, platform::UiIcon::Error);
+    EXPECT_NE(ui.Messages()[1].text.find("missing/liste.CSV"), std::string::npos);
 }
 
 TEST_F(GroupedListTest, CsvIncludesCollapsedGroupsButNoGroupRows)

@@ -125,3 +125,33 @@ TEST(ccXMLTest, ChildConstructorIsValidWithAName)
 }
 
 } // namespace
+
+// Each level recurses once: without a limit a text nested some ten thousand
+// levels deep ends the program.
+TEST(ccXMLTest, NestingDeeperThanTheLimitIsAParseError)
+{
+    const auto nested = [](int levels) {
+        std::string text;
+        for (int i = 0; i < levels; ++i)
+            text += "<a>";
+        text += "x";
+        for (int i = 0; i < levels; ++i)
+            text += "</a>";
+        return text;
+    };
+    struct Case {
+        int levels;
+        bool valid;
+    };
+    for (const Case c : {Case{ccXML::kMaxDepth, true}, Case{ccXML::kMaxDepth + 1, false}, Case{200000, false}}) {
+        ccXML xml(nested(c.levels).c_str());
+        EXPECT_EQ(xml.IsValid(), c.valid) << c.levels << " levels";
+        if (c.valid) {
+            const ccXML* innermost = &xml;
+            for (int level = 1; level < c.levels && innermost; ++level)
+                innermost = innermost->GetChild(0);
+            ASSERT_NE(innermost, nullptr);
+            EXPECT_EQ(innermost->GetValue(), "x");
+        }
+    }
+}

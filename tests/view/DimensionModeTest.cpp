@@ -122,7 +122,7 @@ TEST_F(DimensionModeTest, AClickWithAPreviewCreatesTheDimension)
     EXPECT_EQ(made.m_dY2, 1000);
     EXPECT_EQ(made.m_dX3, 1000);
     EXPECT_EQ(made.m_dY3, 1250);
-    EXPECT_EQ(state.pSelectedDimension, &made);
+    EXPECT_EQ(doc.m_pSelectedDimension, &made);
     EXPECT_EQ(state.pDimensionFirst, nullptr);
     EXPECT_EQ(state.pDimensionSecond, nullptr);
     EXPECT_FALSE(state.bDimensionHorizontal);
@@ -145,12 +145,12 @@ TEST_F(DimensionModeTest, AClickWithoutAPreviewSelectsADimension)
     ASSERT_FALSE(state.bDimensionHorizontal || state.bDimensionVertical);
     Click(1000, 805);
     EXPECT_EQ(doc.m_Dimensions.size(), 1u);
-    EXPECT_EQ(state.pSelectedDimension, doc.m_Dimensions[0].get());
+    EXPECT_EQ(doc.m_pSelectedDimension, doc.m_Dimensions[0].get());
     EXPECT_THAT(recorder.hints, ElementsAre("1", "4 view", "1"));
     EXPECT_EQ(state.pDimensionFirst, first);
 
     Click(3000, 500);
-    EXPECT_EQ(state.pSelectedDimension, nullptr);
+    EXPECT_EQ(doc.m_pSelectedDimension, nullptr);
     EXPECT_THAT(doc.m_SelectedConnections, ElementsAre(third));
     EXPECT_EQ(state.pDimensionSecond, second);
     EXPECT_FALSE(doc.IsModified());
@@ -168,7 +168,7 @@ TEST_F(DimensionModeTest, AStalePreviewCreatesNothing)
     Click(500, 500);
     Click(1200, 1300);
     EXPECT_EQ(doc.m_Dimensions.size(), 1u);
-    EXPECT_EQ(state.pSelectedDimension, nullptr);
+    EXPECT_EQ(doc.m_pSelectedDimension, nullptr);
 }
 
 } // namespace

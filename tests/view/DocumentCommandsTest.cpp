@@ -117,7 +117,7 @@ TEST_F(DocumentCommandsTest, EnableRulesFollowTheSelectionAndTheDimensionMode)
         for (int i = 0; i < c.connections; ++i)
             doc.m_SelectedConnections.insert(doc.m_Connections[static_cast<std::size_t>(i)].get());
         doc.m_bDimensionMode = c.dimensionMode;
-        view.State().dimension.pSelectedDimension = c.dimensionSelected ? &dimension : nullptr;
+        doc.SelectDimension(c.dimensionSelected ? &dimension : nullptr);
         if (c.clipboard != commands.CanPaste()) {
             SelectObjects({0});
             c.clipboard ? commands.OnEditCopy() : commands.ClearObjectClipboard();
@@ -224,7 +224,7 @@ TEST_F(DocumentCommandsTest, InDimensionModeCutAndDeleteRemoveOnlyTheSelectedDim
     doc.m_bDimensionMode = true;
     SelectObjects({0, 1});
     SelectAllTexts();
-    view.State().dimension.pSelectedDimension = &selected;
+    doc.SelectDimension(&selected);
     const std::size_t snapshots = Snapshots();
 
     commands.OnEditCut();
@@ -232,7 +232,7 @@ TEST_F(DocumentCommandsTest, InDimensionModeCutAndDeleteRemoveOnlyTheSelectedDim
     EXPECT_EQ(commands.ObjectClipboard().size(), 2u);
     ASSERT_EQ(doc.m_Dimensions.size(), 1u);
     EXPECT_NE(doc.m_Dimensions[0].get(), &selected);
-    EXPECT_EQ(view.State().dimension.pSelectedDimension, nullptr);
+    EXPECT_EQ(doc.m_pSelectedDimension, nullptr);
     // No edit cycle: objects, texts and selections stay.
     EXPECT_EQ(doc.m_Objects.size(), 2u);
     EXPECT_EQ(doc.m_Texts.size(), 1u);
@@ -505,26 +505,26 @@ TEST_F(DocumentCommandsTest, TextPropertiesTakeTheDialogsTextAndHeight)
 TEST_F(DocumentCommandsTest, NumbersAndDescriptionsExcludeEachOther)
 {
     struct Step {
-        void (DocumentCommands::*command)();
+        void (CBrenvikCADDoc::*command)();
         bool numbers, descriptions;
     };
     doc.m_bShowNumbers = true;
     doc.m_bShowDescriptions = false;
     const Step steps[] = {
-        {&DocumentCommands::OnToggleDescription, false, true},
-        {&DocumentCommands::OnToggleNr, true, false},
-        {&DocumentCommands::OnToggleNr, false, false},
-        {&DocumentCommands::OnToggleDescription, false, true},
-        {&DocumentCommands::OnToggleDescription, false, false},
+        {&CBrenvikCADDoc::ToggleShowDescriptions, false, true},
+        {&CBrenvikCADDoc::ToggleShowNumbers, true, false},
+        {&CBrenvikCADDoc::ToggleShowNumbers, false, false},
+        {&CBrenvikCADDoc::ToggleShowDescriptions, false, true},
+        {&CBrenvikCADDoc::ToggleShowDescriptions, false, false},
     };
     for (const Step& step : steps) {
-        (commands.*step.command)();
+        (doc.*step.command)();
         EXPECT_EQ(doc.m_bShowNumbers, step.numbers);
         EXPECT_EQ(doc.m_bShowDescriptions, step.descriptions);
     }
     const bool infoBoxes = doc.m_bShowInfoBoxes, points = doc.m_bShowConnectionPoints;
-    commands.OnToggleInfoboxes();
-    commands.OnToggleConnectionspoints();
+    doc.ToggleShowInfoBoxes();
+    doc.ToggleShowConnectionPoints();
     EXPECT_EQ(doc.m_bShowInfoBoxes, !infoBoxes);
     EXPECT_EQ(doc.m_bShowConnectionPoints, !points);
     EXPECT_EQ(recorder.hints, std::vector<int32_t>(7, kHintRedraw));
@@ -555,7 +555,7 @@ TEST_F(DocumentCommandsTest, DimensionModeStartsAndEndsWithNothingChosen)
         DimensionState& state = view.State().dimension;
         state.pDimensionFirst = doc.m_Connections[0].get();
         state.pDimensionSecond = doc.m_Connections[1].get();
-        state.pSelectedDimension = &dimension;
+        doc.SelectDimension(&dimension);
         state.ptDimensionMouse = {50, 100};
         state.bDimensionHorizontal = state.bDimensionVertical = true;
         recorder.hints.clear();
@@ -565,7 +565,7 @@ TEST_F(DocumentCommandsTest, DimensionModeStartsAndEndsWithNothingChosen)
         EXPECT_EQ(doc.m_bDimensionMode, on);
         EXPECT_EQ(state.pDimensionFirst, nullptr);
         EXPECT_EQ(state.pDimensionSecond, nullptr);
-        EXPECT_EQ(state.pSelectedDimension, nullptr);
+        EXPECT_EQ(doc.m_pSelectedDimension, nullptr);
         EXPECT_EQ(state.ptDimensionMouse, (Point{0, 0}));
         EXPECT_FALSE(state.bDimensionHorizontal || state.bDimensionVertical);
         EXPECT_THAT(recorder.hints, ElementsAre(kHintRedraw));

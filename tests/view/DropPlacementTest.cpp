@@ -291,14 +291,22 @@ TEST_F(DropPlacementTest, UnsnappedObjectsMoveAndPastesAppendCopies)
 
 // Two objects moved (or pasted) together snap with a turn of 270 degrees:
 // each lands where its ghost was, the snapped point exactly on its partner,
-// and the pair keeps its shape.
+// and the pair keeps its shape. A partner off the whole units shows a
+// translation cut or rounded to them.
 TEST_F(DropPlacementTest, ASnappedGroupLandsWhereItsGhostWas)
 {
     const auto [pipe, stub] = AddPipeAndStub();
     Place(doc, pipe, 0, 0);
 
-    for (const bool paste : {false, true}) {
-        SCOPED_TRACE(paste ? "paste" : "move");
+    struct Case {
+        bool paste;
+        double partnerOffset;
+    };
+    for (const Case c : {Case{false, 0.0}, Case{true, 0.0}, Case{false, 0.375}, Case{true, -0.625}}) {
+        const bool paste = c.paste;
+        SCOPED_TRACE(testing::Message() << (paste ? "paste" : "move") << " partner offset " << c.partnerOffset);
+        doc.m_Objects[0]->m_dX = c.partnerOffset;
+        doc.m_Objects[0]->m_dY = c.partnerOffset;
         std::vector<std::unique_ptr<CCadObject>> clipboard;
         std::vector<CCadObject*> group;
         for (const double x : {2000.0, 2400.0}) {
@@ -333,8 +341,8 @@ TEST_F(DropPlacementTest, ASnappedGroupLandsWhereItsGhostWas)
         }
         const auto [x0, y0] = WorldOf(*dropped[0], 0);
         const auto [x1, y1] = WorldOf(*dropped[1], 0);
-        EXPECT_NEAR(x0, 1000, 1e-9);
-        EXPECT_NEAR(y0, 50, 1e-9);
+        EXPECT_NEAR(x0, 1000 + c.partnerOffset, 1e-9);
+        EXPECT_NEAR(y0, 50 + c.partnerOffset, 1e-9);
         EXPECT_NEAR(std::hypot(x1 - x0, y1 - y0), apart, 1e-9);
         EXPECT_THAT(SidesOf(doc), testing::Contains(Sides{1, 0, 2, 0})) << "joined to the pipe";
         // Back to the pipe alone for the next round.

@@ -315,14 +315,14 @@ TEST_F(RendererTest, ADimensionShowsOnlyWhileItsEndsSitOnConnections)
     Paint();
     EXPECT_EQ(label().size(), 1u);
 
-    state.dimension.pSelectedDimension = doc.m_Dimensions[0].get();
+    doc.SelectDimension(doc.m_Dimensions[0].get());
     Paint();
     ASSERT_EQ(label().size(), 1u);
     EXPECT_EQ(label()[0].state.textColor, kBlue);
     EXPECT_EQ(label()[0].state.pen, (Pen{2, kBlue}));
 
     doc.m_bDimensionMode = true;
-    state.dimension.pSelectedDimension = nullptr;
+    doc.SelectDimension(nullptr);
     Paint();
     ASSERT_EQ(label().size(), 1u);
     EXPECT_EQ(label()[0].state.textColor, kBlack);

@@ -314,13 +314,13 @@ TEST_F(ViewControllerTest, ReplacedItemsEndTheDragAndTheDimensionChoices)
     const auto choose = [&] {
         state.dimension.pDimensionFirst = doc.m_Connections[0].get();
         state.dimension.pDimensionSecond = doc.m_Connections[1].get();
-        state.dimension.pSelectedDimension = doc.m_Dimensions[0].get();
+        doc.SelectDimension(doc.m_Dimensions[0].get());
     };
     choose();
     doc.RebuildConnections();
     EXPECT_EQ(state.dimension.pDimensionFirst, nullptr);
     EXPECT_EQ(state.dimension.pDimensionSecond, nullptr);
-    EXPECT_EQ(state.dimension.pSelectedDimension, doc.m_Dimensions[0].get());
+    EXPECT_EQ(doc.m_pSelectedDimension, doc.m_Dimensions[0].get());
 
     choose();
     state.drag.bDragPending = true;
@@ -332,7 +332,7 @@ TEST_F(ViewControllerTest, ReplacedItemsEndTheDragAndTheDimensionChoices)
     EXPECT_FALSE(state.drag.bDragGhostDrawn);
     EXPECT_TRUE(state.drag.DragObjects.empty());
     EXPECT_EQ(state.dimension.pDimensionFirst, nullptr);
-    EXPECT_EQ(state.dimension.pSelectedDimension, nullptr);
+    EXPECT_EQ(doc.m_pSelectedDimension, nullptr);
     EXPECT_EQ(state.infoBoxes.GetSize(), 0);
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(log[0], "stop timer 100");

@@ -67,7 +67,7 @@ public:
     std::vector<const platform::DocumentListener*> paneSenders;
 
     PaneSink& Panes() override { return *this; }
-    void UpdateContent(ViewPane pane, platform::DocumentListener* sender, int32_t hint) override
+    void UpdateContent(Pane pane, platform::DocumentListener* sender, int32_t hint) override
     {
         static const char* const names[] = {"shapes", "parts", "connections"};
         m_log.push_back(platform::FormatText("%s pane %d", names[static_cast<int>(pane)], hint));

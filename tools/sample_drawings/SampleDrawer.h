@@ -74,7 +74,7 @@ private:
     int32_t ShowWarningDialog(const std::string&) override { return 0; }
     bool EditTextProperties(std::string&, std::string&) override { return false; }
     // PaneSink
-    void UpdateContent(ViewPane, platform::DocumentListener*, int32_t) override {}
+    void UpdateContent(Pane, platform::DocumentListener*, int32_t) override {}
 
     CBrenvikCADDoc& m_doc;
     ViewController m_view;

@@ -63,7 +63,7 @@ protected:
 
         m_frame = new CMainFrame(m_host, m_document, OpenProfile());
         m_document.SetFrame(m_frame);
-        m_viewHost = std::make_unique<ProgramViewHost>(*m_frame, [] {});
+        m_viewHost = std::make_unique<ProgramViewHost>(*m_frame, [] {}, [] {});
         m_view = new CBrenvikCADView(m_frame->ClientArea(), Doc(), *m_viewHost);
         auto* sizer = new wxBoxSizer(wxVERTICAL);
         sizer->Add(m_view, 1, wxEXPAND);

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sys/stat.h>
 
 using testing_support::TemporaryHome;
 
@@ -162,6 +163,27 @@ TEST_F(DocumentShellTest, OpenAsksForTheFileAndCancelChangesNothing)
     m_document.SetModifiedFlag(false);
     EXPECT_TRUE(m_shell.FileOpen());
     EXPECT_EQ(m_document.content, "c");
+}
+
+// A file without write permission goes to Save As; choosing its own name
+// again (the chooser's "Replace") does not get round the protection.
+TEST_F(DocumentShellTest, AWriteProtectedFileIsNeverReplaced)
+{
+    const std::string path = MakeDrawing("locked.bv2", "old");
+    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    ASSERT_TRUE(m_shell.OpenFile(path));
+    m_document.content = "new";
+    m_document.SetModifiedFlag(true);
+
+    m_answer = path;
+    EXPECT_FALSE(m_shell.FileSave());
+    ASSERT_EQ(m_asked.size(), 1u);
+    EXPECT_EQ(m_asked[0].choice, DocumentShell::FileChoice::Save);
+    EXPECT_EQ(m_document.failedPaths, std::vector<std::string>{path});
+    std::string bytes;
+    ASSERT_TRUE(platform::ReadFileBytes(path, bytes));
+    EXPECT_EQ(bytes, "DOC:old");
+    EXPECT_TRUE(m_document.IsModified());
 }
 
 } // namespace

@@ -151,29 +151,48 @@ protected:
 
 TEST_F(MainFrameTest, TheRibbonFollowsTheModelInTheCurrentLanguage)
 {
-    // The tabs, panels and command numbers of the program's ribbon; the
-    // style menu is a panel of the view tab.
-    const std::vector<std::pair<const char*, std::vector<std::pair<const char*, std::vector<int>>>>> expected = {
+    // The tabs, panels and buttons (command number and whole label) of the
+    // program's ribbon; the style menu is a panel of the view tab.
+    using Button = std::pair<int, const char*>;
+    const std::vector<std::pair<const char*, std::vector<std::pair<const char*, std::vector<Button>>>>> expected = {
         {"T:MENU_START",
-         {{"T:LID_PANEL_PROJECT", {CommandId(32773)}},
-          {"T:LID_PANEL_ACTION", {CommandId(57643), CommandId(57644)}},
+         {{"T:LID_PANEL_PROJECT", {{CommandId(32773), "T:LID_RIB_PROPERTIES"}}},
+          {"T:LID_PANEL_ACTION", {{CommandId(57643), "T:LID_TT_UNDO"}, {CommandId(57644), "T:LID_TT_REDO"}}},
           {"T:LID_PANEL_CLIBBOARD",
-           {CommandId(57637), CommandId(57635), CommandId(57634), CommandId(32825), CommandId(32806),
-            CommandId(32804)}},
+           {{CommandId(57637), "T:MENU_EDIT_PASTE"},
+            {CommandId(57635), "T:MENU_EDIT_CUT"},
+            {CommandId(57634), "T:MENU_EDIT_COPY"},
+            {CommandId(32825), "T:MENU_EDIT_DELETE"},
+            {CommandId(32806), "T:LID_RIB_COPY_EMF"},
+            {CommandId(32804), "T:LID_RIB_COPY_BMP"}}},
           {"T:LID_PANEL_OBJECT",
-           {CommandId(32810), CommandId(32811), CommandId(32812), CommandId(32795), CommandId(32816),
-            CommandId(32815), CommandId(32817)}}}},
+           {{CommandId(32810), "T:MENU_OBJECT_ROTATE"},
+            {CommandId(32811), "T:LID_RIB_FLIP_LEFT"},
+            {CommandId(32812), "T:LID_RIB_FLIP_RIGHT"},
+            {CommandId(32795), "T:LID_RIB_PROPERTIES"},
+            {CommandId(32816), "T:LID_RIB_MIRROR_HORIZ"},
+            {CommandId(32815), "T:LID_RIB_MIRROR_VERT"},
+            {CommandId(32817), "T:LID_RIB_INSERT_TEXT"}}}}},
         {"T:MENU_VIEW",
          {{"T:LID_PANEL_DISPLAY",
-           {CommandId(32828), CommandId(32827), CommandId(32826), CommandId(32830), CommandId(32829)}},
-          {"T:LID_PANEL_ZOOM", {CommandId(32801), CommandId(32780), CommandId(32782), CommandId(32783)}},
-          {"T:LID_PANEL_WINDOW", {CommandId(32792), CommandId(32793), CommandId(32794)}},
-          {"T:LID_RIB_STYLE", {ID_APP_STYLE_MENU}}}},
+           {{CommandId(32828), "T:LID_RIB_DISPLAY_CAPTION"},
+            {CommandId(32827), "T:LID_RIB_DISPLAY_CONNECTIONS"},
+            {CommandId(32826), "T:LID_TT_MEASUREMENT"},
+            {CommandId(32830), "T:LID_RIB_DISPLAY_NUMBERS"},
+            {CommandId(32829), "T:LID_RIB_DISPLAY_INFOBOX"}}},
+          {"T:LID_PANEL_ZOOM",
+           {{CommandId(32801), "T:LID_TT_ZOOM_RECTANGLE"},
+            {CommandId(32780), "T:LID_TT_SHOW_ALL"},
+            {CommandId(32782), "T:LID_TT_ZOOM_BIGGER"},
+            {CommandId(32783), "T:LID_TT_ZOOM_SMALLER"}}},
+          {"T:LID_PANEL_WINDOW",
+           {{CommandId(32792), "T:LID_RIB_WINDOW_OBJECTS"}, {CommandId(32793), "T:LID_TT_PIECELIST"}, {CommandId(32794), "T:LID_RIB_WINDOW_CONNECTIONS"}}},
+          {"T:LID_RIB_STYLE", {{ID_APP_STYLE_MENU, "T:LID_RIB_STYLE"}}}}},
         {"T:MENU_EXTRAS",
-         {{"T:LID_PANEL_EXPORT", {CommandId(32838)}},
-          {"T:LID_PANEL_MAIL", {CommandId(32847), CommandId(32848)}},
-          {"T:LID_PANEL_SPECIAL", {CommandId(32845), CommandId(32846)}},
-          {"T:LID_PANEL_SUPPORT", {CommandId(32843), CommandId(32842)}}}},
+         {{"T:LID_PANEL_EXPORT", {{CommandId(32838), "T:LID_RIB_EXPORT_DXT"}}},
+          {"T:LID_PANEL_MAIL", {{CommandId(32847), "T:LID_RIB_MAIL_QUERY"}, {CommandId(32848), "T:LID_RIB_MAIL_SUPPORT"}}},
+          {"T:LID_PANEL_SPECIAL", {{CommandId(32845), "T:MENU_EXTRAS_ALTERNATE_CAPTIONS"}, {CommandId(32846), "T:LID_RIB_SPECIAL_SUMMARY"}}},
+          {"T:LID_PANEL_SUPPORT", {{CommandId(32843), "T:MENU_HELP_MANUAL"}, {CommandId(32842), "T:MENU_HELP_BRENVIK_HOMEPAGE"}}}}},
     };
     const std::vector<ShownPage> shown = ShownRibbon(*m_frame->Ribbon());
     ASSERT_EQ(shown.size(), expected.size() + 1);
@@ -186,12 +205,11 @@ TEST_F(MainFrameTest, TheRibbonFollowsTheModelInTheCurrentLanguage)
         for (size_t n = 0; n < page.panels.size(); ++n) {
             const ShownPanel& panel = page.panels[n];
             EXPECT_EQ(panel.label, expected[p].second[n].first);
-            std::vector<int> ids;
-            for (const ShownButton& button : panel.buttons) {
-                ids.push_back(button.id);
-                EXPECT_TRUE(button.label.StartsWith("T:")) << button.label;
-            }
-            EXPECT_EQ(ids, expected[p].second[n].second) << panel.label;
+            std::vector<std::pair<int, std::string>> buttons;
+            for (const ShownButton& button : panel.buttons)
+                buttons.emplace_back(button.id, button.label.utf8_string());
+            const std::vector<Button>& want = expected[p].second[n].second;
+            EXPECT_EQ(buttons, (std::vector<std::pair<int, std::string>>(want.begin(), want.end()))) << panel.label;
         }
     }
 }
@@ -250,16 +268,16 @@ TEST_F(MainFrameTest, CommandsWithoutAHandlerAreDisabled)
 
 TEST_F(MainFrameTest, PaneTogglesSetTheDocumentsFlags)
 {
-    for (const int pane : {ID_VIEW_PARTS, ID_VIEW_CONNECTIONS}) {
-        bool& flag = pane == ID_VIEW_PARTS ? m_document.partsPaneVisible : m_document.connectionsPaneVisible;
+    for (const auto& [command, pane] : {std::pair{ID_VIEW_PARTS, Pane::Parts}, {ID_VIEW_CONNECTIONS, Pane::Connections}}) {
+        bool& flag = pane == Pane::Parts ? m_document.partsPaneVisible : m_document.connectionsPaneVisible;
         ASSERT_TRUE(m_frame->IsPaneVisible(pane));
-        EXPECT_TRUE(UpdateOf(pane).GetChecked());
+        EXPECT_TRUE(UpdateOf(command).GetChecked());
         flag = true;
-        Command(pane);
+        Command(command);
         EXPECT_FALSE(m_frame->IsPaneVisible(pane));
         EXPECT_FALSE(flag);
-        EXPECT_FALSE(UpdateOf(pane).GetChecked());
-        Command(pane);
+        EXPECT_FALSE(UpdateOf(command).GetChecked());
+        Command(command);
         EXPECT_TRUE(m_frame->IsPaneVisible(pane));
         EXPECT_TRUE(flag);
     }
@@ -272,7 +290,7 @@ TEST_F(MainFrameTest, PaneTogglesSetTheDocumentsFlags)
 
     m_document.partsPaneVisible = m_document.connectionsPaneVisible = true;
     Command(ID_VIEW_SHAPES);
-    EXPECT_FALSE(m_frame->IsPaneVisible(ID_VIEW_SHAPES));
+    EXPECT_FALSE(m_frame->IsPaneVisible(Pane::Shapes));
     EXPECT_FALSE(UpdateOf(ID_VIEW_SHAPES).GetChecked());
     EXPECT_TRUE(m_document.partsPaneVisible && m_document.connectionsPaneVisible);
 }
@@ -293,23 +311,23 @@ TEST_F(MainFrameTest, ClickingARibbonButtonRunsItsCommand)
     for (int i = 0; i < 20; ++i)
         wxTheApp->Yield(true);
 
-    ASSERT_TRUE(m_frame->IsPaneVisible(ID_VIEW_PARTS));
+    ASSERT_TRUE(m_frame->IsPaneVisible(Pane::Parts));
     const wxPoint target = bar->ClientToScreen(bar->GetItemRect(ID_VIEW_PARTS).GetPosition() + wxPoint(8, 8));
     wxUIActionSimulator mouse;
     mouse.MouseMove(target);
     wxTheApp->Yield(true);
     mouse.MouseClick();
-    for (int i = 0; i < 50 && m_frame->IsPaneVisible(ID_VIEW_PARTS); ++i) {
+    for (int i = 0; i < 50 && m_frame->IsPaneVisible(Pane::Parts); ++i) {
         wxTheApp->Yield(true);
         wxMilliSleep(10);
     }
-    EXPECT_FALSE(m_frame->IsPaneVisible(ID_VIEW_PARTS));
+    EXPECT_FALSE(m_frame->IsPaneVisible(Pane::Parts));
     EXPECT_FALSE(m_document.partsPaneVisible);
 }
 
 TEST_F(MainFrameTest, TheCaptionBarFollowsTheUpdateNotice)
 {
-    const bool catalogue = m_frame->IsPaneVisible(ID_VIEW_SHAPES);
+    const bool catalogue = m_frame->IsPaneVisible(Pane::Shapes);
     m_frame->UpdateCaptionBar();
     EXPECT_FALSE(m_frame->IsCaptionBarVisible());
     Command(ID_VIEW_CAPTION_BAR);
@@ -321,8 +339,8 @@ TEST_F(MainFrameTest, TheCaptionBarFollowsTheUpdateNotice)
     m_host.updateAvailable = true;
     m_frame->UpdateCaptionBar();
     EXPECT_TRUE(m_frame->IsCaptionBarVisible());
-    EXPECT_EQ(m_frame->IsPaneVisible(ID_VIEW_SHAPES), catalogue);
-    EXPECT_TRUE(m_frame->IsPaneVisible(ID_VIEW_PARTS) && m_frame->IsPaneVisible(ID_VIEW_CONNECTIONS));
+    EXPECT_EQ(m_frame->IsPaneVisible(Pane::Shapes), catalogue);
+    EXPECT_TRUE(m_frame->IsPaneVisible(Pane::Parts) && m_frame->IsPaneVisible(Pane::Connections));
 }
 
 TEST_F(MainFrameTest, TheUpdateStartsOnlyFromASavedDocument)
@@ -390,9 +408,9 @@ TEST_F(MainFrameTest, TheLayoutComesBackWithCaptionsOfTheCurrentLanguage)
     profile.WriteString(kWorkspaceSection, "Layout", layout);
 
     Open();
-    EXPECT_FALSE(m_frame->IsPaneVisible(ID_VIEW_PARTS));
-    EXPECT_TRUE(m_frame->IsPaneVisible(ID_VIEW_CONNECTIONS));
-    EXPECT_FALSE(m_frame->IsPaneVisible(ID_VIEW_SHAPES));
+    EXPECT_FALSE(m_frame->IsPaneVisible(Pane::Parts));
+    EXPECT_TRUE(m_frame->IsPaneVisible(Pane::Connections));
+    EXPECT_FALSE(m_frame->IsPaneVisible(Pane::Shapes));
     EXPECT_EQ(m_frame->DockManager().GetPane("catalogue").caption, "T:LID_RIB_WINDOW_OBJECTS");
 }
 

@@ -21,8 +21,10 @@ public:
 
     // FrameDocument
     platform::DocumentBase& Document() override { return *this; }
-    void SetPartsPaneVisible(bool visible) override { partsPaneVisible = visible; }
-    void SetConnectionsPaneVisible(bool visible) override { connectionsPaneVisible = visible; }
+    void SetPaneVisible(Pane pane, bool visible) override
+    {
+        (pane == Pane::Parts ? partsPaneVisible : connectionsPaneVisible) = visible;
+    }
     void SetDoNotAskToSave() override { doNotAskToSave = true; }
 
     // DocumentBase
@@ -56,6 +58,6 @@ protected:
         bytes.assign(text.begin(), text.end());
         return true;
     }
-    void ReportFileError(platform::DocumentFileError, const std::string& path) override { failedPaths.push_back(path); }
+    void ReportFileError(platform::DocumentFileError, const std::string& path, int) override { failedPaths.push_back(path); }
     std::string DefaultTitle() const override { return "Unbenannt"; }
 };

@@ -14,6 +14,7 @@
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/frame.h>
+#include <wx/imaglist.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
@@ -286,6 +287,24 @@ TEST_F(ListWindowTest, DoubleClickPressesTheCommandButtonOnce)
     EXPECT_TRUE(a->ticked); // toggled once, not twice
 }
 
+TEST_F(ListWindowTest, DeleteKeysSendTheirCommandsAndDoubleClickWithoutOneOpensTheEntry)
+{
+    TestList list;
+    list.SetDeleteCommands(5001, 5002);
+    Open(list);
+    TestRecord* a = Record("a", 1);
+    list.AddEntry(a);
+    std::vector<int> commands;
+    m_frame->Bind(wxEVT_MENU, [&](wxCommandEvent& event) { commands.push_back(event.GetId()); });
+    Click(OnBody(220, 5));
+    Key(WXK_DELETE);
+    Key(WXK_DELETE, wxMOD_SHIFT);
+    EXPECT_EQ(commands, (std::vector<int>{5001, 5002}));
+    sim.MouseDblClick();
+    Pump();
+    EXPECT_EQ(list.doubleClicked, a);
+}
+
 TEST_F(ListWindowTest, KeysMoveTheSelection)
 {
     TestList list;
@@ -300,6 +319,49 @@ TEST_F(ListWindowTest, KeysMoveTheSelection)
     EXPECT_EQ(selected, (std::vector<void*>{&records[1], &records[2]}));
     Key(WXK_END);
     EXPECT_EQ(list.GetSelectedEntryData(), &records[3]);
+}
+
+// With Ctrl the list's own menu replaces the caller's; a list without CSV
+// export then shows nothing.
+TEST_F(ListWindowTest, CtrlRightClickIsNotTheCallersContextMenu)
+{
+    TestList list;
+    list.SetNoCsvExport(true);
+    Open(list);
+    list.AddEntry(Record("a", 1));
+    sim.KeyDown(WXK_CONTROL);
+    Click(OnBody(20, 5), wxMOUSE_BTN_RIGHT);
+    sim.KeyUp(WXK_CONTROL);
+    Pump();
+    EXPECT_TRUE(list.contextMenus.empty());
+    EXPECT_TRUE(list.IsRowSelected(0));
+}
+
+TEST_F(ListWindowTest, HeaderShowsAColumnImageInPlaceOfItsTitle)
+{
+    TestList list;
+    wxImageList images(8, 8);
+    wxBitmap red(8, 8, 24);
+    {
+        wxMemoryDC dc(red);
+        dc.SetBackground(*wxRED_BRUSH);
+        dc.Clear();
+    }
+    images.Add(red);
+    list.SetHeaderImages(&images);
+    Open(list);
+    list.GetDisplayedColumns()[2]->image = 0; // Anzahl, 130..190
+    window->Invalidate();
+    Pump(40);
+    const wxRect header = window->GetHeader()->GetScreenRect();
+    wxBitmap grab(header.width, header.height, 24);
+    {
+        wxMemoryDC memory(grab);
+        wxScreenDC screen;
+        memory.Blit(0, 0, header.width, header.height, &screen, header.x, header.y);
+    }
+    const wxImage image = grab.ConvertToImage();
+    EXPECT_EQ(wxColour(image.GetRed(160, 9), image.GetGreen(160, 9), image.GetBlue(160, 9)), *wxRED);
 }
 
 // The rows as the window paints them, pixels checked inside areas.

@@ -1,0 +1,45 @@
+#pragma once
+// The update check: fetch the control file, keep the updater current and
+// verified, and tell whether the server offers a newer program; and the
+// start of the updater.
+//
+// The updater is accepted only with the size and SHA-256 the control file
+// gives, and checked against them again right before it runs. The control
+// file comes over the same link as the updater, so this catches broken and
+// tampered downloads and files changed on disk, not a forged server.
+
+#include "net/CUpdateTools.h"
+
+#include <string>
+
+namespace net {
+
+// Where the check keeps its files.
+struct UpdatePlaces {
+    std::string controlFile; // the local copy of the control file
+    std::string updater;     // the updater program
+    std::string workFolder;  // the updater's working folder
+};
+
+// <data>/BrenvikCAD/BVDlt.ini and <data>/BrenvikCAD/BVKStart.
+UpdatePlaces DefaultUpdatePlaces();
+
+// The updater's name on the server and on disk.
+inline constexpr const char* kUpdaterName = "BVKStart";
+inline constexpr const char* kControlFileName = "BVDlt.txt";
+
+// Runs the check; true when the control file names a newer program version
+// than `ownVersion`. Any failure ends it quietly with false.
+bool RunUpdateCheck(const CUpdateTools& tools, const UpdatePlaces& places, const std::string& ownVersion);
+
+// True when the updater on disk has the size and checksum that the stored
+// control file gives.
+bool IsUpdaterVerified(const UpdatePlaces& places);
+
+enum class UpdaterStart { Started, Refused, Failed };
+
+// Verifies the updater again, then starts it with `programPath` as its only
+// argument in the work folder, without waiting for it.
+UpdaterStart StartUpdater(const UpdatePlaces& places, const std::string& programPath);
+
+} // namespace net

@@ -1,0 +1,283 @@
+#include "net/UpdateCheck.h"
+
+#include "net/FileChecksum.h"
+
+#include "FtpTestServer.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+#include <thread>
+
+using namespace std::chrono_literals;
+using testing_support::FtpServerBehaviour;
+using testing_support::FtpTestServer;
+using testing_support::TempFolder;
+
+namespace {
+
+constexpr const char* kOwnVersion = "1.0.9.0";
+
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The program served as the updater carries version 2.1.0.3.
+const std::string& ServedUpdater()
+{
+    static const std::string bytes = ReadAll(BRENVIK_FIXTURE_VERSIONED);
+    return bytes;
+}
+
+std::string Sha256(const std::string& bytes)
+{
+    const TempFolder folder;
+    std::ofstream(folder / "f", std::ios::binary) << bytes;
+    return *net::FileSha256Hex(folder / "f");
+}
+
+struct ControlFile {
+    std::string size = std::to_string(ServedUpdater().size());
+    std::string checksum = Sha256(ServedUpdater());
+    std::string appVersion = "1.0.10.0"; // newer than 1.0.9.0, though not as bytes
+
+    std::string Text() const
+    {
+        std::string text = "[Settings]\r\nHeader=040704b0\r\nVersion=2.1.0.3\r\n";
+        if (!size.empty())
+            text += "Size=" + size + "\r\n";
+        text += "CRC=" + checksum + "\r\n[APP]\r\nVersion=" + appVersion + "\r\n";
+        return text;
+    }
+};
+
+class UpdateCheckTest : public testing::Test {
+protected:
+    explicit UpdateCheckTest(const FtpServerBehaviour& behaviour = {}) : m_server(behaviour)
+    {
+        m_places = {m_local / "BVDlt.ini", m_local / "BVKStart", m_local.Path()};
+    }
+
+    CUpdateTools Tools(const std::string& password = FtpTestServer::kPassword) const
+    {
+        net::UpdateAccount account{"127.0.0.1", m_server.Port(), FtpTestServer::kUser, password, ""};
+        CQVFTP::Options options;
+        options.reconnectPause = 10ms;
+        return CUpdateTools(account, m_local / "profile.ini", options);
+    }
+    void Serve(const ControlFile& control, const std::string& folder = "UpdateSource")
+    {
+        m_server.Put(folder + "/BVDlt.txt", control.Text());
+        m_server.Put(folder + "/BVKStart", ServedUpdater());
+    }
+    void Install(const std::string& bytes) const
+    {
+        std::ofstream(m_places.updater, std::ios::binary) << bytes;
+        std::filesystem::permissions(m_places.updater, std::filesystem::perms::owner_all);
+    }
+    int UpdaterDownloads() const
+    {
+        int count = 0;
+        for (const std::string& line : m_server.Log())
+            count += line == "RETR BVKStart";
+        return count;
+    }
+
+    TempFolder m_local;
+    FtpTestServer m_server;
+    net::UpdatePlaces m_places;
+};
+
+} // namespace
+
+TEST_F(UpdateCheckTest, KeepsTheUpdaterCurrentAndAnnouncesANewerVersion)
+{
+    const std::string outdated = ReadAll(BRENVIK_FIXTURE_UNVERSIONED);
+    enum Installed { None, Current, Outdated };
+    struct Case {
+        const char* name;
+        Installed installed;
+        ControlFile control;
+        bool newer;
+        int downloads;
+        Installed afterwards;
+    };
+    ControlFile base;
+    ControlFile sameVersion = base;
+    sameVersion.appVersion = kOwnVersion;
+    ControlFile wrongChecksum = base;
+    wrongChecksum.checksum = Sha256("something else");
+    ControlFile noSize = base;
+    noSize.size.clear();
+    ControlFile negativeSize = base;
+    negativeSize.size = "-1";
+    ControlFile noChecksum = base;
+    noChecksum.checksum.clear();
+    const Case cases[] = {
+        {"updater current", Current, base, true, 0, Current},
+        {"updater missing", None, base, true, 1, Current},
+        {"updater outdated", Outdated, base, true, 1, Current},
+        {"same program version", Current, sameVersion, false, 0, Current},
+        {"wrong checksum", Outdated, wrongChecksum, false, 1, Outdated},
+        {"no size", Outdated, noSize, false, 1, Outdated},
+        {"negative size", Outdated, negativeSize, false, 0, Outdated},
+        {"no checksum", Outdated, noChecksum, false, 0, Outdated},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(m_places.updater);
+        if (c.installed != None)
+            Install(c.installed == Current ? ServedUpdater() : outdated);
+        Serve(c.control);
+        const int before = UpdaterDownloads();
+        EXPECT_EQ(net::RunUpdateCheck(Tools(), m_places, kOwnVersion), c.newer);
+        EXPECT_EQ(UpdaterDownloads() - before, c.downloads);
+        EXPECT_EQ(ReadAll(m_places.updater), c.afterwards == Current ? ServedUpdater() : outdated);
+        EXPECT_FALSE(std::filesystem::exists(m_places.updater + ".tmp"));
+        struct stat status {};
+        ASSERT_EQ(::stat(m_places.updater.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0700u);
+        if (c.afterwards == Current) {
+            EXPECT_EQ(CUpdateTools::GetFileVersion(m_places.updater, "040704b0"), "2.1.0.3");
+        }
+    }
+}
+
+TEST_F(UpdateCheckTest, DownloadFileAcceptsOnlyACompleteFile)
+{
+    m_server.Put("UpdateSource/empty.txt", "");
+    m_server.Put("UpdateSource/data.txt", "data");
+    struct Case {
+        const char* name;
+        uint32_t size;
+        std::string checksum;
+        int result;
+    } cases[] = {
+        {"missing.txt", CUpdateTools::kAnySize, "", -1},
+        {"empty.txt", CUpdateTools::kAnySize, "", -1},
+        {"data.txt", CUpdateTools::kAnySize, "", 0},
+        {"data.txt", 4, Sha256("data"), 0},
+        {"data.txt", 5, "", -1},
+        {"data.txt", 4, Sha256("date"), -1},
+    };
+    for (const Case& c : cases) {
+        const std::string local = m_local / "local.txt";
+        std::ofstream(local, std::ios::binary) << "old";
+        // A file left by an earlier run never passes as the download.
+        std::ofstream(local + ".tmp", std::ios::binary) << "data";
+        EXPECT_EQ(Tools().DownloadFile(c.name, local, c.size, c.checksum), c.result) << c.name << " " << c.size;
+        EXPECT_EQ(ReadAll(local), c.result == 0 ? "data" : "old");
+        EXPECT_FALSE(std::filesystem::exists(local + ".tmp"));
+    }
+    EXPECT_EQ(Tools("wrong").DownloadFile("data.txt", m_local / "other.txt", CUpdateTools::kAnySize, ""), -2);
+    EXPECT_FALSE(std::filesystem::exists(m_local / "other.txt"));
+    // An installation without a server name never connects.
+    const CUpdateTools noServer({"", m_server.Port(), FtpTestServer::kUser, FtpTestServer::kPassword, ""},
+                                m_local / "profile.ini");
+    const std::size_t commands = m_server.Log().size();
+    EXPECT_EQ(noServer.DownloadFile("data.txt", m_local / "other.txt", CUpdateTools::kAnySize, ""), -2);
+    EXPECT_EQ(m_server.Log().size(), commands);
+}
+
+TEST_F(UpdateCheckTest, AMissingControlFileEndsTheCheckAfterTheRetries)
+{
+    m_server.Put("UpdateSource/BVKStart", ServedUpdater());
+    EXPECT_FALSE(net::RunUpdateCheck(Tools(), m_places, kOwnVersion));
+    EXPECT_EQ(m_server.Count("SIZE"), 6) << m_server.LogText();
+    EXPECT_EQ(m_server.Count("LOGIN"), 6);
+    EXPECT_FALSE(std::filesystem::exists(m_places.controlFile));
+    EXPECT_FALSE(std::filesystem::exists(m_places.updater));
+}
+
+TEST_F(UpdateCheckTest, TheProfilesDebugSuffixSelectsTheServerFolder)
+{
+    std::ofstream(m_local / "profile.ini") << "[Update]\nDebug=Test\n";
+    Serve(ControlFile(), "UpdateSourceTest");
+    EXPECT_EQ(Tools().GetUpdateSourceSuffix(), "Test");
+    EXPECT_TRUE(net::RunUpdateCheck(Tools(), m_places, kOwnVersion));
+    EXPECT_EQ(ReadAll(m_places.updater), ServedUpdater());
+    int folderChanges = 0;
+    for (const std::string& line : m_server.Log()) {
+        if (line.rfind("CWD ", 0) == 0 && line != "CWD /") {
+            EXPECT_EQ(line, "CWD UpdateSourceTest");
+            ++folderChanges;
+        }
+    }
+    EXPECT_EQ(folderChanges, 2); // the control file and the updater
+}
+
+namespace {
+
+class UpdateCheckCutTest : public UpdateCheckTest {
+protected:
+    static FtpServerBehaviour CutUpdater()
+    {
+        FtpServerBehaviour behaviour;
+        behaviour.cut = "BVKStart";
+        return behaviour;
+    }
+    UpdateCheckCutTest() : UpdateCheckTest(CutUpdater()) {}
+};
+
+} // namespace
+
+TEST_F(UpdateCheckCutTest, AnUpdaterCutOffMidFileLeavesTheOldOne)
+{
+    const std::string old = ReadAll(BRENVIK_FIXTURE_UNVERSIONED);
+    Install(old);
+    Serve(ControlFile());
+    EXPECT_FALSE(net::RunUpdateCheck(Tools(), m_places, kOwnVersion));
+    EXPECT_EQ(UpdaterDownloads(), 6);
+    EXPECT_EQ(ReadAll(m_places.updater), old);
+    EXPECT_FALSE(std::filesystem::exists(m_places.updater + ".tmp"));
+}
+
+namespace {
+
+// The recording program stands in for the updater: it writes its arguments
+// to "argv.out" in its working folder.
+class StartUpdaterTest : public testing::Test {
+protected:
+    StartUpdaterTest()
+    {
+        m_places = {m_data / "BVDlt.ini", m_data / "BVKStart", m_data.Path()};
+        std::filesystem::copy_file(BRENVIK_FIXTURE_UNVERSIONED, m_places.updater);
+        const std::string bytes = ReadAll(m_places.updater);
+        std::ofstream(m_places.controlFile) << "[Settings]\nSize=" << bytes.size()
+                                            << "\nCRC=" << *net::FileSha256Hex(m_places.updater) << "\n";
+    }
+    std::string WaitForArguments() const
+    {
+        for (int i = 0; i < 250 && !std::filesystem::exists(m_data / "argv.out"); ++i)
+            std::this_thread::sleep_for(20ms);
+        std::this_thread::sleep_for(50ms); // the child closes the file
+        return ReadAll(m_data / "argv.out");
+    }
+
+    TempFolder m_data;
+    net::UpdatePlaces m_places;
+};
+
+} // namespace
+
+TEST_F(StartUpdaterTest, StartsTheVerifiedUpdaterWithTheProgramPath)
+{
+    const std::string program = "/opt/Brenvik CAD/BrenvikCAD";
+    EXPECT_EQ(net::StartUpdater(m_places, program), net::UpdaterStart::Started);
+    EXPECT_EQ(WaitForArguments(), program + std::string(1, '\0'));
+}
+
+TEST_F(StartUpdaterTest, RefusesAnUpdaterThatChangedOnDisk)
+{
+    std::ofstream(m_places.updater, std::ios::binary | std::ios::app) << '\0';
+    EXPECT_FALSE(net::IsUpdaterVerified(m_places));
+    EXPECT_EQ(net::StartUpdater(m_places, "/bin/BrenvikCAD"), net::UpdaterStart::Refused);
+    std::this_thread::sleep_for(100ms);
+    EXPECT_FALSE(std::filesystem::exists(m_data / "argv.out"));
+}
