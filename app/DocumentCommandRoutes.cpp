@@ -2,6 +2,8 @@
 
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
+#include "app/DxfSaveAs.h"
+#include "app/MailCommands.h"
 #include "document/CBrenvikCADDoc.h"
 #include "view/wx/CBrenvikCADView.h"
 
@@ -31,7 +33,8 @@ void AddChecked(CommandRouter& router, int id, CommandRouter::Handler run, Rule 
 DocumentCommandRoutes::DocumentCommandRoutes(CommandRouter& router, CBrenvikCADDoc& doc, CBrenvikCADView& view,
                                              ViewHost& host)
     : m_commands(doc, view.Controller(), host, [&view] { return view.PointerPosition(); }),
-      m_mail(doc)
+      m_mail(doc),
+      m_parent(wxGetTopLevelParent(&view))
 {
     AddTo(router, doc);
 }
@@ -66,5 +69,8 @@ void DocumentCommandRoutes::AddTo(CommandRouter& router, CBrenvikCADDoc& doc)
     AddChecked(
         router, ID_TOGGLE_DESCRIPTION, [&doc] { doc.ToggleShowDescriptions(); }, [&doc] { return doc.m_bShowDescriptions; });
 
+    router.Add(ID_DXF_SAVE_AS, [&doc, this] { DxfSaveAs(m_parent, doc); });
+    router.Add(ID_MAIL_INQUIRY, [&doc, this] { ShowInquiryMail(m_parent, doc); });
+    router.Add(ID_MAIL_ERRORREPORT, [&doc, this] { ShowSupportMail(m_parent, doc.GetTitle()); });
     AddEnabled(router, ID_FILE_SEND_MAIL, [this] { m_mail.Send(); }, [] { return MailDocument::IsAvailable(); });
 }

@@ -2,20 +2,21 @@
 // The drawing's commands on the main window's command route: the document
 // commands of the view (clipboard, delete, text size and properties, zoom,
 // modes, display switches), undo, redo, zoom to fit and the project
-// properties of the document, and "File Send Mail". The print properties,
-// combination print, DXF and the two mail dialogs have no handler yet, so
-// the router keeps them disabled.
+// properties of the document, "Save as DXF", the inquiry and error report
+// mails and "File Send Mail". The print properties and combination print
+// have no handler yet, so the router keeps them disabled.
 //
 // A command runs only while its update rule enables it, as the ribbon shows
 // it: a key such as Ctrl+V with an empty clipboard does nothing.
 
-#include "app/MailDocument.h"
+#include "net/MailDocument.h"
 #include "view/DocumentCommands.h"
 
 class CBrenvikCADDoc;
 class CBrenvikCADView;
 class CommandRouter;
 class ViewHost;
+class wxWindow;
 
 class DocumentCommandRoutes {
 public:
@@ -33,4 +34,5 @@ private:
 
     DocumentCommands m_commands;
     MailDocument m_mail;
+    wxWindow* m_parent;  // of the file dialogs
 };

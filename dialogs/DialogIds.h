@@ -57,3 +57,19 @@ inline constexpr int IDC_SPLASH_PICTURE = 348;
 inline constexpr char IDD_TEXT_PROPERTIES[] = "321";
 inline constexpr int IDC_TEXT_TEXT = 1010;
 inline constexpr int IDC_TEXT_SIZE = 1017;
+
+// Mail account
+inline constexpr char IDD_MAIL_SETTINGS[] = "351";
+inline constexpr int IDC_MAIL_SERVER = 1010;
+inline constexpr int IDC_MAIL_USER = 1011;
+inline constexpr int IDC_MAIL_PASSWORD = 1012;
+inline constexpr int IDC_MAIL_SENDER = 1013;
+inline constexpr int IDC_MAIL_PORT = 1014;
+
+// Inquiry mail and support mail
+inline constexpr char IDD_MAIL[] = "349";
+inline constexpr char IDD_SUPPORT_MAIL[] = "352";
+inline constexpr int IDC_MAIL_RECEIVERS = 1010;
+inline constexpr int IDC_MAIL_SUBJECT = 1011;
+inline constexpr int IDC_MAIL_MESSAGE = 1012;
+inline constexpr int IDC_MAIL_SETTINGS = 1026;

@@ -1,5 +1,9 @@
 #include "DataFolders.h"
 
+#include "platform/CodePage.h"
+
+#include <algorithm>
+
 #include <cstdlib>
 #include <filesystem>
 #include <pwd.h>
@@ -137,6 +141,13 @@ std::string GetUserRuntimePath(const std::string& subfolder)
     const std::string folder = JoinPath(temp, subfolder + "-" + std::to_string(::getuid()));
     ::mkdir(folder.c_str(), 0700);
     return IsPrivateFolder(folder) ? folder : std::string();
+}
+
+std::string FileNameOfText(const std::string& programText)
+{
+    std::string name = EncodeUtf8(DisplayTextToUnicode(programText));
+    std::replace(name.begin(), name.end(), '/', '_');
+    return name;
 }
 
 } // namespace platform

@@ -43,6 +43,9 @@ std::string GetUserRuntimePath(const std::string& subfolder);
 // a + "/" + b without doubling a separator.
 std::string JoinPath(const std::string& folder, const std::string& name);
 
+// A program text (a title) as a file name: native UTF-8, each '/' made '_'.
+std::string FileNameOfText(const std::string& programText);
+
 // The folder part of a path (up to and including its last '/'), "" when the
 // path has none.
 std::string FolderOfPath(const std::string& path);

@@ -1132,9 +1132,7 @@ void ccListBox::WriteCsvEntries(const ccListBoxEntry& node, std::string& out)
         }
         std::vector<std::string> fields;
         for (const ccListBoxColumn* column : m_displayed) {
-            std::string text = GetCellText(*column, GetCellValue(column->id, child->data), false);
-            ccReplaceAll(text, "\"", "\"\"");
-            fields.push_back("\"" + text + "\"");
+            fields.push_back(ccCsvField(GetCellText(*column, GetCellValue(column->id, child->data), false)));
         }
         out += ccJoinStringArray(fields, ";") + "\r\n";
     }

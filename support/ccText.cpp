@@ -87,6 +87,13 @@ std::string ccLongToString(int32_t value)
     return platform::FormatText("%ld", static_cast<long>(value));
 }
 
+std::string ccCsvField(std::string_view text)
+{
+    std::string field(text);
+    ccReplaceAll(field, "\"", "\"\"");
+    return "\"" + field + "\"";
+}
+
 std::string ccDoubleToString(double value)
 {
     std::string text = platform::FormatText("%.010lf", value);

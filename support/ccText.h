@@ -30,6 +30,10 @@ std::string ccTrimRight(std::string_view text);
 // replaced text is not searched again.
 void ccReplaceAll(std::string& text, std::string_view from, std::string_view to);
 
+// A CSV field (RFC 4180): the text between double quotes, each quote in it
+// doubled, so no text can end the field or the row early.
+std::string ccCsvField(std::string_view text);
+
 // "%ld" of the value (the file formats' long is 32 bits).
 std::string ccLongToString(int32_t value);
 

@@ -176,11 +176,11 @@ TEST_F(DocumentCommandRoutesTest, EnableStatesFollowTheSelection)
                          ID_TEXT_SMALLER, ID_TEXT_BIGGER, ID_EDIT_REDO})
         EXPECT_FALSE(enabled(id)) << id;
     // The pipes were placed after the new drawing's first snapshot.
-    for (const int id : {ID_EDIT_UNDO, ID_ZOOM_IN, ID_ZOOM_OUT, ID_ZOOM_FIT, ID_EDIT_PROPERTIES, ID_FILE_SAVE_EXT})
+    for (const int id : {ID_EDIT_UNDO, ID_ZOOM_IN, ID_ZOOM_OUT, ID_ZOOM_FIT, ID_EDIT_PROPERTIES, ID_FILE_SAVE_EXT,
+                         ID_DXF_SAVE_AS, ID_MAIL_INQUIRY, ID_MAIL_ERRORREPORT})
         EXPECT_TRUE(enabled(id)) << id;
-    // Their dialogs and exports come later.
-    for (const int id : {ID_PRINT_PROPERTIES, ID_EXTRAS_COMBINATION_PRINT, ID_MAIL_ERRORREPORT, ID_DXF_SAVE_AS,
-                         ID_MAIL_INQUIRY})
+    // The print dialogs come later.
+    for (const int id : {ID_PRINT_PROPERTIES, ID_EXTRAS_COMBINATION_PRINT})
         EXPECT_FALSE(enabled(id)) << id;
 
     // A disabled command does nothing, whatever sends it.

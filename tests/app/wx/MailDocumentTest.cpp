@@ -1,7 +1,7 @@
 // "File Send Mail" with a stand-in xdg-email first on PATH: a shell script
 // that records the arguments it gets and a copy of the attached file.
 
-#include "app/MailDocument.h"
+#include "net/MailDocument.h"
 
 #include "ScriptedUi.h"
 #include "TempFolder.h"

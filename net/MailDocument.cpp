@@ -1,13 +1,11 @@
-#include "MailDocument.h"
+#include "net/MailDocument.h"
 
 #include "platform/CSubProcess.h"
-#include "platform/CodePage.h"
 #include "platform/DataFolders.h"
 #include "platform/DocumentBase.h"
 #include "platform/IUi.h"
 #include "support/ccLanguage.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
@@ -24,8 +22,7 @@ constexpr std::string_view kExtension = ".bv2";
 // name, with the drawing's extension.
 std::string CopyName(const std::string& title)
 {
-    std::string name = platform::EncodeUtf8(platform::DisplayTextToUnicode(title));
-    std::replace(name.begin(), name.end(), '/', '_');
+    std::string name = platform::FileNameOfText(title);
     if (name.empty())
         name = "BrenvikCAD";
     if (!name.ends_with(kExtension))

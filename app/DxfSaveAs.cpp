@@ -1,0 +1,41 @@
+#include "DxfSaveAs.h"
+
+#include "document/CBrenvikCADDoc.h"
+#include "document/DxfExport.h"
+#include "platform/IUi.h"
+#include "platform/wx/WxText.h"
+#include "support/ccLanguage.h"
+
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+
+namespace {
+
+// A filter of the other platform ends in "||"; wx takes it without.
+wxString Wildcard(std::string filter)
+{
+    while (filter.ends_with('|'))
+        filter.pop_back();
+    return ToWx(filter);
+}
+
+} // namespace
+
+void DxfSaveAs(wxWindow* parent, const CBrenvikCADDoc& doc)
+{
+    wxFileDialog dialog(parent, wxFileSelectorPromptStr, wxString(), wxString(),
+                        Wildcard(ccGetLngText("LID_TXT_FILEFILTER_DXF")), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    wxFileName name(dialog.GetPath());
+    // The dialog asked about the name as typed; a name it did not see is
+    // asked about here.
+    if (!name.HasExt()) {
+        name.SetExt("dxf");
+        if (name.FileExists() &&
+            platform::Ui().MessageBox(ccGetLngText("LID_MSG_DXF_REPLACE"), platform::UiButtons::YesNo,
+                                      platform::UiIcon::Question) != platform::UiAnswer::Yes)
+            return;
+    }
+    DxfExport::SaveDxf(doc, name.GetFullPath().utf8_string());
+}
