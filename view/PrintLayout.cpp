@@ -37,6 +37,17 @@ std::vector<SectionSpec> PrintedSections(const CBrenvikCADDoc& doc)
     return sections;
 }
 
+PrintFonts MakePrintFonts(int32_t logPixelsY)
+{
+    PrintFonts fonts;
+    fonts.normal = platform::PointFont(100, "Arial", logPixelsY);
+    fonts.bold = fonts.normal;
+    fonts.bold.weight = 700;
+    fonts.title = platform::PointFont(140, "Arial", logPixelsY);
+    fonts.small = platform::PointFont(80, "Arial", logPixelsY);
+    return fonts;
+}
+
 namespace {
 
 double UnitsPerMm(int32_t units, int32_t mm)

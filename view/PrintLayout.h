@@ -5,6 +5,7 @@
 // scale of the drawing sheet. The print loop and the preview both use it, so
 // they agree on every page break.
 
+#include "platform/Canvas.h"
 #include "platform/Rect.h"
 
 #include <algorithm>
@@ -29,6 +30,17 @@ struct SectionSpec {
 // The sections the document's print choices select, in printing order. The
 // combined list replaces the parts and connection lists.
 std::vector<SectionSpec> PrintedSections(const CBrenvikCADDoc& doc);
+
+// The four fonts of a printout, Arial: 10 pt normal and bold, 14 pt title,
+// 8 pt small, on a device of `logPixelsY` dots per inch.
+struct PrintFonts {
+    platform::Font normal;
+    platform::Font bold;
+    platform::Font title;
+    platform::Font small;
+};
+
+PrintFonts MakePrintFonts(int32_t logPixelsY);
 
 // What the print system reports for one orientation of the paper, in device
 // units unless stated.

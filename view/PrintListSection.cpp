@@ -6,7 +6,7 @@
 namespace view {
 
 PrintListSection::PrintListSection(CPMTable& table, std::size_t rowCount, std::function<void(std::size_t)> fillRow,
-                                   ListFonts fonts)
+                                   PrintFonts fonts)
     : m_table(table), m_rowCount(rowCount), m_fillRow(std::move(fillRow)), m_fonts(std::move(fonts))
 {
 }

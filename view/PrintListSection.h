@@ -13,16 +13,11 @@
 
 namespace view {
 
-struct ListFonts {
-    platform::Font normal;
-    platform::Font bold;
-};
-
 class PrintListSection {
 public:
     // `fillRow(i)` writes row i's texts into the table's columns.
     PrintListSection(CPMTable& table, std::size_t rowCount, std::function<void(std::size_t)> fillRow,
-                     ListFonts fonts);
+                     PrintFonts fonts);
 
     // Measures all rows for a content area `contentHeight` high.
     ListPagination Paginate(platform::Canvas& canvas, int32_t contentHeight) const;
@@ -38,7 +33,7 @@ private:
     CPMTable& m_table;
     std::size_t m_rowCount;
     std::function<void(std::size_t)> m_fillRow;
-    ListFonts m_fonts;
+    PrintFonts m_fonts;
 };
 
 } // namespace view

@@ -70,6 +70,19 @@ TEST(PrintLayout, SectionsPrintInFixedOrderAndTheCombinedListReplacesBothLists)
     EXPECT_EQ(view::PrintedSections(doc)[0].titleKey, "LID_TXT_PRINT_PIECECONNECTIONLIST_TITLE");
 }
 
+TEST(PrintLayout, PrintFontsAreArialPointSizesAtTheDeviceResolution)
+{
+    // 600 dpi: 10 pt = 83.3, 14 pt = 116.7, 8 pt = 66.7 units, rounded.
+    const view::PrintFonts fonts = view::MakePrintFonts(600);
+    EXPECT_EQ(fonts.normal.height, -83);
+    EXPECT_EQ(fonts.bold.height, -83);
+    EXPECT_EQ(fonts.bold.weight, 700);
+    EXPECT_EQ(fonts.normal.weight, 400);
+    EXPECT_EQ(fonts.title.height, -117);
+    EXPECT_EQ(fonts.small.height, -67);
+    EXPECT_EQ(fonts.title.face, "Arial");
+}
+
 TEST(PrintLayout, PageGeometryHasMarginTitleBandContentAndFooterBand)
 {
     // 20 units per mm both ways; the printable area sits 200 units into the

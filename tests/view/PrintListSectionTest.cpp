@@ -17,7 +17,7 @@ using platform::RecordingCanvas;
 TEST(PrintListSection, EachPageRepeatsTheBoldHeaderAboveItsOwnRows)
 {
     RecordingCanvas canvas(600);
-    view::ListFonts fonts;
+    view::PrintFonts fonts;
     fonts.normal.height = -48; // 60-unit cells, inset 10: header and rows 80
     fonts.bold = fonts.normal;
     fonts.bold.weight = 700;
