@@ -6,9 +6,9 @@
 #include "catalog/CCadObjectConnectionPoint.h"
 #include "catalog/CLibraryObject.h"
 #include "catalog/CatalogueDatabase.h"
+#include "platform/Angle.h"
 #include "platform/IUi.h"
 #include "platform/SafeFileWriter.h"
-#include "support/NormaliseAngle.h"
 #include "support/ccLanguage.h"
 #include "support/ccText.h"
 
@@ -21,15 +21,8 @@ namespace {
 
 constexpr const char* kLayer = "Polygon";
 
-double Radians(double degrees)
-{
-    return degrees * kPi / 180.0;
-}
-
-double Degrees(double radians)
-{
-    return radians * 180.0 / kPi;
-}
+using platform::Degrees;
+using platform::Radians;
 
 // Where a symbol's shapes land: the line box's lower-left corner is the
 // pivot, the scale factors apply after the turn, (x0, y0) is the top-left
@@ -238,8 +231,8 @@ void DxfExport::WriteAccessories()
             }
             double angle = 0;
             if (object && point) {
-                const double facing = NormaliseAngle(point->m_dAngle + object->m_dAngle);
-                angle = (facing > 180 ? facing - 180 : facing + 180) - NormaliseAngle(article->m_ConnectionPoint.m_dAngle);
+                angle = FacingDirection(point->m_dAngle + object->m_dAngle) -
+                        NormaliseAngle(article->m_ConnectionPoint.m_dAngle);
             }
             const double vx = article->m_ConnectionPoint.m_dX;
             const double vy = article->m_dSymbolHeight - article->m_ConnectionPoint.m_dY;
