@@ -1,7 +1,8 @@
 #pragma once
 // The drawing's commands on the main window's command route: the document
 // commands of the view (clipboard, delete, text size and properties, zoom,
-// modes, display switches), undo, redo, zoom to fit and the project
+// modes, display switches), the object commands (rotate, mirror, info
+// boxes, new text), undo, redo, zoom to fit and the project
 // properties of the document, and "File Send Mail". The print properties,
 // combination print, DXF and the two mail dialogs have no handler yet, so
 // the router keeps them disabled.
@@ -11,6 +12,7 @@
 
 #include "app/MailDocument.h"
 #include "view/DocumentCommands.h"
+#include "view/ObjectCommands.h"
 
 class CBrenvikCADDoc;
 class CBrenvikCADView;
@@ -30,7 +32,9 @@ public:
 
 private:
     void AddTo(CommandRouter& router, CBrenvikCADDoc& doc);
+    void AddObjectCommands(CommandRouter& router);
 
     DocumentCommands m_commands;
+    ObjectCommands m_objects;
     MailDocument m_mail;
 };

@@ -34,6 +34,7 @@ public:
     std::optional<std::string> AskLength(double initial, double minimum, double maximum) override;
     int32_t ShowWarningDialog(const std::string& warning) override;
     bool EditTextProperties(std::string& text, std::string& size) override;
+    std::optional<double> AskRotation() override;
 
 private:
     // The parts and connection lists come with the panes; until then the

@@ -63,6 +63,7 @@ public:
     int32_t warningAnswer = 0;
     bool warningThrows = false;  // the warning dialog fails after logging
     std::optional<std::pair<std::string, std::string>> textAnswer;
+    std::optional<double> rotationAnswer;  // the rotate dialog's step (none: Cancel)
     // Senders the panes were given, in order.
     std::vector<const platform::DocumentListener*> paneSenders;
 
@@ -103,6 +104,11 @@ public:
         if (warningThrows)
             throw std::runtime_error("the warning dialog failed");
         return warningAnswer;
+    }
+    std::optional<double> AskRotation() override
+    {
+        m_log.push_back("rotate dialog");
+        return rotationAnswer;
     }
     bool EditTextProperties(std::string& text, std::string& size) override
     {
