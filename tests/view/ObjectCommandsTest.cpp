@@ -22,12 +22,6 @@ using Check = ObjectCommands::InfoBoxCheck;
 
 namespace {
 
-class HintRecorder final : public platform::DocumentListener {
-public:
-    void OnUpdate(platform::DocumentListener*, int32_t hint) override { hints.push_back(hint); }
-    std::vector<int32_t> hints;
-};
-
 class ObjectCommandsTest : public DocumentTest, protected ViewUnderTest {
 protected:
     void SetUp() override

@@ -165,6 +165,13 @@ struct ViewUnderTest : ViewSeams {
     DragState& drag = view.State().drag;
 };
 
+// The hints the document sends to a listener the test adds.
+class HintRecorder final : public platform::DocumentListener {
+public:
+    void OnUpdate(platform::DocumentListener*, int32_t hint) override { hints.push_back(hint); }
+    std::vector<int32_t> hints;
+};
+
 // The hints the drawing sends while the recorder lives, each marked "view"
 // when the view sent it.
 class ViewHintRecorder final : public platform::DocumentListener {
