@@ -48,6 +48,8 @@ inline constexpr int ID_OBJECT_ROTATE_RIGHT = CommandId(32812);
 inline constexpr int ID_OBJECT_MIRROR_VERT = CommandId(32815);
 inline constexpr int ID_OBJECT_MIRROR_HORZ = CommandId(32816);
 inline constexpr int ID_TEXT_NEW = CommandId(32817);
+// Only in the object popup: the selected objects' info boxes on or off.
+inline constexpr int ID_OBJECT_INFOBOX = CommandId(32820);
 inline constexpr int ID_OBJECT_DELETE = CommandId(32825);
 inline constexpr int ID_OBJECT_PROPERTIES = CommandId(32795);
 // Only in the text popup: text smaller and bigger.

@@ -33,10 +33,12 @@ void AddChecked(CommandRouter& router, int id, CommandRouter::Handler run, Rule 
 DocumentCommandRoutes::DocumentCommandRoutes(CommandRouter& router, CBrenvikCADDoc& doc, CBrenvikCADView& view,
                                              ViewHost& host)
     : m_commands(doc, view.Controller(), host, [&view] { return view.PointerPosition(); }),
+      m_objects(doc, view.Controller(), host),
       m_mail(doc),
       m_parent(wxGetTopLevelParent(&view))
 {
     AddTo(router, doc);
+    AddObjectCommands(router);
 }
 
 void DocumentCommandRoutes::AddTo(CommandRouter& router, CBrenvikCADDoc& doc)
@@ -73,4 +75,22 @@ void DocumentCommandRoutes::AddTo(CommandRouter& router, CBrenvikCADDoc& doc)
     router.Add(ID_MAIL_INQUIRY, [&doc, this] { ShowInquiryMail(m_parent, doc); });
     router.Add(ID_MAIL_ERRORREPORT, [&doc, this] { ShowSupportMail(m_parent, doc.GetTitle()); });
     AddEnabled(router, ID_FILE_SEND_MAIL, [this] { m_mail.Send(); }, [] { return MailDocument::IsAvailable(); });
+}
+
+void DocumentCommandRoutes::AddObjectCommands(CommandRouter& router)
+{
+    ObjectCommands& o = m_objects;
+    AddEnabled(router, ID_OBJECT_ROTATE, [&o] { o.OnObjectRotate(); }, [&o] { return o.CanRotate(); });
+    AddEnabled(router, ID_OBJECT_ROTATE_LEFT, [&o] { o.OnObjectRotateLeft(); }, [&o] { return o.CanRotate(); });
+    AddEnabled(router, ID_OBJECT_ROTATE_RIGHT, [&o] { o.OnObjectRotateRight(); }, [&o] { return o.CanRotate(); });
+    AddEnabled(router, ID_OBJECT_MIRROR_HORZ, [&o] { o.OnObjectMirrorHorz(); }, [&o] { return o.CanMirror(); });
+    AddEnabled(router, ID_OBJECT_MIRROR_VERT, [&o] { o.OnObjectMirrorVert(); }, [&o] { return o.CanMirror(); });
+    router.Add(ID_TEXT_NEW, [&o] { o.OnTextNew(); });
+    // wx menus have no third check state: a mixed selection shows unchecked.
+    router.Add(
+        ID_OBJECT_INFOBOX, [&o] { o.OnObjectInfobox(); },
+        [&o](wxUpdateUIEvent& event) {
+            event.Enable(o.CanSwitchInfoBoxes());
+            event.Check(o.InfoBoxState() == ObjectCommands::InfoBoxCheck::Shown);
+        });
 }

@@ -1,16 +1,18 @@
 #pragma once
 // The drawing's commands on the main window's command route: the document
 // commands of the view (clipboard, delete, text size and properties, zoom,
-// modes, display switches), undo, redo, zoom to fit and the project
-// properties of the document, "Save as DXF", the inquiry and error report
-// mails and "File Send Mail". The print properties and combination print
-// have no handler yet, so the router keeps them disabled.
+// modes, display switches), the object commands (rotate, mirror, info
+// boxes, new text), undo, redo, zoom to fit and the project properties of
+// the document, "Save as DXF", the inquiry and error report mails and "File
+// Send Mail". The print properties and combination print have no handler
+// yet, so the router keeps them disabled.
 //
 // A command runs only while its update rule enables it, as the ribbon shows
 // it: a key such as Ctrl+V with an empty clipboard does nothing.
 
 #include "net/MailDocument.h"
 #include "view/DocumentCommands.h"
+#include "view/ObjectCommands.h"
 
 class CBrenvikCADDoc;
 class CBrenvikCADView;
@@ -31,8 +33,10 @@ public:
 
 private:
     void AddTo(CommandRouter& router, CBrenvikCADDoc& doc);
+    void AddObjectCommands(CommandRouter& router);
 
     DocumentCommands m_commands;
+    ObjectCommands m_objects;
     MailDocument m_mail;
     wxWindow* m_parent;  // of the file dialogs
 };

@@ -5,6 +5,7 @@
 #include "app/LanguageText.h"
 #include "dialogs/CDlgDynWidth.h"
 #include "dialogs/CDlgObjectWarning.h"
+#include "dialogs/CDlgRotate.h"
 #include "dialogs/CDlgTextProperties.h"
 #include "panes/CPaneDlgPieces.h"
 
@@ -79,7 +80,7 @@ void FillObjectPopup(wxMenu& menu)
     menu.Append(ID_EDIT_PASTE, LanguageText("MENU_EDIT_PASTE"));
     menu.Append(ID_OBJECT_DELETE, LanguageText("MENU_EDIT_DELETE"));
     menu.AppendSeparator();
-    menu.Append(Command(32820), LanguageText("MENU_OBJECT_INFOBOX"));
+    menu.Append(ID_OBJECT_INFOBOX, LanguageText("MENU_OBJECT_INFOBOX"));
     menu.AppendSeparator();
     menu.Append(ID_TEXT_NEW, LanguageText("MENU_TEXT_NEW"));
     menu.AppendSeparator();
@@ -188,4 +189,12 @@ bool ProgramViewHost::EditTextProperties(std::string& text, std::string& size)
     text = dialog.m_strText;
     size = dialog.m_strSize;
     return true;
+}
+
+std::optional<double> ProgramViewHost::AskRotation()
+{
+    CDlgRotate dialog(&m_frame);
+    if (dialog.ShowModal() != wxID_OK)
+        return std::nullopt;
+    return dialog.m_dAngle;
 }

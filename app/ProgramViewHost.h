@@ -44,6 +44,7 @@ public:
     std::optional<std::string> AskLength(double initial, double minimum, double maximum) override;
     int32_t ShowWarningDialog(const std::string& warning) override;
     bool EditTextProperties(std::string& text, std::string& size) override;
+    std::optional<double> AskRotation() override;
 
 private:
     // The catalogue pane takes no hints yet.

@@ -6,6 +6,7 @@
 #include "platform/CodePage.h"
 #include "platform/IUi.h"
 #include "platform/NumberFormat.h"
+#include "support/NormaliseAngle.h"
 #include "support/ccLanguage.h"
 
 #include <algorithm>
@@ -456,6 +457,55 @@ void CBrenvikCADDoc::AddMovedCopies(const std::vector<ObjectMove>& moves)
         m_Objects.push_back(std::move(copy));
     }
     RunEditCycle();
+}
+
+void CBrenvikCADDoc::TurnSelection(double step)
+{
+    // Collected first: the edit cycle's snapshot must not disturb the walk.
+    std::vector<CCadObject*> objects;
+    for (const auto& object : m_Objects)
+        if (m_SelectedObjects.count(object.get()) != 0)
+            objects.push_back(object.get());
+    std::vector<CTextObject*> texts;
+    for (const auto& text : m_Texts)
+        if (m_SelectedTexts.count(text.get()) != 0)
+            texts.push_back(text.get());
+    for (CCadObject* object : objects) {
+        object->m_dAngle = NormaliseAngle(object->m_dAngle + step);
+        RunEditCycle();
+    }
+    for (CTextObject* text : texts) {
+        text->m_dAngle = NormaliseAngle(text->m_dAngle + step);
+        RunEditCycle();
+    }
+}
+
+void CBrenvikCADDoc::MirrorObject(CCadObject& object, MirrorAxis axis)
+{
+    int32_t& flag = axis == MirrorAxis::Horizontal ? object.m_bMirrorHorizontal : object.m_bMirrorVertical;
+    flag = flag == 0 ? 1 : 0;
+    RunEditCycle();
+}
+
+CTextObject& CBrenvikCADDoc::AddText(std::unique_ptr<CTextObject> text)
+{
+    m_Texts.push_back(std::move(text));
+    UpdateAllViews(nullptr, kHintRedraw);
+    return *m_Texts.back();
+}
+
+void CBrenvikCADDoc::ShowSelectedInfoBoxes(bool show)
+{
+    const int32_t value = show ? 1 : 0;
+    bool changed = false;
+    for (CCadObject* object : m_SelectedObjects) {
+        if (object->m_bShowInfoBox != value) {
+            object->m_bShowInfoBox = value;
+            changed = true;
+        }
+    }
+    if (changed)
+        UpdateAllViews(nullptr, kHintRedraw);
 }
 
 void CBrenvikCADDoc::MoveTexts(const std::vector<CTextObject*>& texts, double dx, double dy)

@@ -130,6 +130,20 @@ public:
     void MoveInfoBox(CCadObject& object, double dx, double dy);
     // The text and its height; the short cycle.
     void ChangeText(CTextObject& text, const std::string& value, double height);
+    // Turns every selected object (in drawing order), then every selected
+    // text, by `step` degrees, each angle folded into 0..360. The edit cycle
+    // runs after each item, so each undo step takes back one item.
+    void TurnSelection(double step);
+    enum class MirrorAxis { Horizontal, Vertical };
+    // Toggles one mirror flag of the object (0 becomes 1, anything else 0);
+    // the edit cycle.
+    void MirrorObject(CCadObject& object, MirrorAxis axis);
+    // Appends a free text, unselected; only hint 1: a text alone is no
+    // change worth saving or undoing.
+    CTextObject& AddText(std::unique_ptr<CTextObject> text);
+    // Sets the info-box flag of every selected object; hint 1 when a flag
+    // changed. Not modified, no snapshot: the boxes are a display matter.
+    void ShowSelectedInfoBoxes(bool show);
     // Deletes the selected texts and objects, empties both selections and
     // runs the edit cycle, also when nothing was selected. The connection
     // entries that name a renumbered piece go first (DropConnectionsFrom),

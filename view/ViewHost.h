@@ -53,4 +53,7 @@ public:
     // The text properties dialog on a text and its height as text; true on
     // OK, with the entered values.
     virtual bool EditTextProperties(std::string& text, std::string& size) = 0;
+    // The rotate dialog, preset to left by 90 degrees: the signed step in
+    // degrees (negative for left) on OK, none on Cancel.
+    virtual std::optional<double> AskRotation() = 0;
 };

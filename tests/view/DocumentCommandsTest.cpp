@@ -21,13 +21,6 @@ using testing::ElementsAre;
 
 namespace {
 
-// The hints the document sends.
-class HintRecorder final : public platform::DocumentListener {
-public:
-    void OnUpdate(platform::DocumentListener*, int32_t hint) override { hints.push_back(hint); }
-    std::vector<int32_t> hints;
-};
-
 class DocumentCommandsTest : public DocumentTest, protected ViewUnderTest {
 protected:
     void SetUp() override

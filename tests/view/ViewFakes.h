@@ -63,6 +63,7 @@ public:
     int32_t warningAnswer = 0;
     bool warningThrows = false;  // the warning dialog fails after logging
     std::optional<std::pair<std::string, std::string>> textAnswer;
+    std::optional<double> rotationAnswer;  // the rotate dialog's step (none: Cancel)
     // Senders the panes were given, in order.
     std::vector<const platform::DocumentListener*> paneSenders;
 
@@ -103,6 +104,11 @@ public:
         if (warningThrows)
             throw std::runtime_error("the warning dialog failed");
         return warningAnswer;
+    }
+    std::optional<double> AskRotation() override
+    {
+        m_log.push_back("rotate dialog");
+        return rotationAnswer;
     }
     bool EditTextProperties(std::string& text, std::string& size) override
     {
@@ -157,6 +163,13 @@ struct ViewUnderTest : ViewSeams {
 
     ViewController view{doc, window, host};
     DragState& drag = view.State().drag;
+};
+
+// The hints the document sends to a listener the test adds.
+class HintRecorder final : public platform::DocumentListener {
+public:
+    void OnUpdate(platform::DocumentListener*, int32_t hint) override { hints.push_back(hint); }
+    std::vector<int32_t> hints;
 };
 
 // The hints the drawing sends while the recorder lives, each marked "view"

@@ -73,6 +73,7 @@ private:
     std::optional<std::string> AskLength(double, double, double) override { return m_length; }
     int32_t ShowWarningDialog(const std::string&) override { return 0; }
     bool EditTextProperties(std::string&, std::string&) override { return false; }
+    std::optional<double> AskRotation() override { return std::nullopt; }
     // PaneSink
     void UpdateContent(Pane, platform::DocumentListener*, int32_t) override {}
 

@@ -491,7 +491,7 @@ TEST_F(MainFrameTest, ADamagedLayoutGivesTheDefaultLayoutAtOnce)
     wxTheApp->ProcessIdle();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
     EXPECT_EQ(m_frame->DockManager().GetPane("catalogue").dock_layer, 0);
-    EXPECT_TRUE(m_frame->IsPaneVisible(ID_VIEW_SHAPES));
+    EXPECT_TRUE(m_frame->IsPaneVisible(Pane::Shapes));
 }
 
 TEST_F(MainFrameTest, ExitAsksTheDocument)
