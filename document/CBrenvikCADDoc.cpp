@@ -3,10 +3,10 @@
 #include "document/DocumentHints.h"
 #include "document/DocumentItemsListener.h"
 
+#include "platform/Angle.h"
 #include "platform/CodePage.h"
 #include "platform/IUi.h"
 #include "platform/NumberFormat.h"
-#include "support/NormaliseAngle.h"
 #include "support/ccLanguage.h"
 
 #include <algorithm>
