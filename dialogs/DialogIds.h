@@ -57,3 +57,7 @@ inline constexpr int IDC_SPLASH_PICTURE = 348;
 inline constexpr char IDD_TEXT_PROPERTIES[] = "321";
 inline constexpr int IDC_TEXT_TEXT = 1010;
 inline constexpr int IDC_TEXT_SIZE = 1017;
+
+// The 2-D picture of an article.
+inline constexpr char IDD_IMAGE2D[] = "343";
+inline constexpr int IDC_IMAGE2D_PICTURE = 1022;
