@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -44,8 +45,15 @@ TEST(PictureImageTest, DamagedOrForeignBytesGiveNoPicture)
     const std::vector<uint8_t> png = SmallPng();
     std::vector<uint8_t> corrupted = png;
     corrupted[png.size() / 2] ^= 0xFF;  // breaks the data chunk's checksum
+    // A valid header claiming 20,000 x 20,000 pixels (1.6 GB of RGBA).
     std::vector<uint8_t> hugeHeader = png;
-    hugeHeader[16] = hugeHeader[20] = 0x7F;  // IHDR claims 2 billion squared pixels
+    for (int field : {16, 20}) {
+        hugeHeader[field + 2] = 0x4E;
+        hugeHeader[field + 3] = 0x20;
+    }
+    const uLong crc = crc32(0, &hugeHeader[12], 17);  // chunk type and data of IHDR
+    for (int i = 0; i < 4; ++i)
+        hugeHeader[29 + i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
     const struct {
         const char* name;
         std::vector<uint8_t> bytes;
