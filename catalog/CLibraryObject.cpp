@@ -1,9 +1,9 @@
 #include "catalog/CLibraryObject.h"
 
+#include "platform/AssetPath.h"
 #include "platform/DataFolders.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -12,24 +12,6 @@ constexpr int32_t kLibraryObjectVersion = 13;
 const char* ImageFolderName(bool image3D)
 {
     return image3D ? "Images3D" : "Images2D";
-}
-
-// A picture name stays below the image folder: relative, no drive prefix,
-// no ".." component (either separator counts, as names come from Windows).
-bool IsConfinedImageName(const std::string& name)
-{
-    if (name.front() == '/' || name.front() == '\\')
-        return false;
-    if (name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0])))
-        return false;
-    std::size_t start = 0;
-    while (start <= name.size()) {
-        const std::size_t end = std::min(name.find_first_of("/\\", start), name.size());
-        if (name.compare(start, end - start, "..") == 0)
-            return false;
-        start = end + 1;
-    }
-    return true;
 }
 
 } // namespace
@@ -184,11 +166,7 @@ std::string CLibraryObject::GetImagePath(bool image3D, bool withFolder) const
     const std::string& name = image3D ? m_strImage3D : m_strImage2D;
     if (name.empty() || !withFolder)
         return name;
-    if (!IsConfinedImageName(name))
-        return std::string();
-    std::string relative = name;
-    std::replace(relative.begin(), relative.end(), '\\', '/');
-    return GetImageFolder(image3D) + '/' + relative;
+    return platform::ResolveAssetPath(GetImageFolder(image3D), name);
 }
 
 void CLibraryObject::SetImagePath(bool image3D, const std::string& path)

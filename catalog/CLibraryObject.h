@@ -86,10 +86,11 @@ public:
 
     // The program folder + "Images2D" or "Images3D" (no trailing '/').
     static std::string GetImageFolder(bool image3D);
-    // The picture file name; with the folder: image folder + '/' + name with
-    // '\' turned into '/'. Empty when the name is empty, and, with the
-    // folder, when the name could leave the image folder (a root, a drive
-    // prefix or a ".." component): names also come from drawings.
+    // The picture file name; with the folder: the name resolved below the
+    // image folder by platform::ResolveAssetPath ('\' as separator, letter
+    // case matched to the files). Empty when the name is empty, and, with the
+    // folder, when the name could leave the image folder: names also come
+    // from drawings.
     std::string GetImagePath(bool image3D, bool withFolder) const;
     // Stores what follows the image folder's name and one separator when the
     // path contains the name (first occurrence, case-sensitive), else the

@@ -73,3 +73,7 @@ inline constexpr int IDC_MAIL_RECEIVERS = 1010;
 inline constexpr int IDC_MAIL_SUBJECT = 1011;
 inline constexpr int IDC_MAIL_MESSAGE = 1012;
 inline constexpr int IDC_MAIL_SETTINGS = 1026;
+
+// The 2-D picture of an article.
+inline constexpr char IDD_IMAGE2D[] = "343";
+inline constexpr int IDC_IMAGE2D_PICTURE = 1022;

@@ -3,19 +3,13 @@
 #include "document/CBrenvikCADDoc.h"
 
 #include "catalog/CTenderTextFile.h"
+#include "catalog/CatalogueFilter.h"
 #include "catalog/CatalogueDatabase.h"
 #include "support/CurrentLanguage.h"
 
 #include <algorithm>
 
 namespace {
-
-const std::string& Caption(const StringMap& captions, const std::string& language)
-{
-    static const std::string none;
-    const auto found = captions.find(language);
-    return found == captions.end() ? none : found->second;
-}
 
 // The tender file keys its products by the order number without blanks.
 void TakeTenderTexts(CPieceEntry& row)
@@ -38,7 +32,7 @@ std::unique_ptr<CPieceEntry> AccessoryRow(const CAdditionalObject& accessory, co
     row->m_bSubRow = true;
     if (const CCadObjectArticle* article = FindArticle(accessory.m_nArticleId)) {
         row->m_strOrderNumber = article->m_strOrderNumber;
-        row->m_strCaption = Caption(article->m_Captions, language);
+        row->m_strCaption = TextInLanguage(article->m_Captions, language);
         row->m_bFitsGas = article->m_nGas != 0;
         row->m_bFitsWater = article->m_nWater != 0;
         row->m_bFitsSewage = article->m_nSewage != 0;
@@ -54,7 +48,7 @@ void BuildPartsRows(const CBrenvikCADDoc& doc, PieceEntryList& rows, const std::
         row->m_nCount = 1;
         if (const CLibraryObject* library = object->GetLibraryObject()) {
             row->m_strOrderNumber = library->m_strOrderNumber;
-            row->m_strCaption = Caption(library->m_Captions, language);
+            row->m_strCaption = TextInLanguage(library->m_Captions, language);
         }
         TakeTenderTexts(*row);
         row->m_strComment = object->m_strComment;
