@@ -132,11 +132,14 @@ bool DocumentShell::FileSave()
 
 bool DocumentShell::FileSaveAs()
 {
-    std::string name = ToWx(m_document.GetTitle()).utf8_string();
+    // A drawing with a file proposes that file's own name, byte for byte: the
+    // title holds it in the code page, which has no form for most scripts.
+    const std::string current = m_document.GetPathName();
+    const std::string folder = platform::FolderOfPath(current);
+    std::string name = current.empty() ? ToWx(m_document.GetTitle()).utf8_string() : current.substr(folder.size());
     if (name.find('.') == std::string::npos)
         name += kExtension;
-    std::optional<std::string> chosen =
-        m_chooseFile(FileChoice::Save, platform::FolderOfPath(m_document.GetPathName()), name);
+    std::optional<std::string> chosen = m_chooseFile(FileChoice::Save, folder, name);
     if (!chosen || chosen->empty())
         return false;
     std::string path = *chosen;

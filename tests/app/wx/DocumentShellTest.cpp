@@ -93,6 +93,18 @@ TEST_F(DocumentShellTest, SaveAsAddsTheExtensionAndHeadsTheRecentFiles)
     EXPECT_EQ(m_asked[1].name, "Netz Süd.bv2");
 }
 
+// Save As proposes an open file's name as it is, also in a script the
+// drawing's code page cannot hold.
+TEST_F(DocumentShellTest, SaveAsProposesTheOpenFilesOwnName)
+{
+    const std::string path = MakeDrawing("水道管.bv2", "pipes");
+    ASSERT_TRUE(m_shell.OpenFile(path));
+    EXPECT_FALSE(m_shell.FileSaveAs());
+    ASSERT_EQ(m_asked.size(), 1u);
+    EXPECT_EQ(m_asked[0].folder, m_home.Path() + "/");
+    EXPECT_EQ(m_asked[0].name, "水道管.bv2");
+}
+
 TEST_F(DocumentShellTest, TheFourNewestFilesAreKept)
 {
     std::vector<std::string> paths;
