@@ -1,5 +1,5 @@
 #pragma once
-// The tender texts: standard specification texts per article, read once at
+// The tender texts: the standard wording of each article for a call for tenders, read once at
 // start from "BrenvikCADTTF_<language>.xml" beside the program. The file
 // holds product groups (title and tender text) with their products (order
 // number, supplier label and the product's own text); a lookup by order
