@@ -98,7 +98,8 @@ TEST_F(CDlgPropertiesTest, ADrawingWithoutDateGetsToday)
 
 // The dialog on the screen as a user sees it; with BRENVIK_SCREENSHOT_DIR
 // set, the picture is saved there as dialog-project.png
-// (docs/take-dialog-screenshot.sh).
+// (docs/take-test-screenshot.sh test_dialogs_wx
+// CDlgPropertiesTest.OnTheScreenWithAProject).
 TEST_F(CDlgPropertiesTest, OnTheScreenWithAProject)
 {
     m_dialog.m_properties = {"M. Jensen",

@@ -393,7 +393,8 @@ TEST_F(ListWindowTest, PaintsShadedSelectedAndCheckCells)
 }
 
 // The test list on the screen; with BRENVIK_SCREENSHOT_DIR set the picture
-// is saved there as list-control.png (docs/take-list-screenshot.sh).
+// is saved there as list-control.png (docs/take-test-screenshot.sh test_support_wx
+// ListWindowTest.OnTheScreenWithGroups).
 TEST_F(ListWindowTest, OnTheScreenWithGroups)
 {
     TestList list(true);
