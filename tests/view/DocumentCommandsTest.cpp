@@ -21,20 +21,8 @@ using testing::ElementsAre;
 
 namespace {
 
-class DocumentCommandsTest : public DocumentTest, protected ViewUnderTest {
+class DocumentCommandsTest : public ViewCommandsTest {
 protected:
-    void SetUp() override
-    {
-        m_pipe = &AddJoiningPipe();
-        Show({800, 600});
-        doc.AddListener(&recorder);
-    }
-    void TearDown() override
-    {
-        doc.RemoveListener(&recorder);
-        DocumentTest::TearDown();
-    }
-
     // `count` joined pipes from (0, 0) on, derived, with one snapshot.
     void PlacePipes(int count)
     {
@@ -64,11 +52,7 @@ protected:
         for (const auto& text : doc.m_Texts)
             doc.m_SelectedTexts.insert(text.get());
     }
-    std::size_t Snapshots() const { return doc.m_UndoStates.size(); }
-
-    HintRecorder recorder;
     DocumentCommands commands{doc, view, host, [this] { return window.pointer; }};
-    CLibraryObject* m_pipe = nullptr;
 };
 
 TEST_F(DocumentCommandsTest, EnableRulesFollowTheSelectionAndTheDimensionMode)

@@ -22,19 +22,12 @@ using Check = ObjectCommands::InfoBoxCheck;
 
 namespace {
 
-class ObjectCommandsTest : public DocumentTest, protected ViewUnderTest {
+class ObjectCommandsTest : public ViewCommandsTest {
 protected:
-    void SetUp() override
-    {
-        m_pipe = &AddJoiningPipe();
-        Show({800, 600});
-        doc.AddListener(&recorder);
-    }
     void TearDown() override
     {
-        doc.RemoveListener(&recorder);
         g_LanguageTable.clear();
-        DocumentTest::TearDown();
+        ViewCommandsTest::TearDown();
     }
 
     // `count` separate pipes, angle 0, with one snapshot and no hints yet.
@@ -61,11 +54,7 @@ protected:
         for (int i = 0; i < texts; ++i)
             doc.m_SelectedTexts.insert(doc.m_Texts.at(static_cast<std::size_t>(i)).get());
     }
-    std::size_t Snapshots() const { return doc.m_UndoStates.size(); }
-
-    HintRecorder recorder;
     ObjectCommands commands{doc, view, host};
-    CLibraryObject* m_pipe = nullptr;
 };
 
 TEST_F(ObjectCommandsTest, TurnsFoldTheAngleIntoZeroTo360WithEveryItemItsOwnUndoStep)

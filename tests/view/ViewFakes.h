@@ -223,4 +223,25 @@ inline PipeAndStub AddPipeAndStub()
     return {pipe, stub};
 }
 
+// The joining pipe in the catalogue, the view around an empty drawing and
+// a hint recorder listening: what the command tests start from.
+class ViewCommandsTest : public document_fixtures::DocumentTest, protected ViewUnderTest {
+protected:
+    void SetUp() override
+    {
+        m_pipe = &AddJoiningPipe();
+        Show({800, 600});
+        doc.AddListener(&recorder);
+    }
+    void TearDown() override
+    {
+        doc.RemoveListener(&recorder);
+        DocumentTest::TearDown();
+    }
+    std::size_t Snapshots() const { return doc.m_UndoStates.size(); }
+
+    HintRecorder recorder;
+    CLibraryObject* m_pipe = nullptr;
+};
+
 } // namespace view_fakes
