@@ -2,6 +2,7 @@
 
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
+#include "app/FileDisplayName.h"
 #include "app/Profile.h"
 #include "platform/DataFolders.h"
 #include "platform/DocumentBase.h"
@@ -46,7 +47,7 @@ DocumentShell::DocumentShell(wxWindow* parent, platform::DocumentBase& document,
     for (size_t i = kRecentFileCount; i-- > 0;) {
         const std::string path = m_profile.GetString(kRecentFileListSection, RecentFileKey(i), "", kPathBufferSize);
         if (!path.empty())
-            m_recentFiles.AddFileToHistory(wxString::FromUTF8(path));
+            m_recentFiles.Add(path);
     }
 }
 
@@ -62,7 +63,7 @@ void DocumentShell::AddCommands(CommandRouter& router)
     for (size_t i = 0; i < kRecentFileCount; ++i) {
         router.Add(
             wxID_FILE1 + static_cast<int>(i), [this, i] { OpenRecentFile(i); },
-            [this, i](wxUpdateUIEvent& event) { event.Enable(i < m_recentFiles.GetCount()); });
+            [this, i](wxUpdateUIEvent& event) { event.Enable(i < m_recentFiles.Paths().size()); });
     }
 }
 
@@ -93,7 +94,7 @@ bool DocumentShell::OpenWithoutAsking(const std::string& path)
 {
     if (!m_document.OpenDocumentFile(path))
         return false;
-    m_recentFiles.AddFileToHistory(wxString::FromUTF8(path));
+    m_recentFiles.Add(path);
     SaveRecentFiles();
     RunAfterNewOrOpen();
     return true;
@@ -107,11 +108,11 @@ void DocumentShell::RunAfterNewOrOpen() const
 
 bool DocumentShell::OpenRecentFile(size_t index)
 {
-    if (index >= m_recentFiles.GetCount() || !SaveModified())
+    if (index >= m_recentFiles.Paths().size() || !SaveModified())
         return false;
-    if (OpenWithoutAsking(m_recentFiles.GetHistoryFile(index).utf8_string()))
+    if (OpenWithoutAsking(m_recentFiles.Paths()[index]))
         return true;
-    m_recentFiles.RemoveFileFromHistory(index);
+    m_recentFiles.Remove(index);
     SaveRecentFiles();
     return false;
 }
@@ -154,23 +155,21 @@ bool DocumentShell::SaveTo(const std::string& path)
 {
     if (!m_document.DoSave(path))
         return false;
-    m_recentFiles.AddFileToHistory(wxString::FromUTF8(path));
+    m_recentFiles.Add(path);
     SaveRecentFiles();
     return true;
 }
 
 std::vector<std::string> DocumentShell::RecentFiles() const
 {
-    std::vector<std::string> files;
-    for (size_t i = 0; i < m_recentFiles.GetCount(); ++i)
-        files.push_back(m_recentFiles.GetHistoryFile(i).utf8_string());
-    return files;
+    return m_recentFiles.Paths();
 }
 
 void DocumentShell::AddRecentFilesTo(wxMenu& menu) const
 {
-    for (size_t i = 0; i < m_recentFiles.GetCount(); ++i) {
-        wxString path = m_recentFiles.GetHistoryFile(i);
+    const std::vector<std::string>& paths = m_recentFiles.Paths();
+    for (size_t i = 0; i < paths.size(); ++i) {
+        wxString path = FilePathDisplayName(paths[i]);
         path.Replace("&", "&&");
         menu.Append(wxID_FILE1 + static_cast<int>(i), wxString::Format("&%d %s", static_cast<int>(i + 1), path));
     }
@@ -179,7 +178,8 @@ void DocumentShell::AddRecentFilesTo(wxMenu& menu) const
 void DocumentShell::SaveRecentFiles() const
 {
     for (size_t i = 0; i < kRecentFileCount; ++i) {
-        const std::string path = i < m_recentFiles.GetCount() ? m_recentFiles.GetHistoryFile(i).utf8_string() : "";
+        const std::vector<std::string>& paths = m_recentFiles.Paths();
+        const std::string path = i < paths.size() ? paths[i] : "";
         m_profile.WriteString(kRecentFileListSection, RecentFileKey(i), path);
     }
 }

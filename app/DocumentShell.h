@@ -10,13 +10,13 @@
 // leaves it; the profile is updated whenever the list changes. Paths are
 // native (UTF-8) and never pass through the code page.
 
+#include "app/RecentFileList.h"
 #include "support/PrivateProfile.h"
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
-#include <wx/filehistory.h>
 
 class CommandRouter;
 class wxMenu;
@@ -84,7 +84,7 @@ private:
 
     platform::DocumentBase& m_document;
     PrivateProfile m_profile;
-    wxFileHistory m_recentFiles;
+    RecentFileList m_recentFiles;
     FileChooser m_chooseFile;
     std::function<void()> m_afterNewOrOpen;
 };

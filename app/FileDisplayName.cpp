@@ -4,8 +4,22 @@
 
 #include <memory>
 
+namespace {
+
+wxString TakeGlibText(gchar* text)
+{
+    const std::unique_ptr<gchar, decltype(&g_free)> owned(text, &g_free);
+    return wxString::FromUTF8(owned.get());
+}
+
+} // namespace
+
 wxString FileDisplayName(const std::string& path)
 {
-    const std::unique_ptr<gchar, decltype(&g_free)> name(g_filename_display_basename(path.c_str()), &g_free);
-    return wxString::FromUTF8(name.get());
+    return TakeGlibText(g_filename_display_basename(path.c_str()));
+}
+
+wxString FilePathDisplayName(const std::string& path)
+{
+    return TakeGlibText(g_filename_display_name(path.c_str()));
 }

@@ -9,3 +9,5 @@
 
 // The last part of `path`.
 wxString FileDisplayName(const std::string& path);
+// The whole of `path`, for lists of files.
+wxString FilePathDisplayName(const std::string& path);

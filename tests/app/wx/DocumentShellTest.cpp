@@ -126,6 +126,29 @@ TEST_F(DocumentShellTest, TheFourNewestFilesAreKept)
     EXPECT_TRUE(menu.FindItemByPosition(0)->GetItemLabelText().EndsWith("net5.bv2"));
 }
 
+// A file name that is no UTF-8 (an old Latin-1 name) stays in the list,
+// byte for byte, shows with a replacement mark and opens again.
+TEST_F(DocumentShellTest, ARecentFileWhoseNameIsNoUtf8OpensAgain)
+{
+    const std::string path = MakeDrawing("Pl\xE4ne.bv2", "latin");
+    ASSERT_TRUE(m_shell.OpenFile(path));
+    EXPECT_EQ(Profile("File1"), path);
+
+    DocumentShell again(m_frame, m_document, m_profile);
+    ASSERT_EQ(again.RecentFiles(), std::vector<std::string>{path});
+    wxMenu menu;
+    again.AddRecentFilesTo(menu);
+    ASSERT_EQ(menu.GetMenuItemCount(), 1u);
+    EXPECT_TRUE(menu.FindItemByPosition(0)->GetItemLabelText().EndsWith(wxString::FromUTF8("Pl\uFFFDne.bv2")));
+    // Its entry opens that very file.
+    m_document.OnNewDocument();
+    CommandRouter router;
+    again.AddCommands(router);
+    EXPECT_TRUE(router.Execute(wxID_FILE1));
+    EXPECT_EQ(m_document.GetPathName(), path);
+    EXPECT_EQ(m_document.content, "latin");
+}
+
 TEST_F(DocumentShellTest, ARecentFileThatCannotBeOpenedLeavesTheList)
 {
     const std::string good = MakeDrawing("good.bv2", "g");

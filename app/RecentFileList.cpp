@@ -1,0 +1,19 @@
+#include "RecentFileList.h"
+
+#include <algorithm>
+
+void RecentFileList::Add(const std::string& path)
+{
+    if (path.empty() || m_capacity == 0)
+        return;
+    std::erase(m_paths, path);
+    m_paths.insert(m_paths.begin(), path);
+    if (m_paths.size() > m_capacity)
+        m_paths.resize(m_capacity);
+}
+
+void RecentFileList::Remove(std::size_t index)
+{
+    if (index < m_paths.size())
+        m_paths.erase(m_paths.begin() + static_cast<std::ptrdiff_t>(index));
+}
