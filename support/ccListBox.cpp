@@ -341,8 +341,10 @@ int ccListBox::AddEntryRows(void* data)
 int ccListBox::AddEntry(void* data)
 {
     const int row = AddEntryRows(data);
-    if (row >= 0)
+    if (row >= 0) {
         FitColumns(-1);
+        LayoutChanged();
+    }
     return row;
 }
 
@@ -484,7 +486,6 @@ void ccListBox::FitColumns(int fromIndex)
     ccFitColumnWidths(widths, fromIndex, m_link->GetBodyClientSize().cx - GetIndentWidth());
     for (std::size_t i = 0; i < widths.size(); ++i)
         m_displayed[i]->width = widths[i];
-    LayoutChanged();
 }
 
 void ccListBox::LayoutChanged()

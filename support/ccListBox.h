@@ -170,6 +170,8 @@ public:
     // Rebuilds the rows in the current sort order (rebuild) and lays out the
     // header and columns again.
     void Resort(bool rebuild);
+    // With auto-fit on, stretches the columns from `fromIndex` on to the
+    // window's width; the caller lays the window out afterwards.
     void FitColumns(int fromIndex);
 
     // --- selection ------------------------------------------------------------

@@ -25,7 +25,7 @@ public:
     int GetScrollX() const override { return scrollX; }
     int GetTopRow() const override { return topRow; }
     void SetTopRow(int row) override { topRow = row; }
-    void LayoutChanged() override {}
+    void LayoutChanged() override { ++layoutChanges; }
     void Invalidate() override { ++invalidations; }
     void EnableControl(unsigned id, bool enable) override { enabled[id] = enable; }
     void OpenEditor(const platform::Rect& cell, const std::string& text, bool multiLine) override
@@ -43,6 +43,7 @@ public:
     int scrollX = 0;
     int topRow = 0;
     int invalidations = 0;
+    int layoutChanges = 0; // the window then sets its scroll range anew
     std::map<unsigned, bool> enabled;
     bool editorOpen = false;
     platform::Rect editorRect{};
@@ -271,6 +272,21 @@ TEST_F(ListTest, AutoFitFillsTheClientWidthAndRefusesTheLastBorder)
     EXPECT_EQ(list.GetDisplayedColumns()[0]->width, 150);
     EXPECT_EQ(list.GetTotalWidth(), 300);
     EXPECT_EQ(list.widthChanges, (std::vector<std::pair<unsigned, int>>{{TestList::kName, 150}}));
+}
+
+// Every entry shown or gone changes the rows the window scrolls over, with
+// or without columns fitted to its width.
+TEST_F(ListTest, AddingAndRemovingEntriesRelayoutTheWindow)
+{
+    for (const bool fit : {false, true}) {
+        list.SetAutoFitColumns(fit);
+        link.layoutChanges = 0;
+        TestRecord* r = Add("Rohr");
+        EXPECT_GE(link.layoutChanges, 1) << "added, fit " << fit;
+        link.layoutChanges = 0;
+        list.RemoveEntry(r);
+        EXPECT_GE(link.layoutChanges, 1) << "removed, fit " << fit;
+    }
 }
 
 TEST_F(ListTest, HeaderAndColumnHitsFollowTheScrolling)
