@@ -50,7 +50,7 @@ std::vector<RecordingCanvas::Record> TextRecords(const RecordingCanvas& canvas)
 }
 
 // The text written on the same line right of `label`, nearest to it; empty
-// when there is none.
+// when there is none or the nearest is the next block's label.
 std::string ValueBeside(const RecordingCanvas& canvas, const std::string& label)
 {
     const auto texts = TextRecords(canvas);
@@ -63,7 +63,7 @@ std::string ValueBeside(const RecordingCanvas& canvas, const std::string& label)
             (!nearest || r.text.reference.x < nearest->text.reference.x))
             nearest = &r;
     }
-    return nearest ? nearest->text.text : std::string();
+    return nearest && !nearest->text.text.ends_with(':') ? nearest->text.text : std::string();
 }
 
 class DocumentPrintoutTest : public DocumentTest {
@@ -278,7 +278,7 @@ TEST_F(DocumentPrintoutTest, OnlyTheDrawingSheetShowsItsScaleAndAnEmptyAreaShows
 {
     // 100 mm of area for a drawing 1000 wide: 1:10 fits exactly, so 1:11.
     Choose({1, 1, 0, 0, 0}, {});
-    Place(doc, AddLibrary(1, 1000, 100), 0, 0);
+    Place(doc, AddLibrary(1, 1000, 100), 0, 0).m_bShowInfoBox = 0;
     const auto scaleTexts = [&](int32_t page) {
         view::DocumentPrintout printout = Printout();
         RecordingCanvas canvas(kDpi);
