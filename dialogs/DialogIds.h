@@ -77,3 +77,7 @@ inline constexpr int IDC_MAIL_SETTINGS = 1026;
 // The 2-D picture of an article.
 inline constexpr char IDD_IMAGE2D[] = "343";
 inline constexpr int IDC_IMAGE2D_PICTURE = 1022;
+
+// The area of the view's picture to copy; the crop window takes the place
+// of control 1019.
+inline constexpr char IDD_RECT_TO_CLIPBOARD[] = "327";
