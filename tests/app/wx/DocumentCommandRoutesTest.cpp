@@ -10,6 +10,7 @@
 #include "app/Profile.h"
 #include "app/ProgramDocument.h"
 #include "app/ProgramViewHost.h"
+#include "dialogs/CDlgRectToClipboard.h"
 
 #include "ClipboardReader.h"
 #include "FrameUnderTest.h"
@@ -303,6 +304,35 @@ TEST_F(DocumentCommandRoutesTest, TheDrawingCopiedIsReadByAnotherProgramAsSvgAnd
     EXPECT_NE(svg.find(viewBox), std::string::npos) << svg;
     EXPECT_EQ(svg.find("<text"), std::string::npos);
     EXPECT_EQ(testing_support::PngSize(testing_support::ReadClipboard("image/png")), std::make_pair(500u, 25u));
+}
+
+// The area mode from the band to another program: the band drawn over the
+// view opens the crop dialog on the view's picture, and OK puts the band's
+// part of it on the clipboard.
+TEST_F(DocumentCommandRoutesTest, AnAreaOfTheViewIsReadByAnotherProgramAtTheBandsSize)
+{
+    PlaceTwoPipes();
+    Command(ID_VIEW_RECT_TO_CLIPBOARD);
+    ASSERT_TRUE(Doc().m_bRectToClipboardMode);
+    bool confirmed = false;
+    wxTheApp->CallAfter([&confirmed] {
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* dialog = dynamic_cast<CDlgRectToClipboard*>(window);
+            if (!dialog || !dialog->IsModal())
+                continue;
+            wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+            click.SetEventObject(dialog->FindWindow(wxID_OK));
+            dialog->FindWindow(wxID_OK)->GetEventHandler()->ProcessEvent(click);
+            confirmed = true;
+        }
+    });
+    ViewController& view = m_view->Controller();
+    view.OnLeftDown({130, 70}, false, false);
+    view.OnMouseMove({30, 20});
+    view.OnLeftUp({30, 20});
+    EXPECT_TRUE(confirmed);
+    EXPECT_FALSE(Doc().m_bRectToClipboardMode);
+    EXPECT_EQ(testing_support::PngSize(testing_support::ReadClipboard("image/png")), std::make_pair(100u, 50u));
 }
 
 } // namespace
