@@ -50,6 +50,9 @@ inline constexpr int ID_OBJECT_MIRROR_HORZ = CommandId(32816);
 inline constexpr int ID_TEXT_NEW = CommandId(32817);
 // Only in the object popup: the selected objects' info boxes on or off.
 inline constexpr int ID_OBJECT_INFOBOX = CommandId(32820);
+// Only in the object popup: the article's 2-D picture and 3-D file.
+inline constexpr int ID_VIEWPIC_2D = CommandId(32853);
+inline constexpr int ID_VIEWPIC_3D = CommandId(32854);
 inline constexpr int ID_OBJECT_DELETE = CommandId(32825);
 inline constexpr int ID_OBJECT_PROPERTIES = CommandId(32795);
 // Only in the text popup: text smaller and bigger.

@@ -60,8 +60,9 @@ void DocumentCommandRoutes::AddTo(CommandRouter& router, CBrenvikCADDoc& doc)
     router.Add(ID_ZOOM_IN, [&c] { c.OnZoomIn(); });
     router.Add(ID_ZOOM_OUT, [&c] { c.OnZoomOut(); });
     AddChecked(router, ID_ZOOM_WINDOW, [&c] { c.OnZoomWindow(); }, [&doc] { return doc.m_bZoomWindowMode; });
-    // ID_VIEW_RECT_TO_CLIPBOARD stays without a handler (disabled) until its
-    // dialog exists: the rectangle drawn would be dropped.
+    AddChecked(
+        router, ID_VIEW_RECT_TO_CLIPBOARD, [&c] { c.OnViewRectToClipboard(); },
+        [&doc] { return doc.m_bRectToClipboardMode; });
     AddChecked(router, ID_MODE_BEMASSUNG, [&c] { c.OnModeBemassung(); }, [&doc] { return doc.m_bDimensionMode; });
     AddChecked(router, ID_TOGGLE_NR, [&doc] { doc.ToggleShowNumbers(); }, [&doc] { return doc.m_bShowNumbers; });
     AddChecked(router, ID_TOGGLE_INFOBOXES, [&doc] { doc.ToggleShowInfoBoxes(); }, [&doc] { return doc.m_bShowInfoBoxes; });
@@ -86,6 +87,9 @@ void DocumentCommandRoutes::AddObjectCommands(CommandRouter& router)
     AddEnabled(router, ID_OBJECT_MIRROR_HORZ, [&o] { o.OnObjectMirrorHorz(); }, [&o] { return o.CanMirror(); });
     AddEnabled(router, ID_OBJECT_MIRROR_VERT, [&o] { o.OnObjectMirrorVert(); }, [&o] { return o.CanMirror(); });
     router.Add(ID_TEXT_NEW, [&o] { o.OnTextNew(); });
+    router.Add(ID_BLUEPRINT_COPY, [&o] { o.OnBlueprintCopy(); });
+    AddEnabled(router, ID_VIEWPIC_2D, [&o] { o.OnViewpic2d(); }, [&o] { return o.CanViewPicture(false); });
+    AddEnabled(router, ID_VIEWPIC_3D, [&o] { o.OnViewpic3d(); }, [&o] { return o.CanViewPicture(true); });
     // wx menus have no third check state: a mixed selection shows unchecked.
     router.Add(
         ID_OBJECT_INFOBOX, [&o] { o.OnObjectInfobox(); },

@@ -2,7 +2,7 @@
 // The drawing's commands on the main window's command route: the document
 // commands of the view (clipboard, delete, text size and properties, zoom,
 // modes, display switches), the object commands (rotate, mirror, info
-// boxes, new text), undo, redo, zoom to fit and the project properties of
+// boxes, pictures, new text, the drawing to the clipboard), undo, redo, zoom to fit and the project properties of
 // the document, "Save as DXF", the inquiry and error report mails and "File
 // Send Mail". The print properties and combination print have no handler
 // yet, so the router keeps them disabled.

@@ -4,10 +4,15 @@
 #include "app/CommandIds.h"
 #include "app/LanguageText.h"
 #include "dialogs/CDlgDynWidth.h"
+#include "dialogs/CDlgImage2D.h"
 #include "dialogs/CDlgObjectWarning.h"
+#include "dialogs/CDlgRectToClipboard.h"
 #include "dialogs/CDlgRotate.h"
 #include "dialogs/CDlgTextProperties.h"
 #include "panes/CPaneDlgPieces.h"
+#include "platform/DefaultApplication.h"
+#include "view/wx/BlueprintClipboard.h"
+#include "view/wx/CBrenvikCADView.h"
 
 #include <wx/menu.h>
 
@@ -71,8 +76,8 @@ void FillObjectPopup(wxMenu& menu)
     menu.AppendSubMenu(mirror, LanguageText("MENU_OBJECT_MIRROR"));
     menu.AppendSeparator();
     auto* picture = new wxMenu;
-    picture->Append(Command(32853), LanguageText("MENU_VIEWPIC_2D"));
-    picture->Append(Command(32854), LanguageText("MENU_VIEWPIC_3D"));
+    picture->Append(ID_VIEWPIC_2D, LanguageText("MENU_VIEWPIC_2D"));
+    picture->Append(ID_VIEWPIC_3D, LanguageText("MENU_VIEWPIC_3D"));
     menu.AppendSubMenu(picture, LanguageText("MENU_VIEWPIC"));
     menu.AppendSeparator();
     menu.Append(ID_EDIT_CUT, LanguageText("MENU_EDIT_CUT"));
@@ -197,4 +202,26 @@ std::optional<double> ProgramViewHost::AskRotation()
     if (dialog.ShowModal() != wxID_OK)
         return std::nullopt;
     return dialog.m_dAngle;
+}
+
+void ProgramViewHost::RectToClipboard(const platform::Rect& band)
+{
+    if (!g_pCadView)
+        return;
+    CDlgRectToClipboard dialog(&m_frame, g_pCadView->ClientPicture(), band);
+    dialog.ShowModal();
+}
+
+void ProgramViewHost::CopyPicture(const BlueprintPicture& picture) { CopyBlueprintToClipboard(picture); }
+
+void ProgramViewHost::ShowPicture(const std::string& path)
+{
+    CDlgImage2D dialog(&m_frame);
+    dialog.m_strPath = path;
+    dialog.ShowModal();
+}
+
+void ProgramViewHost::OpenWithDefaultApplication(const std::string& path)
+{
+    platform::OpenWithDefaultApplication(path);
 }

@@ -38,13 +38,14 @@ public:
     void EndStartPhase() override { m_endStartPhase(); }
     void ShowPopupMenu(int32_t menu, int32_t popup, platform::Point client) override;
     void SendCommand(int32_t number) override;
-    // The crop dialog comes with the program's dialogs; until then its
-    // command stays disabled and no band is drawn.
-    void RectToClipboard(const platform::Rect&) override {}
+    void RectToClipboard(const platform::Rect& band) override;
     std::optional<std::string> AskLength(double initial, double minimum, double maximum) override;
     int32_t ShowWarningDialog(const std::string& warning) override;
     bool EditTextProperties(std::string& text, std::string& size) override;
     std::optional<double> AskRotation() override;
+    void CopyPicture(const BlueprintPicture& picture) override;
+    void ShowPicture(const std::string& path) override;
+    void OpenWithDefaultApplication(const std::string& path) override;
 
 private:
     // The catalogue pane takes no hints yet.

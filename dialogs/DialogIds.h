@@ -100,3 +100,7 @@ inline constexpr int IDC_TENDERTEXTS_LANDSCAPE = 1055;
 inline constexpr char IDD_DRAWING_AREA[] = "335";
 inline constexpr int IDC_DRAWING_AREA_PREVIEW = 1036;
 inline constexpr int IDC_DRAWING_AREA_DEFAULT = 1037;
+
+// The area of the view's picture to copy; the crop window takes the place
+// of control 1019.
+inline constexpr char IDD_RECT_TO_CLIPBOARD[] = "327";

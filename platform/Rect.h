@@ -86,4 +86,18 @@ inline Rect UnionRect(const Rect& a, const Rect& b)
     return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
 
+// The part both hold, as Windows' IntersectRect: (0, 0, 0, 0) when they
+// share no pixel.
+inline Rect IntersectRect(const Rect& a, const Rect& b)
+{
+    const Rect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+    return r.IsEmpty() ? Rect{} : r;
+}
+
+// The left and top edges are inside, the right and bottom edges are not.
+inline bool PtInRect(const Rect& rect, Point p)
+{
+    return p.x >= rect.left && p.x < rect.right && p.y >= rect.top && p.y < rect.bottom;
+}
+
 } // namespace platform

@@ -99,7 +99,12 @@ std::string SvgCanvas::PointList(std::span<const Point> points)
 std::string SvgCanvas::Document() const
 {
     double x = 0, y = 0, width = 1, height = 1;
-    if (!m_empty) {
+    if (!m_frame.IsEmpty()) {
+        x = m_frame.left;
+        y = m_frame.top;
+        width = m_frame.Width();
+        height = m_frame.Height();
+    } else if (!m_empty) {
         x = std::floor(m_minX);
         y = std::floor(m_minY);
         width = std::max(1.0, std::ceil(m_maxX) - x);

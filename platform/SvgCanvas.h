@@ -22,6 +22,9 @@ public:
 
     // The complete document (UTF-8) with what was drawn so far.
     std::string Document() const;
+    // A fixed picture frame in place of the box around what was drawn:
+    // drawings that pass it are cut off. An empty frame restores the box.
+    void SetFrame(const Rect& frame) { m_frame = frame; }
 
     int32_t LogPixelsX() const override { return 96; }
     int32_t LogPixelsY() const override { return 96; }
@@ -48,6 +51,7 @@ private:
     std::string m_body;
     int m_clipCount = 0;
     bool m_empty = true;
+    Rect m_frame;
     double m_minX = 0, m_minY = 0, m_maxX = 0, m_maxY = 0;
 };
 

@@ -41,11 +41,6 @@ Interval Project(const Points& points, double ax, double ay)
 
 } // namespace
 
-bool PtInRect(const Rect& rect, Point p)
-{
-    return p.x >= rect.left && p.x < rect.right && p.y >= rect.top && p.y < rect.bottom;
-}
-
 bool HitText(const CTextObject& text, Point p) { return PtInRect(SquareAround(text.m_dX, text.m_dY, 10), p); }
 
 bool HitConnection(const CConnectionEntry& entry, Point p)

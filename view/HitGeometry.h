@@ -13,7 +13,7 @@ class CTextObject;
 
 namespace hit {
 
-bool PtInRect(const platform::Rect& rect, platform::Point p);
+using platform::PtInRect;
 
 // p within the square +-10 around the text's truncated anchor.
 bool HitText(const CTextObject& text, platform::Point p);

@@ -1,14 +1,17 @@
 #include "view/ObjectCommands.h"
 
+#include "view/BlueprintPicture.h"
 #include "view/ViewController.h"
 #include "view/ViewHost.h"
 
+#include "catalog/CLibraryObject.h"
 #include "document/CBrenvikCADDoc.h"
 #include "platform/CodePage.h"
 #include "platform/NumberFormat.h"
 #include "support/ccLanguage.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 
 namespace {
@@ -43,6 +46,21 @@ ObjectCommands::InfoBoxCheck ObjectCommands::InfoBoxState() const
     if (shown == 0)
         return InfoBoxCheck::Hidden;
     return static_cast<std::size_t>(shown) == selected.size() ? InfoBoxCheck::Shown : InfoBoxCheck::Mixed;
+}
+
+bool ObjectCommands::CanViewPicture(bool image3D) const
+{
+    const std::string path = PicturePath(image3D);
+    std::error_code error;
+    return !path.empty() && std::filesystem::is_regular_file(path, error);
+}
+
+std::string ObjectCommands::PicturePath(bool image3D) const
+{
+    if (m_doc.m_SelectedObjects.size() != 1)
+        return {};
+    const CLibraryObject* library = (*m_doc.m_SelectedObjects.begin())->GetLibraryObject();
+    return library ? library->GetImagePath(image3D, true) : std::string();
 }
 
 // --- handlers ---------------------------------------------------------------------
@@ -100,4 +118,18 @@ void ObjectCommands::OnTextNew()
     // would otherwise keep its "UTF8_" marker inside the brackets.
     text->m_strText = "[" + platform::DisplayTextToCp1252(ccGetLngText("LID_UNNAMED")) + "]";
     m_doc.AddText(std::move(text));
+}
+
+void ObjectCommands::OnBlueprintCopy() { m_host.CopyPicture(BlueprintPicture(m_doc)); }
+
+void ObjectCommands::OnViewpic2d()
+{
+    if (CanViewPicture(false))
+        m_host.ShowPicture(PicturePath(false));
+}
+
+void ObjectCommands::OnViewpic3d()
+{
+    if (CanViewPicture(true))
+        m_host.OpenWithDefaultApplication(PicturePath(true));
 }

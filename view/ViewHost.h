@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+class BlueprintPicture;
+
 // Menu resources the view shows.
 inline constexpr int32_t kEditPopupMenu = 119;    // cut, copy, paste
 inline constexpr int32_t kObjectPopupMenu = 323;  // popups of the selection:
@@ -56,4 +58,12 @@ public:
     // The rotate dialog, preset to left by 90 degrees: the signed step in
     // degrees (negative for left) on OK, none on Cancel.
     virtual std::optional<double> AskRotation() = 0;
+
+    // Puts the drawing's picture on the clipboard, as SVG and as a bitmap.
+    virtual void CopyPicture(const BlueprintPicture& picture) = 0;
+    // The picture dialog on a picture file.
+    virtual void ShowPicture(const std::string& path) = 0;
+    // Opens a file with the desktop's default application; a failure is
+    // not reported.
+    virtual void OpenWithDefaultApplication(const std::string& path) = 0;
 };

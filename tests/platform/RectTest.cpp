@@ -27,6 +27,24 @@ TEST(Rect, UnionIgnoresEmptyRectangles)
     }
 }
 
+TEST(Rect, IntersectionIsEmptyWhenNoPixelIsShared)
+{
+    struct Case {
+        Rect a, b, expected;
+    };
+    const Case cases[] = {
+        {{0, 0, 10, 10}, {5, -5, 20, 8}, {5, 0, 10, 8}},
+        {{-40, -40, 900, 700}, {0, 0, 640, 480}, {0, 0, 640, 480}},  // a band larger than the picture
+        {{0, 0, 10, 10}, {10, 0, 20, 10}, {}},                        // edges touch: the right edge is outside
+        {{700, 500, 800, 600}, {0, 0, 640, 480}, {}},
+        {{3, 3, 1, 9}, {0, 0, 10, 10}, {}},                           // inverted
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform::IntersectRect(c.a, c.b), c.expected);
+        EXPECT_EQ(platform::IntersectRect(c.b, c.a), c.expected);
+    }
+}
+
 TEST(Rect, OffsetAndInflateSaturate)
 {
     Rect r{-2500, -2500, 2500, 2500};

@@ -58,6 +58,17 @@ TEST(SvgCanvas, FrameIsTheBoxAroundWhatWasDrawn)
     EXPECT_EQ(Attr(line, "y2"), "40.5");
 }
 
+TEST(SvgCanvas, AFixedFrameReplacesTheBoxAndAnEmptyOneRestoresIt)
+{
+    SvgCanvas canvas;
+    canvas.FillRect({10, 20, 30, 25}, SolidBrush(Rgb(255, 0, 0)));
+    canvas.SetFrame({-5, 15, 25, 60});
+    EXPECT_EQ(Attr(Parse(canvas).child("svg"), "viewBox"), "-5 15 30 45");
+    EXPECT_EQ(Attr(Parse(canvas).child("svg"), "height"), "45");
+    canvas.SetFrame({});
+    EXPECT_EQ(Attr(Parse(canvas).child("svg"), "viewBox"), "10 20 20 5");
+}
+
 TEST(SvgCanvas, OutlinesRunThroughThePixelCentresOfTheExclusiveBox)
 {
     SvgCanvas canvas;

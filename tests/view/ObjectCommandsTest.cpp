@@ -1,17 +1,21 @@
 // The commands on the selected items: the rotations with their angle
 // folding and one undo state per item, the selection rules, mirroring, the
-// info-box switch with its three check states, and the new text's place
-// and wording.
+// info-box switch with its three check states, the new text's place and
+// wording, the article's pictures and the drawing to the clipboard.
 
 #include "ViewFakes.h"
+#include "TempFolder.h"
 
 #include "view/ObjectCommands.h"
 #include "document/DocumentHints.h"
+#include "platform/DataFolders.h"
 #include "support/ccLanguage.h"
 
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <optional>
 
@@ -248,3 +252,70 @@ TEST_F(ObjectCommandsTest, NewTextGoesToTheLastRightClickInDrawingUnitsWithAnEig
 }
 
 } // namespace
+
+TEST_F(ObjectCommandsTest, PicturesOpenOnlyForOneObjectWhoseFileExistsInItsOwnFolder)
+{
+    testing_support::TempFolder program;
+    std::filesystem::create_directories(program / "Images2D/valves");
+    std::filesystem::create_directories(program / "Images3D");
+    std::ofstream(program / "Images2D/valves/gate.png") << "png";
+    std::ofstream(program / "Images3D/gate.pdf") << "pdf";
+    std::ofstream(program / "outside.pdf") << "pdf";
+    platform::SetProgramFolderForTesting(program.Path() + "/");
+    PlacePipes(2);
+
+    struct Case {
+        const char* what;
+        int selected;
+        const char* image2D;
+        const char* image3D;
+        bool detach;  // the object has no catalogue record
+        bool can2D, can3D;
+    };
+    const Case cases[] = {
+        {"both files", 1, "valves\\gate.png", "gate.pdf", false, true, true},
+        {"letter case as on Windows", 1, "VALVES\\Gate.PNG", "GATE.pdf", false, true, true},
+        {"no names", 1, "", "", false, false, false},
+        {"names without files", 1, "valves\\ball.png", "ball.pdf", false, false, false},
+        {"a folder is no file", 1, "valves", "", false, false, false},
+        {"outside the folder", 1, "..\\outside.pdf", "..\\outside.pdf", false, false, false},
+        {"two objects", 2, "valves\\gate.png", "gate.pdf", false, false, false},
+        {"nothing selected", 0, "valves\\gate.png", "gate.pdf", false, false, false},
+        {"no catalogue record", 1, "valves\\gate.png", "gate.pdf", true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_pipe->m_strImage2D = c.image2D;
+        m_pipe->m_strImage3D = c.image3D;
+        Select(c.selected, 0);
+        doc.m_Objects[0]->m_pLibraryObject = c.detach ? nullptr : m_pipe;
+        EXPECT_EQ(commands.CanViewPicture(false), c.can2D);
+        EXPECT_EQ(commands.CanViewPicture(true), c.can3D);
+        log.clear();
+        commands.OnViewpic2d();
+        commands.OnViewpic3d();
+        Log expected;
+        if (c.can2D)
+            expected.push_back("picture dialog " + m_pipe->GetImagePath(false, true));
+        if (c.can3D)
+            expected.push_back("open " + program / "Images3D/gate.pdf");
+        EXPECT_EQ(log, expected);
+    }
+    EXPECT_FALSE(doc.IsModified());
+    doc.m_Objects[0]->m_pLibraryObject = m_pipe;
+    platform::SetProgramFolderForTesting("");
+}
+
+TEST_F(ObjectCommandsTest, TheDrawingGoesToTheClipboardWithoutChangingTheDocument)
+{
+    PlacePipes(2);
+    Select(1, 0);
+    const std::size_t snapshots = Snapshots();
+    recorder.hints.clear();
+    commands.OnBlueprintCopy();
+    EXPECT_THAT(log, ElementsAre("copy picture"));
+    EXPECT_NE(host.copiedSvg.find("<svg"), std::string::npos);
+    EXPECT_TRUE(recorder.hints.empty());
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(Snapshots(), snapshots);
+}

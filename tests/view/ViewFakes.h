@@ -8,6 +8,7 @@
 #include "TemporaryHome.h"
 #include "tests/document/DocumentFixtures.h"
 
+#include "view/BlueprintPicture.h"
 #include "view/ViewController.h"
 #include "view/ViewHost.h"
 #include "view/ViewUi.h"
@@ -64,6 +65,7 @@ public:
     bool warningThrows = false;  // the warning dialog fails after logging
     std::optional<std::pair<std::string, std::string>> textAnswer;
     std::optional<double> rotationAnswer;  // the rotate dialog's step (none: Cancel)
+    std::string copiedSvg;                 // the picture last put on the clipboard
     // Senders the panes were given, in order.
     std::vector<const platform::DocumentListener*> paneSenders;
 
@@ -110,6 +112,13 @@ public:
         m_log.push_back("rotate dialog");
         return rotationAnswer;
     }
+    void CopyPicture(const BlueprintPicture& picture) override
+    {
+        m_log.push_back("copy picture");
+        copiedSvg = picture.Svg();
+    }
+    void ShowPicture(const std::string& path) override { m_log.push_back("picture dialog " + path); }
+    void OpenWithDefaultApplication(const std::string& path) override { m_log.push_back("open " + path); }
     bool EditTextProperties(std::string& text, std::string& size) override
     {
         m_log.push_back("text dialog " + text + " " + size);

@@ -74,6 +74,9 @@ private:
     int32_t ShowWarningDialog(const std::string&) override { return 0; }
     bool EditTextProperties(std::string&, std::string&) override { return false; }
     std::optional<double> AskRotation() override { return std::nullopt; }
+    void CopyPicture(const BlueprintPicture&) override {}
+    void ShowPicture(const std::string&) override {}
+    void OpenWithDefaultApplication(const std::string&) override {}
     // PaneSink
     void UpdateContent(Pane, platform::DocumentListener*, int32_t) override {}
 

@@ -3,6 +3,7 @@
 #include "platform/wx/PointerRouter.h"
 #include "platform/wx/WxCanvas.h"
 
+#include <wx/bitmap.h>
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
 #include <wx/utils.h>
@@ -67,6 +68,16 @@ void CBrenvikCADView::RenderTo(wxMemoryDC& dc)
 {
     platform::WxCanvas canvas(dc);
     m_controller.Paint(canvas);
+}
+
+wxBitmap CBrenvikCADView::ClientPicture()
+{
+    const wxSize size = GetClientSize();
+    wxBitmap picture(std::max(1, size.x), std::max(1, size.y), 24);
+    wxMemoryDC dc(picture);
+    RenderTo(dc);
+    dc.SelectObject(wxNullBitmap);
+    return picture;
 }
 
 void CBrenvikCADView::Invalidate() { Refresh(false); }

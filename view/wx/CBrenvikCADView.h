@@ -17,6 +17,7 @@
 #include <wx/window.h>
 
 class CBrenvikCADDoc;
+class wxBitmap;
 class ViewHost;
 class wxContextMenuEvent;
 class wxKeyEvent;
@@ -40,6 +41,8 @@ public:
     // client size: for the clipboard, pictures of the drawing and tests
     // (reading a window back is unreliable on GTK3).
     void RenderTo(wxMemoryDC& dc);
+    // The client area as the view paints it.
+    wxBitmap ClientPicture();
     // Where the pointer is, in client pixels.
     platform::Point PointerPosition() const override;
 

@@ -10,19 +10,28 @@
 #include "app/Profile.h"
 #include "app/ProgramDocument.h"
 #include "app/ProgramViewHost.h"
+#include "dialogs/CDlgRectToClipboard.h"
 
+#include "ClipboardReader.h"
 #include "FrameUnderTest.h"
+#include "TempFolder.h"
 #include "TemporaryHome.h"
 #include "tests/document/DocumentFixtures.h"
+#include "platform/DataFolders.h"
+#include "platform/wx/WxClipboard.h"
+#include "view/BlueprintPicture.h"
 #include "view/wx/CBrenvikCADView.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/clipbrd.h>
 #include <wx/sizer.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -229,7 +238,8 @@ TEST_F(DocumentCommandRoutesTest, SwitchesShowTheirState)
                          Case{ID_TOGGLE_INFOBOXES, &CBrenvikCADDoc::m_bShowInfoBoxes},
                          Case{ID_TOGGLE_CONNECTIONSPOINTS, &CBrenvikCADDoc::m_bShowConnectionPoints},
                          Case{ID_ZOOM_WINDOW, &CBrenvikCADDoc::m_bZoomWindowMode},
-                         Case{ID_MODE_BEMASSUNG, &CBrenvikCADDoc::m_bDimensionMode}}) {
+                         Case{ID_MODE_BEMASSUNG, &CBrenvikCADDoc::m_bDimensionMode},
+                         Case{ID_VIEW_RECT_TO_CLIPBOARD, &CBrenvikCADDoc::m_bRectToClipboardMode}}) {
         SCOPED_TRACE(c.id);
         const bool before = Doc().*c.flag;
         EXPECT_EQ(UpdateOf(c.id).GetChecked(), before);
@@ -242,9 +252,9 @@ TEST_F(DocumentCommandRoutesTest, SwitchesShowTheirState)
     EXPECT_DOUBLE_EQ(Doc().m_dZoom, zoom * 1.5);
 }
 
-// Commands nobody answers yet look dead wherever they appear, and their keys
-// and buttons do nothing.
-TEST_F(DocumentCommandRoutesTest, UnbuiltCommandsAreDisabledEverywhere)
+// The popup's selection commands look dead without a selection; the
+// pictures come alive for one object whose picture file exists.
+TEST_F(DocumentCommandRoutesTest, PopupCommandsFollowTheSelection)
 {
     const std::vector<int> popups = ProgramViewHost::PopupCommandIds();
     for (const int number : {32820, 32853, 32854}) {
@@ -253,10 +263,76 @@ TEST_F(DocumentCommandRoutesTest, UnbuiltCommandsAreDisabledEverywhere)
         EXPECT_TRUE(UpdateOf(id).GetSetEnabled()) << number;
         EXPECT_FALSE(UpdateOf(id).GetEnabled()) << number;
     }
-    // The area-to-clipboard rectangle would be drawn and then dropped.
-    EXPECT_FALSE(UpdateOf(ID_VIEW_RECT_TO_CLIPBOARD).GetEnabled());
+    testing_support::TempFolder program;
+    std::filesystem::create_directories(program / "Images2D");
+    std::ofstream(program / "Images2D/pipe.png") << "png";
+    platform::SetProgramFolderForTesting(program.Path() + "/");
+    m_pipe->m_strImage2D = "pipe.png";
+    m_pipe->m_strImage3D = "pipe.step";  // named, but no file
+    PlaceTwoPipes();
+    Doc().m_SelectedObjects.erase(Doc().m_Objects[1].get());
+    EXPECT_TRUE(UpdateOf(ID_VIEWPIC_2D).GetEnabled());
+    EXPECT_FALSE(UpdateOf(ID_VIEWPIC_3D).GetEnabled());
+    platform::SetProgramFolderForTesting("");
+}
+
+// Another program reads the drawing from the clipboard as SVG and as a PNG
+// bitmap of the picture's size while this one runs. Without a clipboard
+// manager (as on Xvfb) nothing keeps it after the program ends.
+TEST_F(DocumentCommandRoutesTest, TheDrawingCopiedIsReadByAnotherProgramAsSvgAndBitmap)
+{
+    PlaceTwoPipes();
+    Doc().m_dZoom = 0.25;
+    const BlueprintPicture picture(Doc());
+    // Two 1000 x 100 pipes side by side, a quarter of their size.
+    const platform::Rect frame = picture.Frame();
+    ASSERT_EQ(frame.Width(), 500);
+    ASSERT_EQ(frame.Height(), 25);
+    EXPECT_TRUE(UpdateOf(ID_BLUEPRINT_COPY).GetEnabled());
+    Command(ID_BLUEPRINT_COPY);
+
+    ASSERT_TRUE(wxTheClipboard->Open());
+    EXPECT_TRUE(wxTheClipboard->IsSupported(wxDataFormat(platform::WxClipboard::kSvgFormat)));
+    EXPECT_TRUE(wxTheClipboard->IsSupported(wxDF_BITMAP));
+    wxTheClipboard->Close();
+
+    const std::string targets = testing_support::ReadClipboard("TARGETS");
+    EXPECT_NE(targets.find("image/svg+xml"), std::string::npos) << targets;
+    EXPECT_NE(targets.find("image/png"), std::string::npos) << targets;
+    const std::string svg = testing_support::ReadClipboard("image/svg+xml");
+    const std::string viewBox = wxString::Format("viewBox=\"%d %d 500 25\"", frame.left, frame.top).ToStdString();
+    EXPECT_NE(svg.find(viewBox), std::string::npos) << svg;
+    EXPECT_EQ(svg.find("<text"), std::string::npos);
+    EXPECT_EQ(testing_support::PngSize(testing_support::ReadClipboard("image/png")), std::make_pair(500u, 25u));
+}
+
+// The area mode from the band to another program: the band drawn over the
+// view opens the crop dialog on the view's picture, and OK puts the band's
+// part of it on the clipboard.
+TEST_F(DocumentCommandRoutesTest, AnAreaOfTheViewIsReadByAnotherProgramAtTheBandsSize)
+{
+    PlaceTwoPipes();
     Command(ID_VIEW_RECT_TO_CLIPBOARD);
+    ASSERT_TRUE(Doc().m_bRectToClipboardMode);
+    bool confirmed = false;
+    wxTheApp->CallAfter([&confirmed] {
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* dialog = dynamic_cast<CDlgRectToClipboard*>(window);
+            if (!dialog || !dialog->IsModal())
+                continue;
+            wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+            click.SetEventObject(dialog->FindWindow(wxID_OK));
+            dialog->FindWindow(wxID_OK)->GetEventHandler()->ProcessEvent(click);
+            confirmed = true;
+        }
+    });
+    ViewController& view = m_view->Controller();
+    view.OnLeftDown({130, 70}, false, false);
+    view.OnMouseMove({30, 20});
+    view.OnLeftUp({30, 20});
+    EXPECT_TRUE(confirmed);
     EXPECT_FALSE(Doc().m_bRectToClipboardMode);
+    EXPECT_EQ(testing_support::PngSize(testing_support::ReadClipboard("image/png")), std::make_pair(100u, 50u));
 }
 
 } // namespace
