@@ -3,6 +3,7 @@
 #include "platform/wx/CairoPageDc.h"
 #include "platform/wx/PrintTextMeasurer.h"
 #include "platform/wx/WxCanvas.h"
+#include "view/wx/PrinterLookup.h"
 
 #include <gtk/gtk.h>
 #include <wx/toplevel.h>
@@ -14,6 +15,9 @@
 
 namespace view {
 namespace {
+
+// How long a direct print waits for its printer to answer.
+constexpr std::chrono::seconds kPrinterWait{5};
 
 // What the signal handlers of one operation share.
 class JobState {
@@ -121,6 +125,16 @@ GtkPrintOperationAction GtkAction(PrintAction action)
 PrintOutcome RunPrintJob(PrintSetup& setup, PrintAction action, const PrintoutMaker& makePrintout, wxWindow* parent,
                          const std::string& pdfPath)
 {
+    // A direct print goes to the printer of the last job or the default
+    // printer; when neither answers, the print dialog lets the user choose,
+    // as it does where no default printer is set up.
+    if (action == PrintAction::Direct) {
+        const char* last = gtk_print_settings_get_printer(setup.Settings());
+        if (const auto printer = FindPrinter(last ? last : "", kPrinterWait))
+            gtk_print_settings_set_printer(setup.Settings(), printer->c_str());
+        else
+            action = PrintAction::Dialog;
+    }
     JobState state(makePrintout);
     GtkPrintOperation* op = gtk_print_operation_new();
     gtk_print_operation_set_print_settings(op, setup.Settings());

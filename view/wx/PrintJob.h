@@ -1,7 +1,7 @@
 #pragma once
 // Prints a printout through GTK's print operation: to a printer chosen in
 // GTK's print dialog, straight to the printer of the last job (or the
-// default one), or into a PDF file.
+// default one; the print dialog when none answers), or into a PDF file.
 //
 // The order of a print job: the print dialog; then `makePrintout` builds the
 // printout for the paper chosen there (the place for questions asked before
