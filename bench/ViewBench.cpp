@@ -26,44 +26,15 @@
 namespace {
 
 constexpr int kObjects = 2000;
-constexpr int kObjectsPerRow = 40;
 constexpr platform::Size kClient{1600, 1000};
 const ViewCoords kCoords{0.3, 0, 0};
-
-void Fill(CBrenvikCADDoc& doc)
-{
-    doc.m_bLoading = false;
-    const CCadObject* previous = nullptr;
-    for (int i = 0; i < kObjects; ++i) {
-        const bool pipe = i % 2 == 0;
-        if (i % kObjectsPerRow == 0) {
-            const double y = 3000.0 + (i / kObjectsPerRow) * 1500.0;
-            previous = &demo_drawing::PlaceArticle(doc, 101, 0, nullptr, 0, 3000, y);
-            doc.m_Texts.push_back(std::make_unique<CTextObject>());
-            doc.m_Texts.back()->m_strText = "Leitung " + std::to_string(i / kObjectsPerRow + 1);
-            doc.m_Texts.back()->m_dX = 4000;
-            doc.m_Texts.back()->m_dY = y - 300;
-            continue;
-        }
-        previous = &demo_drawing::PlaceArticle(doc, pipe ? 101 : 404, 0, previous, 1);
-    }
-    doc.RebuildConnections();
-    // Each row measures its first pipe.
-    for (std::size_t i = 0; i + 1 < doc.m_Connections.size(); ++i) {
-        const CConnectionEntry& a = *doc.m_Connections[i];
-        const CConnectionEntry& b = *doc.m_Connections[i + 1];
-        if (a.m_nFromObject % kObjectsPerRow == 1 && a.m_nFromPoint == 0 && a.m_dY == b.m_dY)
-            doc.m_Dimensions.push_back(std::make_unique<CDimensionEntry>(
-                CDimensionEntry{a.m_dX, a.m_dY, b.m_dX, b.m_dY, a.m_dX + 500, a.m_dY - 400}));
-    }
-}
 
 CBrenvikCADDoc& Drawing()
 {
     static std::unique_ptr<CBrenvikCADDoc> doc;
     if (!doc) {
         doc = std::make_unique<CBrenvikCADDoc>();
-        Fill(*doc);
+        demo_drawing::BuildRows(*doc, kObjects);
     }
     return *doc;
 }

@@ -21,10 +21,6 @@ using namespace std::chrono;
 constexpr const char* kMediumKeys[] = {"LID_MEDIA_GAS", "LID_MEDIA_WATER", "LID_MEDIA_SEWAGE"};
 constexpr int kMediumCount = static_cast<int>(std::size(kMediumKeys));
 
-// Day 0 of OLE dates.
-constexpr sys_days kOleEpoch = year{1899} / December / 30;
-constexpr double kMaxOleDay = 2958465.0; // 31 Dec 9999
-
 // The description keeps the Windows line ends of the file; the text field
 // works with LF.
 std::string ToFieldLines(std::string text)
@@ -58,12 +54,7 @@ int32_t CDlgProperties::MediumCodeFromIndex(int index, int32_t code)
 
 std::optional<year_month_day> CDlgProperties::CalendarDay(const OleDate& date)
 {
-    if (date.m_nStatus != OleDate::Valid || !(std::fabs(date.m_dDate) <= kMaxOleDay))
-        return std::nullopt;
-    const year_month_day day{kOleEpoch + days{static_cast<int>(std::trunc(date.m_dDate))}};
-    if (day.year() < year{100} || day.year() > year{9999})
-        return std::nullopt;
-    return day;
+    return OleDateCalendarDay(date);
 }
 
 OleDate CDlgProperties::WithCalendarDay(const OleDate& date, year_month_day day)

@@ -77,3 +77,26 @@ inline constexpr int IDC_MAIL_SETTINGS = 1026;
 // The 2-D picture of an article.
 inline constexpr char IDD_IMAGE2D[] = "343";
 inline constexpr int IDC_IMAGE2D_PICTURE = 1022;
+
+// Page set-up: which sections print and in which orientation.
+inline constexpr char IDD_PRINT_PROPERTIES[] = "330";
+inline constexpr int IDC_PRINT_DRAWING = 1014;
+inline constexpr int IDC_PRINT_PARTSLIST = 1015;
+inline constexpr int IDC_PRINT_CONNECTIONLIST = 1016;
+inline constexpr int IDC_PRINT_COMBINEDLIST = 1017;
+inline constexpr int IDC_PRINT_TENDERTEXTS = 1019;
+inline constexpr int IDC_DRAWING_PORTRAIT = 1046;
+inline constexpr int IDC_DRAWING_LANDSCAPE = 1047;
+inline constexpr int IDC_PARTSLIST_PORTRAIT = 1048;
+inline constexpr int IDC_PARTSLIST_LANDSCAPE = 1049;
+inline constexpr int IDC_CONNECTIONLIST_PORTRAIT = 1050;
+inline constexpr int IDC_CONNECTIONLIST_LANDSCAPE = 1051;
+inline constexpr int IDC_COMBINEDLIST_PORTRAIT = 1052;
+inline constexpr int IDC_COMBINEDLIST_LANDSCAPE = 1053;
+inline constexpr int IDC_TENDERTEXTS_PORTRAIT = 1054;
+inline constexpr int IDC_TENDERTEXTS_LANDSCAPE = 1055;
+
+// Drawing area on the page.
+inline constexpr char IDD_DRAWING_AREA[] = "335";
+inline constexpr int IDC_DRAWING_AREA_PREVIEW = 1036;
+inline constexpr int IDC_DRAWING_AREA_DEFAULT = 1037;

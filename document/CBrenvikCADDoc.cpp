@@ -649,6 +649,42 @@ CBrenvikCADDoc::Shift CBrenvikCADDoc::ReOrigin()
     return shift;
 }
 
+// --- print settings ------------------------------------------------------------
+
+PrintOptions CBrenvikCADDoc::GetPrintOptions() const
+{
+    return {m_nPrintDrawing,         m_nPrintPartsList,         m_nPrintTenderTexts,
+            m_nPrintConnectionList,  m_nPrintCombinedList,      m_nDrawingOrientation,
+            m_nPartsListOrientation, m_nConnectionListOrientation, m_nCombinedListOrientation,
+            m_nTenderTextOrientation};
+}
+
+bool CBrenvikCADDoc::SetPrintOptions(const PrintOptions& options)
+{
+    if (options == GetPrintOptions())
+        return false;
+    m_nPrintDrawing = options.printDrawing;
+    m_nPrintPartsList = options.printPartsList;
+    m_nPrintTenderTexts = options.printTenderTexts;
+    m_nPrintConnectionList = options.printConnectionList;
+    m_nPrintCombinedList = options.printCombinedList;
+    m_nDrawingOrientation = options.drawingOrientation;
+    m_nPartsListOrientation = options.partsListOrientation;
+    m_nConnectionListOrientation = options.connectionListOrientation;
+    m_nCombinedListOrientation = options.combinedListOrientation;
+    m_nTenderTextOrientation = options.tenderTextOrientation;
+    SetModifiedFlag(true);
+    return true;
+}
+
+void CBrenvikCADDoc::SetDrawingArea(const platform::Rect& area, std::optional<int32_t> pageWidth)
+{
+    m_DrawingArea = area;
+    if (pageWidth)
+        m_nPageWidth = *pageWidth;
+    SetModifiedFlag(true);
+}
+
 // --- project properties -----------------------------------------------------
 
 void CBrenvikCADDoc::OnEditProperties()

@@ -20,6 +20,7 @@
 #include "document/CTextObject.h"
 #include "document/IDocumentHost.h"
 #include "document/OleDate.h"
+#include "document/PrintOptions.h"
 
 #include "catalog/Archive.h"
 #include "catalog/CCadObject.h"
@@ -29,6 +30,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -200,6 +202,16 @@ public:
     // The host's dialog; OK takes the values, marks the document modified
     // when any of them changed, and sends hint 0.
     void OnEditProperties();
+
+    // --- print settings ------------------------------------------------------
+    PrintOptions GetPrintOptions() const;
+    // Takes the print choices and marks the drawing modified when any of
+    // them changed; false when none did. No hint: nothing on screen shows them.
+    bool SetPrintOptions(const PrintOptions& options);
+    // Where the drawing prints on its sheet (device units from the printable
+    // area's corner) and, when given, the page width that refers to; marks
+    // the drawing modified.
+    void SetDrawingArea(const platform::Rect& area, std::optional<int32_t> pageWidth);
 
     // --- connections --------------------------------------------------------
     // Derives the connection list from the objects' connection points,

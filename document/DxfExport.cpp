@@ -1,5 +1,6 @@
 #include "document/DxfExport.h"
 
+#include "document/AccessorySymbols.h"
 #include "document/CBrenvikCADDoc.h"
 
 #include "catalog/CCadObjectArticle.h"
@@ -137,13 +138,6 @@ private:
     const Placement& m_at;
 };
 
-const CCadObject* ObjectOf(const CBrenvikCADDoc& doc, int32_t piece)
-{
-    return piece >= 1 && static_cast<std::size_t>(piece) <= doc.m_Objects.size()
-               ? doc.m_Objects[static_cast<std::size_t>(piece) - 1].get()
-               : nullptr;
-}
-
 } // namespace
 
 DxfExport::DxfExport(const CBrenvikCADDoc& doc) : m_doc(doc), m_extents(doc.GetDrawingExtents(false)) {}
@@ -210,37 +204,15 @@ void DxfExport::WriteDxfShape(const CCadObjectArticle& article, double x, double
     EntityWriter(m_lines, at).Shapes(article.m_Shapes, 0, 0);
 }
 
-// Each accessory with a symbol sits on its connection, turned to face the
-// object whose point lists it (else the partner).
+// Each accessory with a symbol sits on its connection.
 void DxfExport::WriteAccessories()
 {
     for (const auto& entry : m_doc.m_Connections) {
-        for (const auto& accessory : entry->m_Accessories) {
-            const CCadObjectArticle* article = FindArticle(accessory->m_nArticleId);
-            if (!article || article->m_nShowSymbol == 0)
-                continue;
-            const CCadObject* object = ObjectOf(m_doc, entry->m_nFromObject);
-            const CCadObjectConnectionPoint* point =
-                object ? m_doc.GetConnectionPoint(entry->m_nFromObject, entry->m_nFromPoint) : nullptr;
-            const bool listedHere =
-                point && std::any_of(point->m_Accessories.begin(), point->m_Accessories.end(),
-                                     [&](const auto& listed) { return listed->m_nArticleId == article->m_nId; });
-            if (!listedHere) {
-                object = ObjectOf(m_doc, entry->m_nToObject);
-                point = m_doc.GetConnectionPoint(entry->m_nToObject, entry->m_nToPoint);
-            }
-            double angle = 0;
-            if (object && point) {
-                angle = FacingDirection(point->m_dAngle + object->m_dAngle) -
-                        NormaliseAngle(article->m_ConnectionPoint.m_dAngle);
-            }
-            const double vx = article->m_ConnectionPoint.m_dX;
-            const double vy = article->m_dSymbolHeight - article->m_ConnectionPoint.m_dY;
-            const double r = std::sqrt(vx * vx + vy * vy);
-            const double beta = Radians(Degrees(std::atan2(vy, vx)) - angle);
+        for (const AccessorySymbol& symbol : AccessorySymbols(m_doc, *entry)) {
             const double dx = entry->m_dX - m_extents.left;
             const double dy = entry->m_dY - m_extents.top;
-            WriteDxfShape(*article, dx - std::cos(beta) * r, dy - 2 * vy + std::sin(beta) * r, angle);
+            WriteDxfShape(*symbol.article, dx - std::cos(symbol.direction) * symbol.reach,
+                          dy - 2 * symbol.lift + std::sin(symbol.direction) * symbol.reach, symbol.angle);
         }
     }
 }

@@ -1,7 +1,14 @@
 #include "document/OleDate.h"
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
+
+namespace {
+
+constexpr double kMaxOleDay = 2958465.0; // 31 Dec 9999
+
+} // namespace
 
 OleDate OleDateToday()
 {
@@ -11,8 +18,18 @@ OleDate OleDateToday()
     using namespace std::chrono;
     const sys_days day = year{local.tm_year + 1900} / month{static_cast<unsigned>(local.tm_mon) + 1} /
                          std::chrono::day{static_cast<unsigned>(local.tm_mday)};
-    const sys_days epoch = year{1899} / December / 30;
-    return {OleDate::Valid, static_cast<double>((day - epoch).count())};
+    return {OleDate::Valid, static_cast<double>((day - kOleEpoch).count())};
+}
+
+std::optional<std::chrono::year_month_day> OleDateCalendarDay(const OleDate& date)
+{
+    using namespace std::chrono;
+    if (date.m_nStatus != OleDate::Valid || !(std::fabs(date.m_dDate) <= kMaxOleDay))
+        return std::nullopt;
+    const year_month_day day{kOleEpoch + days{static_cast<int>(std::trunc(date.m_dDate))}};
+    if (day.year() < year{100} || day.year() > year{9999})
+        return std::nullopt;
+    return day;
 }
 
 void SerializeOleDate(ArchiveReader& archive, OleDate& date)

@@ -4,7 +4,12 @@
 
 #include "catalog/Archive.h"
 
+#include <chrono>
 #include <cstdint>
+#include <optional>
+
+// Day 0 of OLE dates.
+inline constexpr std::chrono::sys_days kOleEpoch = std::chrono::year{1899} / std::chrono::December / 30;
 
 struct OleDate {
     enum Status : int32_t { Valid = 0, Invalid = 1, Null = 2 };
@@ -17,6 +22,10 @@ struct OleDate {
 
 // Today's local date, without a time of day.
 OleDate OleDateToday();
+
+// The calendar day of a valid date from 1 Jan 100 to 31 Dec 9999 (the time
+// of day dropped); none for any other date.
+std::optional<std::chrono::year_month_day> OleDateCalendarDay(const OleDate& date);
 
 // A long status, then the double; a null date stores the value 0.0.
 void SerializeOleDate(ArchiveReader& archive, OleDate& date);

@@ -38,6 +38,8 @@ public:
 
     int32_t Inset() const { return m_inset; }
     const std::deque<CPMColumn>& Columns() const { return m_columns; }
+    // For writing the current row's texts.
+    std::deque<CPMColumn>& Columns() { return m_columns; }
 
 private:
     int32_t TextHeight(platform::Canvas& canvas, const CPMColumn& column, const std::string& text) const;

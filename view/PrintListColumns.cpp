@@ -46,6 +46,11 @@ constexpr ColumnSpec kCombinedList[] = {
     {"LID_TXT_PRINT_CONNECTIONLIST_DESCRIPTION", L, nullptr},
 };
 
+constexpr ColumnSpec kTenderTexts[] = {
+    {"LID_TXT_PRINT_PIECELIST_ORDERNR", L, kOrderNumber},
+    {"LID_TXT_PRINT_PIECELIST_CAPTION", L, nullptr},
+};
+
 void AddColumns(platform::Canvas& canvas, CPMTable& table, std::span<const ColumnSpec> specs, bool shareLastTwo)
 {
     CPMColumn* beforeLast = nullptr;
@@ -75,8 +80,10 @@ void AddListColumns(platform::Canvas& canvas, CPMTable& table, PrintSection sect
     case PrintSection::CombinedList:
         AddColumns(canvas, table, kCombinedList, false);
         break;
-    case PrintSection::DrawingSheet:
     case PrintSection::TenderTexts:
+        AddColumns(canvas, table, kTenderTexts, false);
+        break;
+    case PrintSection::DrawingSheet:
         break;
     }
 }

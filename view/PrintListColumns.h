@@ -1,5 +1,6 @@
 #pragma once
-// The columns of the printed parts list, connection list and combined list.
+// The columns of the printed parts list, connection list, combined list and
+// tender texts.
 
 #include "platform/Canvas.h"
 #include "view/CPMTable.h"
@@ -10,7 +11,7 @@ namespace view {
 // Adds the section's columns to an empty table, titled in the current
 // language and measured in the canvas's current font. In the parts and
 // connection lists the two text columns share the width the others leave.
-// Other sections get no columns.
+// The drawing sheet gets no columns.
 void AddListColumns(platform::Canvas& canvas, CPMTable& table, PrintSection section);
 
 } // namespace view

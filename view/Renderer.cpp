@@ -1,13 +1,16 @@
 #include "view/Renderer.h"
 
+#include "view/DrawingItems.h"
 #include "view/ViewState.h"
 
 #include "catalog/CCadObjectArticle.h"
 #include "catalog/CLibraryObject.h"
 #include "catalog/CatalogueDatabase.h"
 #include "catalog/DimensionLine.h"
+#include "document/AccessorySymbols.h"
 #include "document/CBrenvikCADDoc.h"
 #include "platform/Canvas.h"
+#include "platform/CanvasScope.h"
 #include "platform/NumberFormat.h"
 #include "platform/Angle.h"
 #include "support/CurrentLanguage.h"
@@ -16,12 +19,13 @@
 #include <array>
 #include <cmath>
 
+using platform::BrushScope;
 using platform::Canvas;
+using platform::FontScope;
+using platform::PenScope;
 using platform::Color;
-using platform::Degrees;
 using platform::Pen;
 using platform::Point;
-using platform::Radians;
 using platform::Rect;
 using platform::Rgb;
 using platform::SaturatingToInt;
@@ -49,10 +53,6 @@ constexpr Color kOpenBare = Rgb(192, 0, 0);
 constexpr Pen kSelectedPen{2, kBlue};
 constexpr Pen kBlackPen{1, kBlack};
 constexpr int32_t kLabelPointSize = 80;  // tenths of a point
-// Dimension ends count as lying on a connection entry this close (drawing
-// units): a re-origin shifts both, with rounding that can differ in the
-// last bit.
-constexpr double kDimensionTolerance = 1e-6;
 
 Rect Around(Point centre, int32_t half)
 {
@@ -61,33 +61,6 @@ Rect Around(Point centre, int32_t half)
     return box;
 }
 
-const std::string& ShortName(const CLibraryObject* library, const std::string& language)
-{
-    static const std::string none;
-    if (!library)
-        return none;
-    const auto name = library->m_ShortNames.find(language);
-    return name == library->m_ShortNames.end() ? none : name->second;
-}
-
-// Selects a pen, brush or font for the life of the scope and puts the
-// previous one back.
-template <typename T, T (Canvas::*Select)(const T&)>
-class Selected {
-public:
-    Selected(Canvas& canvas, const T& value) : m_canvas(canvas), m_old((canvas.*Select)(value)) {}
-    ~Selected() { (m_canvas.*Select)(m_old); }
-    Selected(const Selected&) = delete;
-    Selected& operator=(const Selected&) = delete;
-
-private:
-    Canvas& m_canvas;
-    T m_old;
-};
-
-using PenScope = Selected<Pen, &Canvas::SelectPen>;
-using BrushScope = Selected<platform::Brush, &Canvas::SelectBrush>;
-using FontScope = Selected<platform::Font, &Canvas::SelectFont>;
 
 } // namespace
 
@@ -129,34 +102,12 @@ void Renderer::SetViewCentre(platform::Size client)
 
 int32_t Renderer::MarkRadius() const { return std::max(5, SaturatingToInt(m_coords.zoom * 10.0)); }
 
-Renderer::Centre Renderer::ObjectCentre(const CCadObject& object)
-{
-    const CLibraryObject* library = object.GetLibraryObject();
-    const double w = object.GetEffectiveWidth();
-    const double h = library ? library->m_dHeight : 0.0;
-    const double r = std::sqrt((w / 2) * (w / 2) + (h / 2) * (h / 2));
-    const double theta = Radians(Degrees(std::atan2(h / 2, w / 2)) - object.m_dAngle);
-    return {object.m_dX + r * std::cos(theta), object.m_dY + h - r * std::sin(theta)};
-}
-
 void Renderer::PaintTexts()
 {
     const double zoom = m_coords.zoom;
     for (const auto& text : m_doc.m_Texts) {
         const Point anchor = m_coords.Painted(text->m_dX, text->m_dY);
-        platform::Font font = platform::PointFont(kLabelPointSize, "Arial", m_canvas.LogPixelsY());
-        font.height = SaturatingToInt(-(text->m_dHeight * zoom));
-        font.escapement = SaturatingToInt(text->m_dAngle * -10.0);
-        // A height of 0 would mean the default size: a text too small to
-        // see is left out rather than shown large.
-        if (font.height != 0) {
-            const FontScope fontScope(m_canvas, font);
-            const Color oldColor = m_canvas.SetTextColor(kDarkGrey);
-            const unsigned oldAlign = m_canvas.SetTextAlign(platform::TA_BASELINE | platform::TA_CENTER);
-            m_canvas.TextOut(anchor.x, anchor.y, text->m_strText);
-            m_canvas.SetTextAlign(oldAlign);
-            m_canvas.SetTextColor(oldColor);
-        }
+        DrawFreeText(m_canvas, *text, anchor, zoom);
         const bool selected = m_doc.m_SelectedTexts.contains(text.get());
         const PenScope pen(m_canvas, selected ? kSelectedPen : kBlackPen);
         const BrushScope brush(m_canvas, SolidBrush(kAnchorFill));
@@ -187,7 +138,7 @@ void Renderer::PaintInfoBoxes()
     for (const auto& object : m_doc.m_Objects) {
         if (!object->m_bShowInfoBox)
             continue;
-        const Centre q = ObjectCentre(*object);
+        const ItemCentre q = ObjectCentre(*object);
         const Point s = m_coords.Painted(q.x, q.y);
         const Point e{SaturatingToInt(zoom * object->m_dInfoBoxOffsetX + zoom * (q.x - m_scroll.x)),
                       SaturatingToInt(zoom * object->m_dInfoBoxOffsetY + zoom * (q.y - m_scroll.y))};
@@ -244,7 +195,7 @@ void Renderer::PaintDescriptions()
     for (const auto& object : m_doc.m_Objects) {
         const std::string& text = ShortName(object->GetLibraryObject(), m_language);
         const platform::Size extent = m_canvas.GetTextExtent(text);
-        const Centre q = ObjectCentre(*object);
+        const ItemCentre q = ObjectCentre(*object);
         Rect box = Around(m_coords.Painted(q.x, q.y), 0);
         box.Inflate(extent.cx / 2 + 2, extent.cy / 2 + 2);
         // The fill leaves its colour as the text background.
@@ -262,18 +213,10 @@ void Renderer::PaintNumbers()
     const PenScope pen(m_canvas, Pen{1, kNumberGreen});
     const BrushScope brush(m_canvas, SolidBrush(kNumberGreen));
     const platform::BkMode oldMode = m_canvas.SetBkMode(platform::BkMode::Transparent);
-    const unsigned oldAlign = m_canvas.SetTextAlign(platform::TA_CENTER | platform::TA_TOP);
     for (std::size_t i = 0; i < m_doc.m_Objects.size(); ++i) {
-        const std::string text = platform::FormatText("%ld", static_cast<long>(i + 1));
-        const platform::Size extent = m_canvas.GetTextExtent(text);
-        const Centre q = ObjectCentre(*m_doc.m_Objects[i]);
-        const Rect disc = Around(m_coords.Painted(q.x, q.y), std::max(extent.cx, extent.cy) / 2 + 4);
-        m_canvas.Ellipse(disc);
-        // In doubles: a disc saturated at the int edge has no room left.
-        m_canvas.TextOut(disc.left + disc.Width() / 2,
-                         SaturatingToInt(static_cast<double>(disc.top) + disc.Height() / 2 - extent.cy / 2), text);
+        const ItemCentre q = ObjectCentre(*m_doc.m_Objects[i]);
+        DrawPieceNumber(m_canvas, i + 1, m_coords.Painted(q.x, q.y));
     }
-    m_canvas.SetTextAlign(oldAlign);
     m_canvas.SetBkMode(oldMode);
 }
 
@@ -284,46 +227,18 @@ void Renderer::PaintAccessories()
         PaintAccessoriesOf(*entry);
 }
 
-// Each accessory's own symbol sits on the connection, turned to face the
-// object whose point lists the accessory (else the partner).
+// Each accessory's own symbol sits on the connection, turned to face its
+// object.
 void Renderer::PaintAccessoriesOf(const CConnectionEntry& entry)
 {
-    const auto objectOf = [this](int32_t piece) -> const CCadObject* {
-        return piece >= 1 && static_cast<std::size_t>(piece) <= m_doc.m_Objects.size()
-                   ? m_doc.m_Objects[static_cast<std::size_t>(piece) - 1].get()
-                   : nullptr;
-    };
-    for (const auto& accessory : entry.m_Accessories) {
-        const CCadObjectArticle* article = FindArticle(accessory->m_nArticleId);
-        if (!article || article->m_nShowSymbol == 0)
-            continue;
-
-        const CCadObject* object = objectOf(entry.m_nFromObject);
-        const CCadObjectConnectionPoint* point =
-            object ? m_doc.GetConnectionPoint(entry.m_nFromObject, entry.m_nFromPoint) : nullptr;
-        const bool listedHere =
-            point && std::any_of(point->m_Accessories.begin(), point->m_Accessories.end(),
-                                 [&](const auto& listed) { return listed->m_nArticleId == accessory->m_nArticleId; });
-        if (!listedHere) {
-            object = objectOf(entry.m_nToObject);
-            point = m_doc.GetConnectionPoint(entry.m_nToObject, entry.m_nToPoint);
-        }
-
-        double angle = 0;
-        if (object && point)
-            angle = FacingDirection(point->m_dAngle + object->m_dAngle) -
-                    NormaliseAngle(article->m_ConnectionPoint.m_dAngle);
-
-        const double xa = article->m_ConnectionPoint.m_dX;
-        const double ya = article->m_ConnectionPoint.m_dY;
-        const double dx = xa;
-        const double dy = article->m_dSymbolHeight - ya;
-        const double ra = std::sqrt(dx * dx + dy * dy);
-        const double psi = Radians(Degrees(std::atan2(dy, dx)) - angle);
-        const double x = xa - ra * std::cos(psi) + entry.m_dX - (static_cast<double>(m_scroll.x) + SaturatingToInt(xa));
-        const double y =
-            entry.m_dY - (dy - ra * std::sin(psi)) - (static_cast<double>(m_scroll.y) + SaturatingToInt(ya));
-        article->Draw(m_canvas, m_coords.zoom, x, y, angle);
+    for (const AccessorySymbol& symbol : AccessorySymbols(m_doc, entry)) {
+        const double xa = symbol.article->m_ConnectionPoint.m_dX;
+        const double ya = symbol.article->m_ConnectionPoint.m_dY;
+        const double x = xa - symbol.reach * std::cos(symbol.direction) + entry.m_dX -
+                         (static_cast<double>(m_scroll.x) + SaturatingToInt(xa));
+        const double y = entry.m_dY - (symbol.lift - symbol.reach * std::sin(symbol.direction)) -
+                         (static_cast<double>(m_scroll.y) + SaturatingToInt(ya));
+        symbol.article->Draw(m_canvas, m_coords.zoom, x, y, symbol.angle);
     }
 }
 
@@ -351,12 +266,6 @@ void Renderer::PaintMarkers()
     }
 }
 
-bool Renderer::IsOnConnectionEntry(double x, double y) const
-{
-    return std::any_of(m_doc.m_Connections.begin(), m_doc.m_Connections.end(), [&](const auto& entry) {
-        return std::abs(entry->m_dX - x) <= kDimensionTolerance && std::abs(entry->m_dY - y) <= kDimensionTolerance;
-    });
-}
 
 void Renderer::PaintDimensions()
 {
@@ -367,8 +276,7 @@ void Renderer::PaintDimensions()
     for (const auto& dimension : m_doc.m_Dimensions) {
         // A dimension whose ends left their connection points stays in the
         // document unseen until they return.
-        if (!IsOnConnectionEntry(dimension->m_dX1, dimension->m_dY1) ||
-            !IsOnConnectionEntry(dimension->m_dX2, dimension->m_dY2))
+        if (!EndsOnConnections(*dimension, m_doc))
             continue;
         const bool selected = dimension.get() == m_doc.m_pSelectedDimension;
         const PenScope selectedPen(m_canvas, selected ? kSelectedPen : m_canvas.State().pen);

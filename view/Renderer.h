@@ -35,11 +35,6 @@ public:
                       platform::Size client);
 
 private:
-    struct Centre {
-        double x;
-        double y;
-    };
-
     Renderer(CBrenvikCADDoc& doc, ViewState& state, const ViewCoords& coords, platform::Canvas& canvas);
 
     void SetViewCentre(platform::Size client);
@@ -55,11 +50,8 @@ private:
     void PaintDimensionPreview();
     void PaintDrag();
 
-    // The middle of the object's symbol, turned with the object.
-    static Centre ObjectCentre(const CCadObject& object);
     std::string InfoBoxText(const CCadObject& object) const;
     void PaintAccessoriesOf(const CConnectionEntry& entry);
-    bool IsOnConnectionEntry(double x, double y) const;
     // The radius of text anchors and connection markers, in pixels.
     int32_t MarkRadius() const;
 

@@ -3,7 +3,8 @@
 // PE pipe, coupling, PE pipe, coupling, flange adaptor, gate valve in one
 // run, a mirrored bend on its own, two texts, a dimension, a graphic text
 // item, project data and a connection whose accessories were edited.
-// Used by the document tests and to seed the document fuzzer.
+// Used by the document tests and to seed the document fuzzer. BuildRows
+// makes the large drawings of the benchmarks.
 
 #include "catalog/CatalogueDatabase.h"
 #include "document/CBrenvikCADDoc.h"
@@ -97,6 +98,37 @@ inline void Build(CBrenvikCADDoc& doc)
     doc.m_nMedium = 2;
     doc.m_DrawingArea = {10, 20, 1800, 1200};
     doc.m_nPageWidth = 2970;
+}
+
+// `objects` placed objects in rows of 40 (PE pipes joined by couplings),
+// each row with a text and a dimension line over its first pipe.
+inline void BuildRows(CBrenvikCADDoc& doc, int objects)
+{
+    constexpr int kObjectsPerRow = 40;
+    doc.m_bLoading = false;
+    const CCadObject* previous = nullptr;
+    for (int i = 0; i < objects; ++i) {
+        const bool pipe = i % 2 == 0;
+        if (i % kObjectsPerRow == 0) {
+            const double y = 3000.0 + (i / kObjectsPerRow) * 1500.0;
+            previous = &PlaceArticle(doc, 101, 0, nullptr, 0, 3000, y);
+            doc.m_Texts.push_back(std::make_unique<CTextObject>());
+            doc.m_Texts.back()->m_strText = "Leitung " + std::to_string(i / kObjectsPerRow + 1);
+            doc.m_Texts.back()->m_dX = 4000;
+            doc.m_Texts.back()->m_dY = y - 300;
+            continue;
+        }
+        previous = &PlaceArticle(doc, pipe ? 101 : 404, 0, previous, 1);
+    }
+    doc.RebuildConnections();
+    // Each row measures its first pipe.
+    for (std::size_t i = 0; i + 1 < doc.m_Connections.size(); ++i) {
+        const CConnectionEntry& a = *doc.m_Connections[i];
+        const CConnectionEntry& b = *doc.m_Connections[i + 1];
+        if (a.m_nFromObject % kObjectsPerRow == 1 && a.m_nFromPoint == 0 && a.m_dY == b.m_dY)
+            doc.m_Dimensions.push_back(std::make_unique<CDimensionEntry>(
+                CDimensionEntry{a.m_dX, a.m_dY, b.m_dX, b.m_dY, a.m_dX + 500, a.m_dY - 400}));
+    }
 }
 
 } // namespace demo_drawing

@@ -3,6 +3,8 @@
 
 #include "view/PrintLayout.h"
 
+#include "PrintChoice.h"
+
 #include "document/CBrenvikCADDoc.h"
 
 #include <gtest/gtest.h>
@@ -15,25 +17,8 @@ namespace {
 
 using view::PrintSection;
 
-// A document printing the given sections; orientations are all portrait
-// but for those named landscape.
-struct PrintChoice {
-    int32_t drawing = 0, partsList = 0, connectionList = 0, combinedList = 0, tenderTexts = 0;
-};
-
-void Choose(CBrenvikCADDoc& doc, PrintChoice print, PrintChoice landscape)
-{
-    doc.m_nPrintDrawing = print.drawing;
-    doc.m_nPrintPartsList = print.partsList;
-    doc.m_nPrintConnectionList = print.connectionList;
-    doc.m_nPrintCombinedList = print.combinedList;
-    doc.m_nPrintTenderTexts = print.tenderTexts;
-    doc.m_nDrawingOrientation = landscape.drawing;
-    doc.m_nPartsListOrientation = landscape.partsList;
-    doc.m_nConnectionListOrientation = landscape.connectionList;
-    doc.m_nCombinedListOrientation = landscape.combinedList;
-    doc.m_nTenderTextOrientation = landscape.tenderTexts;
-}
+using print_choice::Choose;
+using print_choice::PrintChoice;
 
 TEST(PrintLayout, SectionsPrintInFixedOrderAndTheCombinedListReplacesBothLists)
 {

@@ -40,6 +40,7 @@ TEST(PrintListColumns, ColumnsPerListAndTheTextColumnsShareWhatIsLeft)
         {view::PrintSection::CombinedList,
          {kNumber, kNumber, kNumber, kNumber, kOrderNumber, 3000 - 4 * kNumber - kOrderNumber},
          {R, R, R, R, L, L}},
+        {view::PrintSection::TenderTexts, {kOrderNumber, 3000 - kOrderNumber}, {L, L}},
         {view::PrintSection::DrawingSheet, {}, {}},
     };
     for (const auto& c : cases) {

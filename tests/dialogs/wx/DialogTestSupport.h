@@ -3,6 +3,7 @@
 // real modal runs and screen grabs.
 
 #include "support/ccLanguage.h"
+#include "view/PrintPages.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -98,6 +99,16 @@ inline wxImage GrabClientArea(wxWindow* window)
         memory.Blit(0, 0, size.x, size.y, &screen, origin.x, origin.y);
     }
     return bitmap.ConvertToImage();
+}
+
+// An A4 sheet at 600 dpi less GTK's default margins, as the print system
+// reports it.
+inline view::PrintDevice A4PrintDevice()
+{
+    view::PrintDevice device;
+    device.portrait = {4661, 6530, 197, 276, 4960, 7016, 150, 150};
+    device.landscape = {6530, 4661, 276, 197, 7016, 4960, 336, 150};
+    return device;
 }
 
 } // namespace dialog_tests
