@@ -4,6 +4,7 @@
 #include "app/CommandRouter.h"
 #include "app/DxfSaveAs.h"
 #include "app/MailCommands.h"
+#include "dialogs/CDlgPrintProperties.h"
 #include "document/CBrenvikCADDoc.h"
 #include "view/wx/CBrenvikCADView.h"
 
@@ -55,6 +56,7 @@ void DocumentCommandRoutes::AddTo(CommandRouter& router, CBrenvikCADDoc& doc)
     AddEnabled(router, ID_EDIT_UNDO, [&doc] { doc.OnEditUndo(); }, [&doc] { return doc.CanUndo(); });
     AddEnabled(router, ID_EDIT_REDO, [&doc] { doc.OnEditRedo(); }, [&doc] { return doc.CanRedo(); });
     router.Add(ID_EDIT_PROPERTIES, [&doc] { doc.OnEditProperties(); });
+    router.Add(ID_PRINT_PROPERTIES, [&doc, this] { EditPrintProperties(m_parent, doc); });
 
     router.Add(ID_ZOOM_FIT, [&doc] { doc.OnZoomFit(); });
     router.Add(ID_ZOOM_IN, [&c] { c.OnZoomIn(); });

@@ -3,9 +3,9 @@
 // commands of the view (clipboard, delete, text size and properties, zoom,
 // modes, display switches), the object commands (rotate, mirror, info
 // boxes, new text), undo, redo, zoom to fit and the project properties of
-// the document, "Save as DXF", the inquiry and error report mails and "File
-// Send Mail". The print properties and combination print have no handler
-// yet, so the router keeps them disabled.
+// the document, the print properties, "Save as DXF", the inquiry and error
+// report mails and "File Send Mail". The combination print has no handler
+// yet, so the router keeps it disabled.
 //
 // A command runs only while its update rule enables it, as the ribbon shows
 // it: a key such as Ctrl+V with an empty clipboard does nothing.
