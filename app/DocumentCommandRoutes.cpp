@@ -36,9 +36,11 @@ DocumentCommandRoutes::DocumentCommandRoutes(CommandRouter& router, CBrenvikCADD
     : m_commands(doc, view.Controller(), host, [&view] { return view.PointerPosition(); }),
       m_objects(doc, view.Controller(), host),
       m_mail(doc),
-      m_parent(wxGetTopLevelParent(&view))
+      m_parent(wxGetTopLevelParent(&view)),
+      m_print(m_parent, doc)
 {
     AddTo(router, doc);
+    m_print.AddTo(router);
     AddObjectCommands(router);
 }
 

@@ -1,12 +1,17 @@
 #include "PrintCommands.h"
 
+#include "app/CBrenvikCADApp.h"
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
 #include "app/LanguageText.h"
+#include "dialogs/CDlgAdditionalPrintProperties.h"
+#include "document/CBrenvikCADDoc.h"
+#include "document/OleDate.h"
 #include "platform/IUi.h"
+#include "view/DocumentPrintout.h"
 #include "view/wx/PrintPreviewFrame.h"
 
-PrintCommands::PrintCommands(wxWindow* parent, Printout printout) : m_parent(parent), m_printout(std::move(printout)) {}
+PrintCommands::PrintCommands(wxWindow* parent, CBrenvikCADDoc& doc) : m_parent(parent), m_doc(doc) {}
 
 void PrintCommands::AddTo(CommandRouter& router)
 {
@@ -16,9 +21,20 @@ void PrintCommands::AddTo(CommandRouter& router)
     router.Add(ID_FILE_PRINT_SETUP, [this] { PrinterSetup(); });
 }
 
+std::unique_ptr<view::PrintPages> PrintCommands::MakePrintout(const view::PrintDevice& device)
+{
+    if (m_doc.m_nPrintDrawing)
+        RunDrawingAreaDialog(m_parent, m_doc, device);
+    return std::make_unique<view::DocumentPrintout>(
+        m_doc, device, view::PrintFrameInputs::ForDocument(m_doc, CBrenvikCADApp::GetVersionString(),
+                                                       OleDateCalendarDay(OleDateToday()).value()),
+        view::PrintLogo::FromProgramFolder());
+}
+
 void PrintCommands::Print(view::PrintAction action)
 {
-    const view::PrintOutcome outcome = view::RunPrintJob(m_setup, action, m_printout, m_parent);
+    const view::PrintOutcome outcome = view::RunPrintJob(
+        m_setup, action, [this](const view::PrintDevice& device) { return MakePrintout(device); }, m_parent);
     if (outcome.result == view::PrintResult::Failed)
         platform::Ui().MessageBox(LanguageTextWith("LID_MSG_PRINT_FAILED", wxString::FromUTF8(outcome.error)),
                                   platform::UiButtons::Ok, platform::UiIcon::Error);
@@ -27,10 +43,7 @@ void PrintCommands::Print(view::PrintAction action)
 void PrintCommands::Preview()
 {
     const view::PrintDevice device = m_setup.Device();
-    std::unique_ptr<view::PrintPages> pages = m_printout(device);
-    if (!pages)
-        return;
-    auto* frame = new view::PrintPreviewFrame(m_parent, std::move(pages), device);
+    auto* frame = new view::PrintPreviewFrame(m_parent, MakePrintout(device), device);
     frame->Show();
 }
 

@@ -4,9 +4,9 @@
 // PDF page, a printer's page and the text measurer alike.
 
 #include <wx/dc.h>
-#include <wx/dcgraph.h>
 
 #include <cstdint>
+#include <memory>
 
 typedef struct _cairo cairo_t;
 
@@ -17,13 +17,14 @@ public:
     // `cr` counts `crUnitsPerInch` units to the inch (72 on a PDF surface)
     // and must outlive this object; its current transformation is scaled.
     CairoPageDc(cairo_t* cr, double crUnitsPerInch, int32_t dotsPerInch);
+    ~CairoPageDc();
     CairoPageDc(const CairoPageDc&) = delete;
     CairoPageDc& operator=(const CairoPageDc&) = delete;
 
-    wxDC& Dc() { return m_dc; }
+    wxDC& Dc() { return *m_dc; }
 
 private:
-    wxGCDC m_dc;
+    std::unique_ptr<wxDC> m_dc;
 };
 
 } // namespace platform

@@ -12,7 +12,6 @@
 #include <wx/dcmemory.h>
 #include <wx/panel.h>
 #include <wx/scrolwin.h>
-#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
@@ -27,6 +26,7 @@ namespace {
 
 // Grey around the sheet, in pixels.
 constexpr int kBorder = 16;
+const wxColour kDesk(128, 128, 128);
 
 wxString Text(const char* key) { return ToWx(ccGetLngText(key)); }
 
@@ -90,7 +90,7 @@ private:
             Render();
         wxAutoBufferedPaintDC dc(this);
         DoPrepareDC(dc);
-        dc.SetBackground(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_APPWORKSPACE)));
+        dc.SetBackground(wxBrush(kDesk));
         dc.Clear();
         const wxSize area = GetVirtualSize();
         const int x = std::max(kBorder, (area.x - m_sheet.GetWidth()) / 2);
