@@ -2,6 +2,7 @@
 
 #include "document/CBrenvikCADDoc.h"
 #include "support/ccLanguage.h"
+#include "view/PrintDrawingSheet.h"
 #include "view/PrintListColumns.h"
 
 #include <algorithm>
@@ -34,7 +35,6 @@ int32_t DocumentPrintout::Paginate(platform::Canvas& measurer)
 {
     const int saved = measurer.SaveDC();
     m_sections.clear();
-    m_extents = m_doc.GetDrawingExtents(false);
     BuildPieceEntries(m_doc, m_parts, kPieceModeParts);
     BuildConnectionEntries(m_doc, m_connections);
     const bool extendedTenderTexts = m_doc.m_nPrintTenderTexts != 0;
@@ -98,7 +98,7 @@ void DocumentPrintout::DrawPage(platform::Canvas& canvas, int32_t page)
     if (section->list)
         section->list->DrawPage(canvas, section->pagination, page - section->firstPage, section->geometry.content);
     else
-        scale = DrawDrawingSheet(canvas, *section);
+        scale = PrintDrawingSheet::Draw(canvas, m_doc, section->geometry.unitsPerMmX);
     canvas.RestoreDC(saved);
 
     PrintFramePage framePage;
@@ -109,11 +109,6 @@ void DocumentPrintout::DrawPage(platform::Canvas& canvas, int32_t page)
     if (scale)
         framePage.scaleDenominator = scale->denominator;
     m_frame.Draw(canvas, section->geometry, framePage);
-}
-
-std::optional<DrawingScale> DocumentPrintout::DrawDrawingSheet(platform::Canvas&, const Section& section) const
-{
-    return ComputeDrawingScale(m_doc.m_DrawingArea, m_extents, section.geometry.unitsPerMmX);
 }
 
 } // namespace view

@@ -40,7 +40,6 @@ private:
     // The section holding `page`, or null (before Paginate, nothing chosen,
     // a page beyond the last).
     const Section* SectionOfPage(int32_t page) const;
-    std::optional<DrawingScale> DrawDrawingSheet(platform::Canvas& canvas, const Section& section) const;
 
     const CBrenvikCADDoc& m_doc;
     PrintDevice m_device;
@@ -48,7 +47,6 @@ private:
     PrintFonts m_fonts;
     PrintPageFrame m_frame;
     // What the walk learned, kept for drawing the pages.
-    platform::Rect m_extents;
     PieceEntryList m_parts;
     PieceEntryList m_connections;
     std::vector<std::unique_ptr<Section>> m_sections;

@@ -274,12 +274,13 @@ TEST_F(DocumentPrintoutTest, FrameInputsNameTheFileWithoutItsFolder)
     }
 }
 
-TEST_F(DocumentPrintoutTest, OnlyTheDrawingSheetShowsItsScaleAndAnEmptyAreaShowsNone)
+TEST_F(DocumentPrintoutTest, OnlyTheDrawingSheetShowsTheDrawingAndItsScaleAndAnEmptyAreaShowsNeither)
 {
     // 100 mm of area for a drawing 1000 wide: 1:10 fits exactly, so 1:11.
     Choose({1, 1, 0, 0, 0}, {});
     Place(doc, AddLibrary(1, 1000, 100), 0, 0).m_bShowInfoBox = 0;
-    const auto scaleTexts = [&](int32_t page) {
+    // The scale texts and the number of piece-number circles on the page.
+    const auto sheet = [&](int32_t page) {
         view::DocumentPrintout printout = Printout();
         RecordingCanvas canvas(kDpi);
         printout.Paginate(canvas);
@@ -288,13 +289,16 @@ TEST_F(DocumentPrintoutTest, OnlyTheDrawingSheetShowsItsScaleAndAnEmptyAreaShows
         for (const auto& r : TextRecords(canvas))
             if (r.text.text.starts_with("Scale"))
                 texts.push_back(r.text.text);
-        return texts;
+        const auto circles = std::count_if(canvas.Records().begin(), canvas.Records().end(),
+                                           [](const auto& r) { return r.op == RecordingCanvas::Op::Ellipse; });
+        return std::make_pair(texts, circles);
     };
+    using Sheet = std::pair<std::vector<std::string>, std::ptrdiff_t>;
     doc.m_DrawingArea = {400, 600, 2400, 2600};
-    EXPECT_EQ(scaleTexts(1), std::vector<std::string>{"Scale 1:11"});
-    EXPECT_TRUE(scaleTexts(2).empty());
+    EXPECT_EQ(sheet(1), (Sheet{{"Scale 1:11"}, 1}));
+    EXPECT_EQ(sheet(2), (Sheet{{}, 0}));
     doc.m_DrawingArea = {2400, 600, 400, 2600};
-    EXPECT_TRUE(scaleTexts(1).empty());
+    EXPECT_EQ(sheet(1), (Sheet{{}, 0}));
 }
 
 } // namespace
