@@ -1,20 +1,8 @@
 #!/usr/bin/env bash
-# Refreshes docs/dialog-project.png: runs the project properties dialog's
-# screen test under Xvfb, with openbox for a title bar (apt-get install
-# openbox; needed only here), and lets it save what the screen shows.
+# Refreshes docs/dialog-project.png: the project properties dialog's screen
+# test saves what the screen shows.
 #   docs/take-dialog-screenshot.sh [build folder]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tests=$(realpath "${1:-build}/tests/test_dialogs_wx")
-output=$(realpath docs)
-home=$(mktemp -d /tmp/bvk-shot-XXXXXX)
-trap 'rm -rf "$home"' EXIT
-
-xvfb-run -a -s "-screen 0 1600x1200x24" env HOME="$home" XDG_DATA_HOME="$home/data" \
-  XDG_CONFIG_HOME="$home/config" BRENVIK_SCREENSHOT_DIR="$output" bash -c '
-  openbox >/dev/null 2>&1 &
-  manager=$!
-  sleep 1
-  "$1" --gtest_filter=CDlgPropertiesTest.OnTheScreenWithAProject
-  kill $manager' _ "$tests"
-echo "wrote $output/dialog-project.png"
+docs/run-screenshot-test.sh "${1:-build}/tests/test_dialogs_wx" CDlgPropertiesTest.OnTheScreenWithAProject
+echo "wrote docs/dialog-project.png"
