@@ -4,6 +4,7 @@
 #include "app/CommandRouter.h"
 #include "app/DxfSaveAs.h"
 #include "app/MailCommands.h"
+#include "dialogs/CDlgPrintProperties.h"
 #include "document/CBrenvikCADDoc.h"
 #include "view/wx/CBrenvikCADView.h"
 
@@ -35,9 +36,11 @@ DocumentCommandRoutes::DocumentCommandRoutes(CommandRouter& router, CBrenvikCADD
     : m_commands(doc, view.Controller(), host, [&view] { return view.PointerPosition(); }),
       m_objects(doc, view.Controller(), host),
       m_mail(doc),
-      m_parent(wxGetTopLevelParent(&view))
+      m_parent(wxGetTopLevelParent(&view)),
+      m_print(m_parent, doc)
 {
     AddTo(router, doc);
+    m_print.AddTo(router);
     AddObjectCommands(router);
 }
 
@@ -55,6 +58,7 @@ void DocumentCommandRoutes::AddTo(CommandRouter& router, CBrenvikCADDoc& doc)
     AddEnabled(router, ID_EDIT_UNDO, [&doc] { doc.OnEditUndo(); }, [&doc] { return doc.CanUndo(); });
     AddEnabled(router, ID_EDIT_REDO, [&doc] { doc.OnEditRedo(); }, [&doc] { return doc.CanRedo(); });
     router.Add(ID_EDIT_PROPERTIES, [&doc] { doc.OnEditProperties(); });
+    router.Add(ID_PRINT_PROPERTIES, [&doc, this] { EditPrintProperties(m_parent, doc); });
 
     router.Add(ID_ZOOM_FIT, [&doc] { doc.OnZoomFit(); });
     router.Add(ID_ZOOM_IN, [&c] { c.OnZoomIn(); });

@@ -2,14 +2,16 @@
 // The drawing's commands on the main window's command route: the document
 // commands of the view (clipboard, delete, text size and properties, zoom,
 // modes, display switches), the object commands (rotate, mirror, info
-// boxes, pictures, new text, the drawing to the clipboard), undo, redo, zoom to fit and the project properties of
-// the document, "Save as DXF", the inquiry and error report mails and "File
-// Send Mail". The print properties and combination print have no handler
-// yet, so the router keeps them disabled.
+// boxes, pictures, new text, the drawing to the clipboard), undo, redo,
+// zoom to fit and the project properties of the document, the print
+// properties, printing, the print preview and the printer set-up, "Save as
+// DXF", the inquiry and error report mails and "File Send Mail". The
+// combination print has no handler yet, so the router keeps it disabled.
 //
 // A command runs only while its update rule enables it, as the ribbon shows
 // it: a key such as Ctrl+V with an empty clipboard does nothing.
 
+#include "app/PrintCommands.h"
 #include "net/MailDocument.h"
 #include "view/DocumentCommands.h"
 #include "view/ObjectCommands.h"
@@ -30,6 +32,7 @@ public:
     DocumentCommandRoutes& operator=(const DocumentCommandRoutes&) = delete;
 
     DocumentCommands& Commands() { return m_commands; }
+    PrintCommands& Printing() { return m_print; }
 
 private:
     void AddTo(CommandRouter& router, CBrenvikCADDoc& doc);
@@ -39,4 +42,5 @@ private:
     ObjectCommands m_objects;
     MailDocument m_mail;
     wxWindow* m_parent;  // of the file dialogs
+    PrintCommands m_print;
 };

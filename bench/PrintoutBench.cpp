@@ -3,37 +3,16 @@
 // parts list, the connection list and the tender texts: laying all pages
 // out once, and then drawing every page onto a recording canvas, as the
 // print loop does after its measuring walk.
-#include "tests/common/DemoDrawing.h"
+#include "PrintoutBenchDrawing.h"
 
-#include "catalog/CTenderTextFile.h"
 #include "platform/RecordingCanvas.h"
 #include "view/DocumentPrintout.h"
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 namespace {
 
-constexpr int kObjects = 2000;
 constexpr int32_t kDpi = 600;
-
-// Null when the demo catalogue cannot be read.
-const CBrenvikCADDoc* Drawing()
-{
-    static std::unique_ptr<CBrenvikCADDoc> doc;
-    if (!doc && LoadLibraryDatabaseFrom(DEMO_CATALOGUE)) {
-        g_TenderTexts.Load(TENDER_TEXTS);
-        doc = std::make_unique<CBrenvikCADDoc>();
-        demo_drawing::BuildRows(*doc, kObjects);
-        doc->m_nPrintDrawing = 1;
-        doc->m_nPrintPartsList = 1;
-        doc->m_nPrintConnectionList = 1;
-        doc->m_nPrintTenderTexts = 1;
-        doc->m_DrawingArea = {0, 0, 6000, 4000};
-    }
-    return doc.get();
-}
 
 // A4 at 600 dpi with GTK's default margins.
 view::PrintDevice A4()
@@ -48,7 +27,7 @@ view::PrintDevice A4()
 // Null, with the benchmark skipped, when there is no drawing.
 std::unique_ptr<view::DocumentPrintout> Printout(benchmark::State& state)
 {
-    const CBrenvikCADDoc* doc = Drawing();
+    const CBrenvikCADDoc* doc = print_bench::Drawing();
     if (!doc) {
         state.SkipWithError("the demo catalogue cannot be read");
         return nullptr;

@@ -48,7 +48,8 @@ Point PointerOf(const wxMouseEvent& event) { return {event.GetX(), event.GetY()}
 
 CDlgAdditionalPrintProperties::CDlgAdditionalPrintProperties(wxWindow* parent, CBrenvikCADDoc& doc,
                                                              const view::PrintDevice& device)
-    : m_doc(doc), m_preview(nullptr), m_geometry(device.Metrics(doc.m_nDrawingOrientation != 0), kPreviewFrame)
+    : m_doc(doc), m_preview(nullptr), m_geometry(device.Metrics(doc.m_nDrawingOrientation != 0), kPreviewFrame),
+      m_logo(view::PrintLogo::FromProgramFolder())
 {
     LoadDialogResource(this, parent, IDD_DRAWING_AREA);
     ccTranslateDialog(this);
@@ -147,6 +148,11 @@ void CDlgAdditionalPrintProperties::OnPaint(wxPaintEvent&)
     dc.SetBackground(m_preview->GetBackgroundColour());
     dc.Clear();
     platform::WxCanvas canvas(dc);
+    PaintPreview(canvas);
+}
+
+void CDlgAdditionalPrintProperties::PaintPreview(platform::Canvas& canvas)
+{
     canvas.FillRect(m_geometry.Page(), platform::SolidBrush(Rgb(255, 255, 255)));
     DrawPreview(canvas);
     canvas.Draw3dRect(m_area, Rgb(0, 255, 0), Rgb(0, 255, 0));
@@ -165,12 +171,12 @@ void CDlgAdditionalPrintProperties::DrawPreview(platform::Canvas& canvas)
                                                      view::PrintDrawingSheet::Layers::WithoutTextsAndInfoBoxes);
     if (scale)
         canvas.TextOut(margin.left, margin.top - 20, ScaleText(ccGetLngText("LID_TXT_SCALE"), scale->denominator));
-    DrawFooterGrid(canvas);
+    DrawFooter(canvas);
 }
 
-// The footer's rows without their texts: three rows on the left, four on
-// the right third.
-void CDlgAdditionalPrintProperties::DrawFooterGrid(platform::Canvas& canvas)
+// The footer's grid without its texts (three rows on the left, four on the
+// right third) and the logo below them on the right.
+void CDlgAdditionalPrintProperties::DrawFooter(platform::Canvas& canvas)
 {
     const Rect& margin = m_geometry.Margin();
     const int32_t top = m_geometry.Body().bottom;
@@ -187,6 +193,7 @@ void CDlgAdditionalPrintProperties::DrawFooterGrid(platform::Canvas& canvas)
         canvas.MoveTo(split, top + i * row);
         canvas.LineTo(margin.right, top + i * row);
     }
+    m_logo.DrawInto(canvas, {split + (margin.right - split) / 2, top + 4 * row, margin.right, margin.bottom});
 }
 
 bool RunDrawingAreaDialog(wxWindow* parent, CBrenvikCADDoc& doc, const view::PrintDevice& device)

@@ -8,6 +8,7 @@
 // printer, paper or orientation); OK stores the edited area.
 
 #include "view/DrawingAreaGeometry.h"
+#include "view/PrintLogo.h"
 #include "view/PrintPages.h"
 
 #include "platform/Rect.h"
@@ -30,6 +31,9 @@ public:
     // The area being edited, in pixels of the preview control.
     const platform::Rect& DrawingArea() const { return m_area; }
     const view::DrawingAreaGeometry& Geometry() const { return m_geometry; }
+    // The preview in its own pixels: the white page, margins, drawing and
+    // footer, then the area's outline and its eight handles.
+    void PaintPreview(platform::Canvas& canvas);
 
 private:
     void StoreArea(bool withPageWidth);
@@ -42,11 +46,12 @@ private:
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
     void OnPaint(wxPaintEvent& event);
     void DrawPreview(platform::Canvas& canvas);
-    void DrawFooterGrid(platform::Canvas& canvas);
+    void DrawFooter(platform::Canvas& canvas);
 
     CBrenvikCADDoc& m_doc;
     wxWindow* m_preview;
     view::DrawingAreaGeometry m_geometry;
+    const view::PrintLogo m_logo;
     platform::Rect m_area;
     view::DrawingAreaGeometry::DragState m_drag = view::DrawingAreaGeometry::kNone;
     platform::Point m_grab;  // pointer minus the area's top left when a move starts

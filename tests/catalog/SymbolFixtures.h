@@ -8,9 +8,13 @@
 
 #include "platform/RecordingCanvas.h"
 
+#include <algorithm>
+#include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -128,6 +132,21 @@ inline std::vector<std::pair<platform::Point, platform::Point>> Lines(const plat
     for (const Record& record : RecordsOf(canvas, Op::Line))
         lines.emplace_back(record.points.at(0), record.points.at(1));
     return lines;
+}
+
+// The records that `match`, in order.
+inline std::vector<Record> Matching(const platform::RecordingCanvas& canvas,
+                                    const std::function<bool(const Record&)>& match)
+{
+    std::vector<Record> records;
+    std::copy_if(canvas.Records().begin(), canvas.Records().end(), std::back_inserter(records), match);
+    return records;
+}
+
+// The text lines drawn with exactly `text`.
+inline std::vector<Record> Texts(const platform::RecordingCanvas& canvas, const std::string& text)
+{
+    return Matching(canvas, [&](const Record& r) { return r.op == Op::Text && r.text.text == text; });
 }
 
 } // namespace symbol_fixtures

@@ -10,6 +10,7 @@
 #include "document/DocumentItemsListener.h"
 #include "document/IDocumentHost.h"
 
+#include "catalog/CCadObjectArticle.h"
 #include "catalog/CatalogueDatabase.h"
 #include "support/ccLanguage.h"
 
@@ -64,6 +65,47 @@ inline CCadObject& Place(CBrenvikCADDoc& doc, CLibraryObject& library, double x,
             object.m_Accessories.push_back(std::make_unique<CAdditionalObject>(*line));
     }
     return object;
+}
+
+// A 1000 x 100 pipe, order number "648101", German short name "Rohr", with
+// a connection point in the middle of either end, facing away.
+inline CLibraryObject& AddPipe()
+{
+    CLibraryObject& pipe = AddLibrary(101, 1000, 100, 10, "Rohr");
+    pipe.m_strOrderNumber = "648101";
+    symbol_fixtures::AddPoint(pipe, 1, 0, 50, 270);
+    symbol_fixtures::AddPoint(pipe, 1, 1000, 50, 90);
+    return pipe;
+}
+
+// A catalogue article (owned by the catalogue) that shows its width x
+// height box as its symbol, with its connection point at (x, y).
+inline CCadObjectArticle& AddSymbolArticle(int32_t id, double width, double height, double x, double y,
+                                           double angle = 0)
+{
+    g_Articles.push_back(std::make_unique<CCadObjectArticle>());
+    CCadObjectArticle& article = *g_Articles.back();
+    article.m_nId = id;
+    article.m_nShowSymbol = 1;
+    article.m_dSymbolWidth = width;
+    article.m_dSymbolHeight = height;
+    symbol_fixtures::AddBox(article.m_Shapes, static_cast<float>(width), static_cast<float>(height));
+    article.m_ConnectionPoint.m_dX = x;
+    article.m_ConnectionPoint.m_dY = y;
+    article.m_ConnectionPoint.m_dAngle = angle;
+    return article;
+}
+
+// A connection entry at (x, y) between pieces `from` and `to` (0: none).
+inline CConnectionEntry& AddEntry(CBrenvikCADDoc& doc, double x, double y, int32_t from, int32_t to)
+{
+    doc.m_Connections.push_back(std::make_unique<CConnectionEntry>());
+    CConnectionEntry& entry = *doc.m_Connections.back();
+    entry.m_dX = x;
+    entry.m_dY = y;
+    entry.m_nFromObject = from;
+    entry.m_nToObject = to;
+    return entry;
 }
 
 inline std::vector<int32_t> ArticleIds(const AdditionalObjectList& accessories)

@@ -12,7 +12,6 @@
 
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <functional>
 
 using namespace document_fixtures;
@@ -22,8 +21,6 @@ using platform::Point;
 using platform::Rect;
 using platform::Rgb;
 using view::PrintDrawingSheet;
-using Op = platform::RecordingCanvas::Op;
-using Record = platform::RecordingCanvas::Record;
 
 namespace {
 
@@ -38,10 +35,7 @@ protected:
     void SetUp() override
     {
         g_strLanguage = "DE";
-        m_pipe = &AddLibrary(101, 1000, 100, 10, "Rohr");
-        m_pipe->m_strOrderNumber = "648101";
-        AddPoint(*m_pipe, 1, 0, 50, 270);
-        AddPoint(*m_pipe, 1, 1000, 50, 90);
+        m_pipe = &AddPipe();
         PlacePipe(0, 0);
         doc.m_DrawingArea = {200, 300, 1200, 1300};
     }
@@ -51,17 +45,6 @@ protected:
         CCadObject& pipe = Place(doc, *m_pipe, x, y);
         pipe.m_bShowInfoBox = 0;
         return pipe;
-    }
-
-    CConnectionEntry& AddEntry(double x, double y, int32_t from = 0, int32_t to = 0)
-    {
-        doc.m_Connections.push_back(std::make_unique<CConnectionEntry>());
-        CConnectionEntry& entry = *doc.m_Connections.back();
-        entry.m_dX = x;
-        entry.m_dY = y;
-        entry.m_nFromObject = from;
-        entry.m_nToObject = to;
-        return entry;
     }
 
     std::optional<view::DrawingScale> Print(PrintDrawingSheet::Layers layers = PrintDrawingSheet::Layers::All)
@@ -74,15 +57,10 @@ protected:
 
     std::vector<Record> Matching(const std::function<bool(const Record&)>& match) const
     {
-        std::vector<Record> records;
-        std::copy_if(canvas.Records().begin(), canvas.Records().end(), std::back_inserter(records), match);
-        return records;
+        return symbol_fixtures::Matching(canvas, match);
     }
 
-    std::vector<Record> Texts(const std::string& text) const
-    {
-        return Matching([&](const Record& r) { return r.op == Op::Text && r.text.text == text; });
-    }
+    std::vector<Record> Texts(const std::string& text) const { return symbol_fixtures::Texts(canvas, text); }
 
     std::vector<Record> InfoBoxes() const
     {
@@ -194,8 +172,8 @@ TEST_F(PrintDrawingSheetTest, PieceNumbersPrintWhateverTheSwitchSays)
 
 TEST_F(PrintDrawingSheetTest, DimensionsPrintOnlyWithBothEndsOnConnections)
 {
-    AddEntry(0, 50);
-    AddEntry(1000, 50);
+    AddEntry(doc, 0, 50, 0, 0);
+    AddEntry(doc, 1000, 50, 0, 0);
     struct Case {
         CDimensionEntry dimension;
         bool printed;
@@ -219,17 +197,9 @@ TEST_F(PrintDrawingSheetTest, DimensionsPrintOnlyWithBothEndsOnConnections)
 // the screen).
 TEST_F(PrintDrawingSheetTest, AnUnturnedAccessorySymbolHangsByItsLift)
 {
-    g_Articles.push_back(std::make_unique<CCadObjectArticle>());
-    CCadObjectArticle& valve = *g_Articles.back();
-    valve.m_nId = 1010;
-    valve.m_nShowSymbol = 1;
-    valve.m_dSymbolWidth = 22;
-    valve.m_dSymbolHeight = 44;
-    AddBox(valve.m_Shapes, 22, 44);
-    valve.m_ConnectionPoint.m_dX = 11;
-    valve.m_ConnectionPoint.m_dY = 11;
+    CCadObjectArticle& valve = AddSymbolArticle(1010, 22, 44, 11, 11);
     // No object at either side: the symbol is not turned.
-    AddAccessory(AddEntry(550, 77).m_Accessories, 1010, false);
+    AddAccessory(AddEntry(doc, 550, 77, 0, 0).m_Accessories, 1010, false);
     const auto scale = Print();
     ASSERT_TRUE(scale);
     const auto lines = Matching([](const Record& r) { return r.op == Op::Line && r.state.pen == Pen{1, kDarkGrey}; });

@@ -35,38 +35,18 @@ constexpr Color kDarkGrey = Rgb(92, 92, 92);
 
 Point Centre(const Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
-std::vector<Record> Matching(const platform::RecordingCanvas& canvas, const std::function<bool(const Record&)>& match)
-{
-    std::vector<Record> records;
-    std::copy_if(canvas.Records().begin(), canvas.Records().end(), std::back_inserter(records), match);
-    return records;
-}
-
-std::vector<Record> Texts(const platform::RecordingCanvas& canvas, const std::string& text)
-{
-    return Matching(canvas, [&](const Record& r) { return r.op == Op::Text && r.text.text == text; });
-}
-
 class RendererTest : public DocumentTest {
 protected:
     // A 1000 x 100 pipe with points at the middle of its ends, facing away.
     void SetUp() override
     {
         g_strLanguage = "DE";
-        m_pipe = &AddLibrary(101, 1000, 100, 10, "Rohr");
-        m_pipe->m_strOrderNumber = "648101";
-        AddPoint(*m_pipe, 1, 0, 50, 270);
-        AddPoint(*m_pipe, 1, 1000, 50, 90);
+        m_pipe = &AddPipe();
     }
 
     CConnectionEntry& AddEntry(double x, double y, int32_t from, int32_t to, int accessories = 0)
     {
-        doc.m_Connections.push_back(std::make_unique<CConnectionEntry>());
-        CConnectionEntry& entry = *doc.m_Connections.back();
-        entry.m_dX = x;
-        entry.m_dY = y;
-        entry.m_nFromObject = from;
-        entry.m_nToObject = to;
+        CConnectionEntry& entry = document_fixtures::AddEntry(doc, x, y, from, to);
         for (int i = 0; i < accessories; ++i)
             AddAccessory(entry.m_Accessories, 9999, false);
         return entry;
@@ -370,16 +350,7 @@ TEST_F(RendererTest, ThePreviewFollowsTheMouseAndSetsItsFlag)
 // whose point lists it (else the partner).
 TEST_F(RendererTest, AccessorySymbolsFaceTheObjectThatListsThem)
 {
-    g_Articles.push_back(std::make_unique<CCadObjectArticle>());
-    CCadObjectArticle& gasket = *g_Articles.back();
-    gasket.m_nId = 1010;
-    gasket.m_nShowSymbol = 1;
-    gasket.m_dSymbolWidth = 24;
-    gasket.m_dSymbolHeight = 220;
-    AddBox(gasket.m_Shapes, 24, 220);
-    gasket.m_ConnectionPoint.m_dX = 0;
-    gasket.m_ConnectionPoint.m_dY = 110;
-    gasket.m_ConnectionPoint.m_dAngle = 270;
+    CCadObjectArticle& gasket = AddSymbolArticle(1010, 24, 220, 0, 110, 270);
     Place(doc, *m_pipe, 0, 450);
     Place(doc, *m_pipe, 1000, 450);
     CConnectionEntry& entry = AddEntry(1000, 500, 1, 2);

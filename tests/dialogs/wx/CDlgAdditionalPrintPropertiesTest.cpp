@@ -8,6 +8,10 @@
 #include "document/CBrenvikCADDoc.h"
 
 #include "DialogTestSupport.h"
+#include "tests/catalog/SymbolFixtures.h"
+
+#include "catalog/CatalogueDatabase.h"
+#include "platform/RecordingCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +103,49 @@ TEST_F(CDlgAdditionalPrintPropertiesTest, TheLargestButtonThenEscStoresNothing)
     EXPECT_EQ(result, wxID_CANCEL);
     EXPECT_EQ(doc.m_DrawingArea, userArea);
     EXPECT_FALSE(doc.IsModified());
+}
+
+// The preview as painted: the area's green outline and its red handles
+// where the dialog keeps them, over a drawing of three pipes at its scale;
+// with BRENVIK_SCREENSHOT_DIR set the dialog's picture is saved there.
+TEST_F(CDlgAdditionalPrintPropertiesTest, ThePreviewShowsTheDrawingTheAreaAndItsHandles)
+{
+    g_LibraryObjects.push_back(symbol_fixtures::BoxSymbol(101, 1000, 100));
+    for (int i = 0; i < 3; ++i) {
+        doc.m_Objects.push_back(std::make_unique<CCadObject>());
+        symbol_fixtures::Place(*doc.m_Objects.back(), g_LibraryObjects.back().get(), i * 1100.0, i * 300.0);
+    }
+    CDlgAdditionalPrintProperties dialog(nullptr, doc, device);
+    platform::RecordingCanvas canvas;
+    dialog.PaintPreview(canvas);
+    const Rect& area = dialog.DrawingArea();
+    std::vector<Rect> handles;
+    for (const auto& record : canvas.Records())
+        if (record.op == platform::RecordingCanvas::Op::FillRect && record.color == platform::Rgb(255, 0, 0))
+            handles.push_back(record.rect);
+    ASSERT_EQ(handles.size(), 8u);
+    const auto points = view::DrawingAreaGeometry::HandlePoints(area);
+    for (std::size_t i = 0; i < points.size(); ++i)
+        EXPECT_EQ(handles[i], (Rect{points[i].x - 2, points[i].y - 2, points[i].x + 2, points[i].y + 2})) << i;
+    // The pipes lie inside the area.
+    std::size_t lines = 0;
+    for (const auto& record : canvas.Records()) {
+        if (record.op != platform::RecordingCanvas::Op::Line || record.state.pen.color != platform::Rgb(0, 0, 0) ||
+            record.points[0].y < dialog.Geometry().Margin().top || record.points[0].y >= dialog.Geometry().Body().bottom)
+            continue;
+        ++lines;
+        for (const platform::Point& p : record.points) {
+            EXPECT_GE(p.x, area.left);
+            EXPECT_LE(p.x, area.right);
+            EXPECT_GE(p.y, area.top);
+            EXPECT_LE(p.y, area.bottom);
+        }
+    }
+    EXPECT_GE(lines, 12u) << "three boxes";
+    if (std::getenv("BRENVIK_SCREENSHOT_DIR"))
+        dialog_tests::RunModal(dialog, [&] { dialog_tests::SaveScreenshot(dialog, "dialog-drawing-area.png"); });
+    doc.m_Objects.clear();
+    FreeLibraryDatabase();
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // The page set-up dialog on a document: the combined list disables the
 // separate lists' lines, OK writes the choices back, Cancel changes nothing.
+// With BRENVIK_SCREENSHOT_DIR set, the dialog with the combined list chosen
+// is saved there as dialog-page-setup.png.
 
 #include "dialogs/CDlgPrintProperties.h"
 
@@ -73,6 +75,7 @@ TEST_F(CDlgPrintPropertiesTest, TheCombinedListDisablesTheSeparateListsKeepingTh
         EXPECT_TRUE(Check(dialog, IDC_PRINT_PARTSLIST)->GetValue());
         EXPECT_FALSE(Check(dialog, IDC_PRINT_CONNECTIONLIST)->GetValue());
         EXPECT_TRUE(wxDynamicCast(dialog.FindWindow(IDC_CONNECTIONLIST_LANDSCAPE), wxRadioButton)->GetValue());
+        dialog_tests::SaveScreenshot(dialog, "dialog-page-setup.png");
 
         Click(dialog, IDC_PRINT_COMBINEDLIST, false);
         for (const int id : separate)

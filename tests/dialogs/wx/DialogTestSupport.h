@@ -15,6 +15,7 @@
 #include <wx/ctrlsub.h>
 #include <wx/utils.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -99,6 +100,24 @@ inline wxImage GrabClientArea(wxWindow* window)
         memory.Blit(0, 0, size.x, size.y, &screen, origin.x, origin.y);
     }
     return bitmap.ConvertToImage();
+}
+
+// With BRENVIK_SCREENSHOT_DIR set, saves the window as the user sees it,
+// frame included, as `name` there (docs/take-test-screenshot.sh).
+inline void SaveScreenshot(wxWindow& window, const char* name)
+{
+    const char* folder = std::getenv("BRENVIK_SCREENSHOT_DIR");
+    if (!folder)
+        return;
+    wxImage::AddHandler(new wxPNGHandler);
+    const wxRect frame = window.GetScreenRect();
+    wxBitmap bitmap(frame.GetSize());
+    {
+        wxMemoryDC memory(bitmap);
+        wxScreenDC screen;
+        memory.Blit(0, 0, frame.width, frame.height, &screen, frame.x, frame.y);
+    }
+    EXPECT_TRUE(bitmap.SaveFile(wxString::FromUTF8(folder) + "/" + name, wxBITMAP_TYPE_PNG));
 }
 
 // An A4 sheet at 600 dpi less GTK's default margins, as the print system

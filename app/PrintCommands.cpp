@@ -1,0 +1,50 @@
+#include "PrintCommands.h"
+
+#include "app/CBrenvikCADApp.h"
+#include "app/CommandIds.h"
+#include "app/CommandRouter.h"
+#include "app/LanguageText.h"
+#include "dialogs/CDlgAdditionalPrintProperties.h"
+#include "document/CBrenvikCADDoc.h"
+#include "document/OleDate.h"
+#include "platform/IUi.h"
+#include "view/DocumentPrintout.h"
+#include "view/wx/PrintPreviewFrame.h"
+
+PrintCommands::PrintCommands(wxWindow* parent, CBrenvikCADDoc& doc) : m_parent(parent), m_doc(doc) {}
+
+void PrintCommands::AddTo(CommandRouter& router)
+{
+    router.Add(ID_FILE_PRINT, [this] { Print(view::PrintAction::Dialog); });
+    router.Add(ID_FILE_PRINT_DIRECT, [this] { Print(view::PrintAction::Direct); });
+    router.Add(ID_FILE_PRINT_PREVIEW, [this] { Preview(); });
+    router.Add(ID_FILE_PRINT_SETUP, [this] { PrinterSetup(); });
+}
+
+std::unique_ptr<view::PrintPages> PrintCommands::MakePrintout(const view::PrintDevice& device)
+{
+    if (m_doc.m_nPrintDrawing)
+        RunDrawingAreaDialog(m_parent, m_doc, device);
+    return std::make_unique<view::DocumentPrintout>(
+        m_doc, device, view::PrintFrameInputs::ForDocument(m_doc, CBrenvikCADApp::GetVersionString(),
+                                                       OleDateCalendarDay(OleDateToday()).value()),
+        view::PrintLogo::FromProgramFolder());
+}
+
+void PrintCommands::Print(view::PrintAction action)
+{
+    const view::PrintOutcome outcome = view::RunPrintJob(
+        m_setup, action, [this](const view::PrintDevice& device) { return MakePrintout(device); }, m_parent);
+    if (outcome.result == view::PrintResult::Failed)
+        platform::Ui().MessageBox(LanguageTextWith("LID_MSG_PRINT_FAILED", wxString::FromUTF8(outcome.error)),
+                                  platform::UiButtons::Ok, platform::UiIcon::Error);
+}
+
+void PrintCommands::Preview()
+{
+    const view::PrintDevice device = m_setup.Device();
+    auto* frame = new view::PrintPreviewFrame(m_parent, MakePrintout(device), device);
+    frame->Show();
+}
+
+void PrintCommands::PrinterSetup() { m_setup.EditPageSetup(m_parent); }
