@@ -1,0 +1,56 @@
+#include "view/PrintLogo.h"
+
+#include "platform/DataFolders.h"
+#include "platform/NumberFormat.h"
+
+#include <algorithm>
+
+namespace view {
+
+PrintLogo PrintLogo::FromProgramFolder()
+{
+    return PrintLogo(platform::DecodePngFile(GetProgramFolder() + "PrintLogo.png"));
+}
+
+void PrintLogo::DrawInto(platform::Canvas& canvas, platform::Rect room) const
+{
+    const int32_t margin = platform::SaturatingToInt(room.Height() / 10.0);
+    room.Inflate(-margin, -margin);
+    if (room.IsEmpty())
+        return;
+    const double byWidth = room.Width() / static_cast<double>(kWidth);
+    const double scale = std::min(byWidth, room.Height() / static_cast<double>(kHeight));
+    if (scale == byWidth) {
+        const int32_t spare = platform::SaturatingToInt((room.Height() - kHeight * scale) * 0.5);
+        room.Inflate(0, -spare);
+    } else {
+        const int32_t spare = platform::SaturatingToInt((room.Width() - kWidth * scale) * 0.5);
+        room.Inflate(-spare, 0);
+    }
+    Draw(canvas, {room.left, room.top}, scale);
+}
+
+void PrintLogo::Draw(platform::Canvas& canvas, platform::Point topLeft, double scale) const
+{
+    const int width = std::min(kWidth, m_picture.width);
+    const int height = std::min(kHeight, m_picture.height);
+    // The far edge is one scale step past the near one plus a device unit,
+    // so neighbouring squares overlap instead of leaving hairline gaps.
+    const auto at = [scale](int32_t origin, int pixel, double extra) {
+        return platform::SaturatingToInt(origin + pixel * scale + extra);
+    };
+    for (int x = 0; x < width; ++x) {
+        for (int y = 0; y < height; ++y) {
+            const uint8_t* rgba = &m_picture.rgba[(static_cast<std::size_t>(y) * m_picture.width + x) * 4];
+            // A transparent pixel is paper, like a white one.
+            const bool white = rgba[3] == 0 || (rgba[0] == 255 && rgba[1] == 255 && rgba[2] == 255);
+            if (white)
+                continue;
+            const platform::Rect square{at(topLeft.x, x, 0), at(topLeft.y, y, 0), at(topLeft.x, x, scale) + 1,
+                                        at(topLeft.y, y, scale) + 1};
+            canvas.FillRect(square, platform::SolidBrush(platform::Rgb(rgba[0], rgba[1], rgba[2])));
+        }
+    }
+}
+
+} // namespace view
