@@ -77,3 +77,9 @@ inline constexpr int IDC_MAIL_SETTINGS = 1026;
 // The 2-D picture of an article.
 inline constexpr char IDD_IMAGE2D[] = "343";
 inline constexpr int IDC_IMAGE2D_PICTURE = 1022;
+
+// Combination print
+inline constexpr char IDD_COMBINATION_PRINT[] = "341";
+inline constexpr int IDC_COMBIPRINT_LIST = 1019;
+inline constexpr int IDC_COMBIPRINT_ADD = 1045;
+inline constexpr int IDC_COMBIPRINT_REMOVE = 1046;

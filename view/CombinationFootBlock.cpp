@@ -4,8 +4,6 @@
 #include "support/ccLanguage.h"
 #include "support/ccText.h"
 
-#include <cmath>
-
 namespace view {
 
 std::string FormatPrintDate(const CalendarDate& date)
@@ -13,8 +11,8 @@ std::string FormatPrintDate(const CalendarDate& date)
     return platform::FormatText("%02d.%02d.%04d", date.day, date.month, date.year);
 }
 
-CombinationFootBlock::CombinationFootBlock(std::string version, const CalendarDate& printDate)
-    : m_strVersion(std::move(version)), m_strPrintDate(FormatPrintDate(printDate))
+CombinationFootBlock::CombinationFootBlock(std::string version, const CalendarDate& printDate, PrintLogo logo)
+    : m_strVersion(std::move(version)), m_strPrintDate(FormatPrintDate(printDate)), m_logo(std::move(logo))
 {
 }
 
@@ -32,10 +30,8 @@ void CombinationFootBlock::PrintPageHeader(platform::Canvas& canvas, const platf
     const int32_t q = labelSize.cy + 2 * p;
 
     const int32_t x0 = r - (r - l) / 3;
-    platform::Rect logo{x0 + (r - x0) / 2, t, r, b};
-    const int32_t logoInset = platform::SaturatingToInt(std::trunc((b - t) / 10.0));
-    logo.Inflate(-logoInset, -logoInset);
-    // LOGO
+    // The logo takes the right half of the block's right third.
+    m_logo.DrawInto(canvas, {x0 + (r - x0) / 2, t, r, b});
 
     std::string paging = ccGetLngText("LID_TXT_PRINT_COMBINED_PAGING");
     ccReplaceAll(paging, "{0}", std::to_string(page));

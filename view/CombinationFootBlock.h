@@ -3,6 +3,8 @@
 // number and count, the print date, the print logo and the program's
 // version.
 
+#include "view/PrintLogo.h"
+
 #include "platform/Canvas.h"
 
 #include <cstdint>
@@ -22,7 +24,7 @@ std::string FormatPrintDate(const CalendarDate& date);
 class CombinationFootBlock {
 public:
     // `version`: the program's version text, `printDate`: today.
-    CombinationFootBlock(std::string version, const CalendarDate& printDate);
+    CombinationFootBlock(std::string version, const CalendarDate& printDate, PrintLogo logo);
 
     // Draws the block into `block` with the 8-point font `small`; the
     // caller's font is selected again afterwards.
@@ -32,6 +34,7 @@ public:
 private:
     std::string m_strVersion;
     std::string m_strPrintDate;
+    PrintLogo m_logo;
 };
 
 } // namespace view

@@ -52,11 +52,20 @@ std::vector<CCombinationArticle> Totals(std::size_t count)
     return totals;
 }
 
+// A logo of white paper but its black top left pixel.
+view::PrintLogo Logo()
+{
+    platform::PictureImage picture{view::PrintLogo::kWidth, view::PrintLogo::kHeight,
+                                   std::vector<uint8_t>(view::PrintLogo::kWidth * view::PrintLogo::kHeight * 4, 255)};
+    std::fill_n(picture.rgba.begin(), 3, 0);
+    return view::PrintLogo(std::move(picture));
+}
+
 view::CombinationPrintout Printout(std::vector<CCombinationFile> files, std::vector<CCombinationArticle> totals,
                                    bool landscape = false, view::PrintDevice device = Device())
 {
     return view::CombinationPrintout(std::move(files), std::move(totals), device, landscape,
-                                     view::CombinationFootBlock("Version 1.2.3", {5, 3, 2026}));
+                                     view::CombinationFootBlock("Version 1.2.3", {5, 3, 2026}, Logo()));
 }
 
 struct Text {
@@ -208,6 +217,15 @@ TEST_F(CombinationPrintoutTest, TheFootBlockNumbersPagesAcrossTheJobAndDatesTheP
               lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), std::pair<platform::Point, platform::Point>{{385, 7578}, {3605, 7578}}),
               lines.end());
+
+    // The logo's one black pixel, in the right half of the block's right
+    // third (4410, 7446)-(5215, 7710).
+    const auto fills = symbol_fixtures::RecordsOf(canvas, Op::FillRect);
+    ASSERT_EQ(fills.size(), 1u);
+    EXPECT_EQ(fills[0].color, platform::Rgb(0, 0, 0));
+    EXPECT_GE(fills[0].rect.left, 4410);
+    EXPECT_GT(fills[0].rect.top, 7446);
+    EXPECT_LT(fills[0].rect.bottom, 7710);
 
     // One overview page alone is page 1 of 1.
     view::CombinationPrintout single = Printout(Files(1), {});
