@@ -60,21 +60,25 @@ TEST_F(CombinationContentTest, UnreadableFilesAreNamedAndLeftOutAndTheOthersCoun
         truncated.resize(truncated.size() / 2);
     }
     const std::string damaged = Write("damaged.bv2", truncated);
+    // Version 8, no stored records, then two thousand million objects that
+    // the file has no bytes for.
+    const std::string hostile = Write("hostile.bv2", {8, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F});
     const std::string missing = folder / "missing.bv2";
     const std::string second = Drawing("second.bv2", 2);
 
     const CombinationContent content = CombinationContent::Read(
-        {CCombinationFile(first), CCombinationFile(damaged), CCombinationFile(missing), CCombinationFile(folder.Path()),
-         CCombinationFile(second), CCombinationFile(first)},
+        {CCombinationFile(first), CCombinationFile(damaged), CCombinationFile(hostile), CCombinationFile(missing),
+         CCombinationFile(folder.Path()), CCombinationFile(second), CCombinationFile(first)},
         "EN");
 
     EXPECT_EQ(PathsOf(content), (std::vector<std::string>{first, second, first}));
     EXPECT_EQ(content.totals, (std::vector<CCombinationArticle>{{-5, 8, "500", ""}}));
-    ASSERT_EQ(ui.Messages().size(), 3u);
+    ASSERT_EQ(ui.Messages().size(), 4u);
     EXPECT_EQ(ui.Messages()[0].text, "UTF8_Cannot read " + damaged + ".");
-    EXPECT_EQ(ui.Messages()[1].text, "UTF8_Cannot read " + missing + ".");
-    EXPECT_EQ(ui.Messages()[2].text, "UTF8_Cannot read " + folder.Path() + ". It is a folder.");
-    EXPECT_EQ(ui.Messages()[2].icon, platform::UiIcon::Warning);
+    EXPECT_EQ(ui.Messages()[1].text, "UTF8_Cannot read " + hostile + ".");
+    EXPECT_EQ(ui.Messages()[2].text, "UTF8_Cannot read " + missing + ".");
+    EXPECT_EQ(ui.Messages()[3].text, "UTF8_Cannot read " + folder.Path() + ". It is a folder.");
+    EXPECT_EQ(ui.Messages()[3].icon, platform::UiIcon::Warning);
 }
 
 TEST_F(CombinationContentTest, TheCatalogueAnswerOfTheFirstReadHoldsWhenTheFileIsReadAgain)
