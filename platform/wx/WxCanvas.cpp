@@ -41,19 +41,24 @@ std::vector<wxPoint> ToWxPoints(std::span<const Point> points)
 
 } // namespace
 
-WxCanvas::WxCanvas(wxDC& dc) : m_dc(dc), m_ppi(dc.GetPPI())
+WxCanvas::WxCanvas(wxDC& dc) : WxCanvas(dc, PageUnits{}) {}
+
+WxCanvas::WxCanvas(wxDC& dc, const PageUnits& units)
+    : m_dc(dc), m_ppi(dc.GetPPI()),
+      m_logPixels(units.logPixels > 0 ? wxSize(units.logPixels, units.logPixels) : m_ppi),
+      m_measurer(units.measurer), m_thinnest(std::max<int32_t>(1, units.thinnest))
 {
     if (wxGraphicsContext* gc = m_dc.GetGraphicsContext())
         gc->SetAntialiasMode(wxANTIALIAS_NONE);
 }
 
-int32_t WxCanvas::LogPixelsX() const { return m_ppi.x; }
-int32_t WxCanvas::LogPixelsY() const { return m_ppi.y; }
+int32_t WxCanvas::LogPixelsX() const { return m_logPixels.x; }
+int32_t WxCanvas::LogPixelsY() const { return m_logPixels.y; }
 
 void WxCanvas::UsePen()
 {
     const Pen& pen = State().pen;
-    m_dc.SetPen(wxPen(ToColour(pen.color), std::max<int32_t>(1, pen.width)));
+    m_dc.SetPen(wxPen(ToColour(pen.color), std::max(m_thinnest, pen.width)));
 }
 
 void WxCanvas::UseBrush()
@@ -156,7 +161,7 @@ void WxCanvas::DoFillRect(const Rect& rect, Color color)
 {
     m_dc.SetPen(*wxTRANSPARENT_PEN);
     m_dc.SetBrush(wxBrush(ToColour(color)));
-    m_dc.DrawRectangle(rect.left, rect.top, rect.Width(), rect.Height());
+    m_dc.DrawRectangle(rect.left, rect.top, std::max(m_thinnest, rect.Width()), std::max(m_thinnest, rect.Height()));
 }
 
 void WxCanvas::DoFocusRect(const Rect& rect)
@@ -203,8 +208,16 @@ void WxCanvas::DoText(const TextRun& run)
         gc->SetAntialiasMode(wxANTIALIAS_NONE);
 }
 
+TextMetrics WxCanvas::MeasureIn(const Font& font, std::string_view text)
+{
+    SelectFont(font);
+    return DoMeasureText(text);
+}
+
 TextMetrics WxCanvas::DoMeasureText(std::string_view text)
 {
+    if (m_measurer)
+        return m_measurer->MeasureIn(State().font, text);
     UseFont();
     const int32_t width = text.empty() ? 0 : m_dc.GetTextExtent(ToWx(text)).x;
     return TextMetrics{width, m_fontMetrics.height, m_fontMetrics.ascent};

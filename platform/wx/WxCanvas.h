@@ -11,6 +11,11 @@
 // Font heights are pixels of the DC: a character height h becomes a
 // fractional point size of h * 72 / the DC's pixels per inch, which wx turns
 // back into h pixels on any DC (screen, bitmap or printer).
+//
+// A printed page is drawn in units of one virtual resolution whatever the
+// target (paper, PDF, preview bitmap): such a canvas reports that resolution
+// and takes every text measurement from one measuring canvas, so that the
+// page breaks of print and preview are the same.
 
 #include "platform/Canvas.h"
 
@@ -21,11 +26,26 @@ namespace platform {
 
 class WxCanvas final : public Canvas {
 public:
+    // How a page canvas differs from a screen canvas.
+    struct PageUnits {
+        int32_t logPixels = 0;        // the resolution reported; 0: the DC's
+        WxCanvas* measurer = nullptr; // measures every text; null: this DC
+        // The thinnest line or fill drawn, in device units: where the DC is
+        // scaled down, thinner ones would vanish between the pixels.
+        int32_t thinnest = 1;
+    };
+
     // `dc` must outlive the canvas.
     explicit WxCanvas(wxDC& dc);
+    // `dc` (in device units of `units.logPixels`) and the measurer must
+    // outlive the canvas.
+    WxCanvas(wxDC& dc, const PageUnits& units);
 
     int32_t LogPixelsX() const override;
     int32_t LogPixelsY() const override;
+
+    // `text` (without line breaks) measured in `font` on this DC.
+    TextMetrics MeasureIn(const Font& font, std::string_view text);
 
 protected:
     void DoLine(Point from, Point to) override;
@@ -49,6 +69,9 @@ private:
     // The device's resolution, asked once: wx finds it through the display
     // on every call, which made each paint wait on the X server.
     const wxSize m_ppi;
+    const wxSize m_logPixels;
+    WxCanvas* const m_measurer = nullptr;
+    const int32_t m_thinnest = 1;
     bool m_fontMade = false;
     Font m_madeFor;
     wxFont m_font;

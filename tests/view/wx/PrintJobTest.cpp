@@ -1,0 +1,142 @@
+#include "view/wx/PrintJob.h"
+
+#include "platform/wx/PrintTextMeasurer.h"
+
+#include "PdfPages.h"
+#include "SheetPrintout.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace {
+
+using testing_support::PdfPageSizes;
+using testing_support::PdfWords;
+using testing_support::SheetPrintout;
+using view::PrintAction;
+using view::PrintResult;
+
+constexpr double kPointsPerInch = 72;
+
+double Points(int32_t dots, const view::PrintDevice& device) { return dots * kPointsPerInch / device.dotsPerInch; }
+
+view::PrintoutMaker Sheets(std::vector<bool> landscape)
+{
+    return [landscape](const view::PrintDevice& device) { return std::make_unique<SheetPrintout>(device, landscape); };
+}
+
+TEST(PrintJobTest, EveryPageComesOutInItsOwnOrientation)
+{
+    testing_support::TempFolder folder;
+    view::PrintSetup setup;
+    const std::string pdf = folder / "sheets.pdf";
+    const view::PrintOutcome outcome =
+        view::RunPrintJob(setup, PrintAction::ExportPdf, Sheets({true, false, false, true, false}), nullptr, pdf);
+    ASSERT_EQ(outcome.result, PrintResult::Printed) << outcome.error;
+    EXPECT_EQ(outcome.pageCount, 5);
+
+    const view::PrintDevice device = setup.Device();
+    const auto sizes = PdfPageSizes(pdf);
+    ASSERT_EQ(sizes.size(), 5u);
+    const bool expected[] = {true, false, false, true, false};
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        const view::PageMetrics& m = device.Metrics(expected[i]);
+        EXPECT_EQ(sizes[i].width > sizes[i].height, expected[i]);
+        EXPECT_NEAR(sizes[i].width, Points(m.physicalWidth, device), 0.5);
+        EXPECT_NEAR(sizes[i].height, Points(m.physicalHeight, device), 0.5);
+    }
+}
+
+// The word drawn one inch into the printable area lands there on the paper,
+// upright and across: the device's offsets are the print system's.
+TEST(PrintJobTest, DrawingStartsAtThePrintableCornerInBothOrientations)
+{
+    testing_support::TempFolder folder;
+    view::PrintSetup setup;
+    const std::string pdf = folder / "corner.pdf";
+    ASSERT_EQ(view::RunPrintJob(setup, PrintAction::ExportPdf, Sheets({true, false}), nullptr, pdf).result,
+              PrintResult::Printed);
+
+    const view::PrintDevice device = setup.Device();
+    const auto words = PdfWords(pdf);
+    ASSERT_EQ(words.size(), 2u);
+    for (const auto& word : words) {
+        SCOPED_TRACE(word.text);
+        const view::PageMetrics& m = device.Metrics(word.page == 1);
+        EXPECT_EQ(word.text, "Sheet" + std::to_string(word.page));
+        EXPECT_NEAR(word.xMin, Points(m.physicalOffsetX + device.dotsPerInch, device), 1.5);
+        EXPECT_NEAR(word.yMin, Points(m.physicalOffsetY + device.dotsPerInch, device), 3);
+        // A 24 pt font, not one sized for another resolution.
+        EXPECT_NEAR(word.yMax - word.yMin, 24 * 1.15, 4);
+    }
+}
+
+// What the measurer tells the layout is what the paper shows.
+TEST(PrintJobTest, MeasuredWidthIsTheWidthOnPaper)
+{
+    testing_support::TempFolder folder;
+    view::PrintSetup setup;
+    const std::string pdf = folder / "width.pdf";
+    ASSERT_EQ(view::RunPrintJob(setup, PrintAction::ExportPdf, Sheets({false}), nullptr, pdf).result,
+              PrintResult::Printed);
+    const auto words = PdfWords(pdf);
+    ASSERT_EQ(words.size(), 1u);
+    const view::PrintDevice device = setup.Device();
+    platform::PrintTextMeasurer measurer(device.dotsPerInch);
+    measurer.Canvas().SelectFont(SheetPrintout::Font(measurer.Canvas()));
+    const int32_t measured = measurer.Canvas().GetTextExtent("Sheet1").cx;
+    EXPECT_NEAR(words[0].xMax - words[0].xMin, Points(measured, device), 1.0);
+}
+
+struct FailureCase {
+    const char* name;
+    bool decline;      // the maker builds no printout
+    bool throwOnDraw;  // drawing a page fails
+    bool missingFolder;
+    PrintResult expected;
+};
+
+class Failing final : public view::PrintPages {
+public:
+    int32_t Paginate(platform::Canvas&) override { return 2; }
+    bool IsLandscape(int32_t) const override { return false; }
+    void DrawPage(platform::Canvas&, int32_t) override { throw std::runtime_error("no ink"); }
+};
+
+class PrintJobFailureTest : public testing::TestWithParam<FailureCase> {};
+
+// A job that does not come out is never reported as printed.
+TEST_P(PrintJobFailureTest, IsReportedAsNotPrinted)
+{
+    const FailureCase& c = GetParam();
+    testing_support::TempFolder folder;
+    view::PrintSetup setup;
+    const std::string pdf = c.missingFolder ? folder / "missing/out.pdf" : folder / "out.pdf";
+    const view::PrintoutMaker maker = [&](const view::PrintDevice& device) -> std::unique_ptr<view::PrintPages> {
+        if (c.decline)
+            return nullptr;
+        if (c.throwOnDraw)
+            return std::make_unique<Failing>();
+        return std::make_unique<SheetPrintout>(device, std::vector<bool>{false});
+    };
+    const view::PrintOutcome outcome = view::RunPrintJob(setup, PrintAction::ExportPdf, maker, nullptr, pdf);
+    EXPECT_EQ(outcome.result, c.expected);
+    if (c.expected == PrintResult::Failed) {
+        EXPECT_FALSE(outcome.error.empty());
+    }
+    if (c.throwOnDraw) {
+        EXPECT_NE(outcome.error.find("no ink"), std::string::npos) << outcome.error;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PrintJobFailureTest,
+                         testing::Values(FailureCase{"declined", true, false, false, PrintResult::Cancelled},
+                                         FailureCase{"drawFails", false, true, false, PrintResult::Failed},
+                                         FailureCase{"unwritable", false, false, true, PrintResult::Failed}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
