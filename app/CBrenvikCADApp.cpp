@@ -314,7 +314,7 @@ void CBrenvikCADApp::ActivateMainWindow()
     m_frame->RequestUserAttention();
 }
 
-std::string CBrenvikCADApp::GetVersionString() const
+std::string CBrenvikCADApp::GetVersionString()
 {
     CVersionInfo info;
     info.Load("");

@@ -52,7 +52,7 @@ public:
 
     // The program's own product version, dotted ("1.0.0.1"); "unknown"
     // without a version block.
-    std::string GetVersionString() const;
+    static std::string GetVersionString();
 
     // Starts the update check in the background, unless one still runs; a
     // newer version found sets the update notice and updates the caption

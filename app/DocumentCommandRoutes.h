@@ -4,8 +4,8 @@
 // modes, display switches), the object commands (rotate, mirror, info
 // boxes, new text), undo, redo, zoom to fit and the project properties of
 // the document, "Save as DXF", the inquiry and error report mails and "File
-// Send Mail". The print properties and combination print have no handler
-// yet, so the router keeps them disabled.
+// Send Mail", and the combination print. The print properties have no
+// handler yet, so the router keeps them disabled.
 //
 // A command runs only while its update rule enables it, as the ribbon shows
 // it: a key such as Ctrl+V with an empty clipboard does nothing.
@@ -13,6 +13,7 @@
 #include "net/MailDocument.h"
 #include "view/DocumentCommands.h"
 #include "view/ObjectCommands.h"
+#include "view/wx/PrintSetup.h"
 
 class CBrenvikCADDoc;
 class CBrenvikCADView;
@@ -39,4 +40,5 @@ private:
     ObjectCommands m_objects;
     MailDocument m_mail;
     wxWindow* m_parent;  // of the file dialogs
+    view::PrintSetup m_combinationPrintSetup;  // kept from one combination print to the next
 };

@@ -3,6 +3,8 @@
 #include "dialogs/DialogIds.h"
 #include "dialogs/DialogResource.h"
 #include "document/CombinationContent.h"
+#include "document/FileErrorText.h"
+#include "platform/CodePage.h"
 #include "platform/FileFilter.h"
 #include "platform/IUi.h"
 #include "platform/wx/WxText.h"
@@ -11,13 +13,35 @@
 #include "support/wx/ccTranslate.h"
 #include "view/CombinationPrintout.h"
 
+#include <gtk/gtk.h>
 #include <wx/datetime.h>
 #include <wx/filedlg.h>
 
 #include <algorithm>
 
-CDlgCombinationPrint::CDlgCombinationPrint(wxWindow* parent, std::string version)
-    : m_strVersion(std::move(version))
+namespace {
+
+// The orientation the user chose for the paper; every page keeps it.
+bool IsLandscapeSetup(const view::PrintSetup& setup)
+{
+    const GtkPageOrientation orientation = gtk_page_setup_get_orientation(setup.PageSetup());
+    return orientation == GTK_PAGE_ORIENTATION_LANDSCAPE || orientation == GTK_PAGE_ORIENTATION_REVERSE_LANDSCAPE;
+}
+
+view::CalendarDate Today()
+{
+    const wxDateTime today = wxDateTime::Today();
+    return {today.GetDay(), static_cast<int32_t>(today.GetMonth()) + 1, today.GetYear()};
+}
+
+} // namespace
+
+CDlgCombinationPrint::CDlgCombinationPrint(wxWindow* parent, std::string version, view::PrintSetup& setup)
+    : m_strVersion(std::move(version)),
+      m_setup(setup),
+      m_runPrintJob([this](const view::PrintoutMaker& makePrintout) {
+          return view::RunPrintJob(m_setup, view::PrintAction::Dialog, makePrintout, this);
+      })
 {
     LoadDialogResource(this, parent, IDD_COMBINATION_PRINT);
     ccTranslateDialog(this);
@@ -76,5 +100,22 @@ void CDlgCombinationPrint::OnOK(wxCommandEvent&)
     // Every file was named as unreadable: nothing to print.
     if (content.files.empty())
         return;
-    // PRINT
+
+    const bool landscape = IsLandscapeSetup(m_setup);
+    const view::CalendarDate today = Today();
+    const view::PrintOutcome outcome = m_runPrintJob([&](const view::PrintDevice& device) {
+        return std::make_unique<view::CombinationPrintout>(
+            content.files, content.totals, device, landscape,
+            view::CombinationFootBlock(m_strVersion, today, view::PrintLogo::FromProgramFolder()));
+    });
+    switch (outcome.result) {
+    case view::PrintResult::Printed: EndModal(wxID_OK); return;
+    case view::PrintResult::Cancelled: return;
+    case view::PrintResult::Failed: break;
+    }
+    // A job the print system refused is no success: the files stay for
+    // another try.
+    platform::Ui().MessageBox(InsertIntoText(ccGetLngText("LID_MSG_PRINT_FAILED"),
+                                             std::string(platform::kUtf8TextPrefix) + outcome.error),
+                              platform::UiButtons::Ok, platform::UiIcon::Error);
 }

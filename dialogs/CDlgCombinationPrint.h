@@ -9,7 +9,9 @@
 
 #include "dialogs/CListCombinationFiles.h"
 #include "document/CCombinationFile.h"
+#include "view/wx/PrintJob.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,8 +19,14 @@
 
 class CDlgCombinationPrint : public wxDialog {
 public:
-    // `version`: the program's version text for the foot of every page.
-    CDlgCombinationPrint(wxWindow* parent, std::string version);
+    // `version`: the program's version text for the foot of every page;
+    // `setup`: the printer and paper, kept beyond the dialog.
+    CDlgCombinationPrint(wxWindow* parent, std::string version, view::PrintSetup& setup);
+
+    // Runs the print job of the printout the maker builds: GTK's print
+    // dialog, unless replaced (tests export to PDF or fail on purpose).
+    using PrintJobRunner = std::function<view::PrintOutcome(const view::PrintoutMaker&)>;
+    void SetPrintJobRunner(PrintJobRunner runner) { m_runPrintJob = std::move(runner); }
 
     // Appends the files (native paths) to the list, as Add does after its
     // file dialog. The same file may come twice; it then prints twice.
@@ -33,6 +41,8 @@ private:
     void OnOK(wxCommandEvent& event);
 
     std::string m_strVersion;
+    view::PrintSetup& m_setup;
+    PrintJobRunner m_runPrintJob;
     // Declared before the list, which points at them and so goes first.
     std::vector<std::unique_ptr<CCombinationFile>> m_files;
     CListCombinationFiles m_list;

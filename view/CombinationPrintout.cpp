@@ -137,9 +137,12 @@ void CombinationPrintout::DrawOverviewCell(platform::Canvas& canvas, CCombinatio
     Rect pathBox = Shrunk(cell, kPathInsetMm * m_unitsPerMmX, kPathInsetMm * m_unitsPerMmY);
     const platform::Font callersFont = canvas.SelectFont(platform::PointFont(75, "Arial", canvas.LogPixelsY()));
     canvas.SetTextColor(platform::Rgb(0, 0, 0));
-    // A path is no label: an '&' in it is printed as it stands.
+    // A path is no label: an '&' in it is printed as it stands. Shortened,
+    // it fits the box, so it needs no clip (a clip on a printed page's DC
+    // is reset to the DC's size, which cut off the rest of the page).
     canvas.DrawText(std::string(platform::kUtf8TextPrefix) + file.GetPath(), pathBox,
-                    platform::DT_SINGLELINE | platform::DT_PATH_ELLIPSIS | platform::DT_NOPREFIX);
+                    platform::DT_SINGLELINE | platform::DT_PATH_ELLIPSIS | platform::DT_NOPREFIX |
+                        platform::DT_NOCLIP);
     canvas.SelectFont(callersFont);
 
     // Read for this cell only; a file that can no longer be read since the

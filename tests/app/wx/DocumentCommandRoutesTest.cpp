@@ -177,11 +177,10 @@ TEST_F(DocumentCommandRoutesTest, EnableStatesFollowTheSelection)
         EXPECT_FALSE(enabled(id)) << id;
     // The pipes were placed after the new drawing's first snapshot.
     for (const int id : {ID_EDIT_UNDO, ID_ZOOM_IN, ID_ZOOM_OUT, ID_ZOOM_FIT, ID_EDIT_PROPERTIES, ID_FILE_SAVE_EXT,
-                         ID_DXF_SAVE_AS, ID_MAIL_INQUIRY, ID_MAIL_ERRORREPORT})
+                         ID_DXF_SAVE_AS, ID_MAIL_INQUIRY, ID_MAIL_ERRORREPORT, ID_EXTRAS_COMBINATION_PRINT})
         EXPECT_TRUE(enabled(id)) << id;
-    // The print dialogs come later.
-    for (const int id : {ID_PRINT_PROPERTIES, ID_EXTRAS_COMBINATION_PRINT})
-        EXPECT_FALSE(enabled(id)) << id;
+    // The print properties dialog comes later.
+    EXPECT_FALSE(enabled(ID_PRINT_PROPERTIES));
 
     // A disabled command does nothing, whatever sends it.
     Command(ID_EDIT_PASTE);
