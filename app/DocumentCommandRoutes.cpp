@@ -1,6 +1,7 @@
 #include "DocumentCommandRoutes.h"
 
 #include "app/CommandIds.h"
+#include "app/CombinationPrintCommand.h"
 #include "app/CommandRouter.h"
 #include "app/DxfSaveAs.h"
 #include "app/MailCommands.h"
@@ -79,6 +80,7 @@ void DocumentCommandRoutes::AddTo(CommandRouter& router, CBrenvikCADDoc& doc)
     router.Add(ID_DXF_SAVE_AS, [&doc, this] { DxfSaveAs(m_parent, doc); });
     router.Add(ID_MAIL_INQUIRY, [&doc, this] { ShowInquiryMail(m_parent, doc); });
     router.Add(ID_MAIL_ERRORREPORT, [&doc, this] { ShowSupportMail(m_parent, doc.GetTitle()); });
+    router.Add(ID_EXTRAS_COMBINATION_PRINT, [this] { ShowCombinationPrint(m_parent, m_print.Setup()); });
     AddEnabled(router, ID_FILE_SEND_MAIL, [this] { m_mail.Send(); }, [] { return MailDocument::IsAvailable(); });
 }
 

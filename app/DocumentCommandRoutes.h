@@ -5,8 +5,8 @@
 // boxes, pictures, new text, the drawing to the clipboard), undo, redo,
 // zoom to fit and the project properties of the document, the print
 // properties, printing, the print preview and the printer set-up, "Save as
-// DXF", the inquiry and error report mails and "File Send Mail". The
-// combination print has no handler yet, so the router keeps it disabled.
+// DXF", the inquiry and error report mails, "File Send Mail" and the
+// combination print.
 //
 // A command runs only while its update rule enables it, as the ribbon shows
 // it: a key such as Ctrl+V with an empty clipboard does nothing.

@@ -2,6 +2,7 @@
 
 #include "document/CBrenvikCADDoc.h"
 #include "document/DxfExport.h"
+#include "platform/FileFilter.h"
 #include "platform/IUi.h"
 #include "platform/wx/WxText.h"
 #include "support/ccLanguage.h"
@@ -9,22 +10,10 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 
-namespace {
-
-// A filter of the other platform ends in "||"; wx takes it without.
-wxString Wildcard(std::string filter)
-{
-    while (filter.ends_with('|'))
-        filter.pop_back();
-    return ToWx(filter);
-}
-
-} // namespace
-
 void DxfSaveAs(wxWindow* parent, const CBrenvikCADDoc& doc)
 {
     wxFileDialog dialog(parent, wxFileSelectorPromptStr, wxString(), wxString(),
-                        Wildcard(ccGetLngText("LID_TXT_FILEFILTER_DXF")), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+                        ToWx(platform::FileDialogWildcard(ccGetLngText("LID_TXT_FILEFILTER_DXF"))), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK)
         return;
     wxFileName name(dialog.GetPath());

@@ -104,3 +104,9 @@ inline constexpr int IDC_DRAWING_AREA_DEFAULT = 1037;
 // The area of the view's picture to copy; the crop window takes the place
 // of control 1019.
 inline constexpr char IDD_RECT_TO_CLIPBOARD[] = "327";
+
+// Combination print
+inline constexpr char IDD_COMBINATION_PRINT[] = "341";
+inline constexpr int IDC_COMBIPRINT_LIST = 1019;
+inline constexpr int IDC_COMBIPRINT_ADD = 1045;
+inline constexpr int IDC_COMBIPRINT_REMOVE = 1046;

@@ -245,6 +245,11 @@ public:
     // file: another version, data that ends early or runs on after the last
     // field (the caller deletes what was read).
     void Serialize(ArchiveReader& archive);
+    // How a read treats stored records that differ from the catalogue: ask,
+    // or the answer given before (a drawing read again is read as it was).
+    enum class StoredRecords { Ask, KeepStored, TakeCatalogue };
+    // The same read; an Ask that led to the question becomes its answer.
+    void Serialize(ArchiveReader& archive, StoredRecords& choice);
 
     // --- content ----------------------------------------------------------
     // Read by the view, the panes, printing and the writers; outside the

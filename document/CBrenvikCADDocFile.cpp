@@ -112,6 +112,12 @@ void CBrenvikCADDoc::Serialize(ArchiveWriter& archive) const
 
 void CBrenvikCADDoc::Serialize(ArchiveReader& archive)
 {
+    StoredRecords choice = StoredRecords::Ask;
+    Serialize(archive, choice);
+}
+
+void CBrenvikCADDoc::Serialize(ArchiveReader& archive, StoredRecords& choice)
+{
     DeleteItems(true);
     // A version the program never wrote is a damaged file (zeros or junk),
     // not a drawing to guess at.
@@ -166,10 +172,13 @@ void CBrenvikCADDoc::Serialize(ArchiveReader& archive)
     // Only a file read whole leads to the question: when the stored records
     // differ from the catalogue the user chooses the catalogue's articles
     // (objects it lacks are dropped) or the stored ones.
-    const bool keepStored = DiffersFromCatalogue(stored) &&
-                            platform::Ui().MessageBox(ccGetLngText("LID_MSG_CHANGED_LIBRARY"),
-                                                      platform::UiButtons::YesNo,
-                                                      platform::UiIcon::Question) != platform::UiAnswer::Yes;
+    if (choice == StoredRecords::Ask && DiffersFromCatalogue(stored)) {
+        choice = platform::Ui().MessageBox(ccGetLngText("LID_MSG_CHANGED_LIBRARY"), platform::UiButtons::YesNo,
+                                           platform::UiIcon::Question) == platform::UiAnswer::Yes
+                     ? StoredRecords::TakeCatalogue
+                     : StoredRecords::KeepStored;
+    }
+    const bool keepStored = choice == StoredRecords::KeepStored;
     // Shared by the objects that use them; the rest go with this map.
     std::unordered_map<int32_t, std::shared_ptr<CLibraryObject>> storedById;
     if (keepStored) {

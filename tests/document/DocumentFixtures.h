@@ -12,12 +12,14 @@
 
 #include "catalog/CCadObjectArticle.h"
 #include "catalog/CatalogueDatabase.h"
+#include "platform/SafeFileWriter.h"
 #include "support/ccLanguage.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace document_fixtures {
@@ -106,6 +108,22 @@ inline CConnectionEntry& AddEntry(CBrenvikCADDoc& doc, double x, double y, int32
     entry.m_nFromObject = from;
     entry.m_nToObject = to;
     return entry;
+}
+
+// Writes bytes as the file `path`; false when that failed.
+inline bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    platform::SafeFileWriter writer(path);
+    return writer.Write(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())) &&
+           writer.Commit();
+}
+
+// The drawing in its file format.
+inline std::vector<uint8_t> DrawingBytes(const CBrenvikCADDoc& doc)
+{
+    ArchiveWriter archive;
+    doc.Serialize(archive);
+    return archive.TakeBytes();
 }
 
 inline std::vector<int32_t> ArticleIds(const AdditionalObjectList& accessories)

@@ -187,10 +187,8 @@ TEST_F(DocumentCommandRoutesTest, EnableStatesFollowTheSelection)
     // The pipes were placed after the new drawing's first snapshot.
     for (const int id : {ID_EDIT_UNDO, ID_ZOOM_IN, ID_ZOOM_OUT, ID_ZOOM_FIT, ID_EDIT_PROPERTIES, ID_FILE_SAVE_EXT,
                          ID_DXF_SAVE_AS, ID_MAIL_INQUIRY, ID_MAIL_ERRORREPORT, ID_PRINT_PROPERTIES, ID_FILE_PRINT,
-                         ID_FILE_PRINT_DIRECT, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP})
+                         ID_FILE_PRINT_DIRECT, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, ID_EXTRAS_COMBINATION_PRINT})
         EXPECT_TRUE(enabled(id)) << id;
-    // The combination print's dialog comes later.
-    EXPECT_FALSE(enabled(ID_EXTRAS_COMBINATION_PRINT));
 
     // A disabled command does nothing, whatever sends it.
     Command(ID_EDIT_PASTE);
