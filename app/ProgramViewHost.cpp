@@ -4,6 +4,7 @@
 #include "app/CommandIds.h"
 #include "app/LanguageText.h"
 #include "dialogs/CDlgDynWidth.h"
+#include "dialogs/CDlgObjectProperties.h"
 #include "dialogs/CDlgObjectWarning.h"
 #include "dialogs/CDlgRotate.h"
 #include "dialogs/CDlgTextProperties.h"
@@ -197,4 +198,14 @@ std::optional<double> ProgramViewHost::AskRotation()
     if (dialog.ShowModal() != wxID_OK)
         return std::nullopt;
     return dialog.m_dAngle;
+}
+
+std::optional<ObjectPropertiesAnswer> ProgramViewHost::EditObjectProperties(const CBrenvikCADDoc& doc,
+                                                                            const CCadObject* object,
+                                                                            const CConnectionEntry* connection)
+{
+    CDlgObjectProperties dialog(&m_frame, doc, object, connection);
+    if (dialog.ShowModal() != wxID_OK)
+        return std::nullopt;
+    return ObjectPropertiesAnswer{dialog.m_strComment, dialog.Accessories()};
 }

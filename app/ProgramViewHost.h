@@ -45,6 +45,8 @@ public:
     int32_t ShowWarningDialog(const std::string& warning) override;
     bool EditTextProperties(std::string& text, std::string& size) override;
     std::optional<double> AskRotation() override;
+    std::optional<ObjectPropertiesAnswer> EditObjectProperties(const CBrenvikCADDoc& doc, const CCadObject* object,
+                                                               const CConnectionEntry* connection) override;
 
 private:
     // The catalogue pane takes no hints yet.

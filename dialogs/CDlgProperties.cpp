@@ -5,7 +5,6 @@
 #include "dialogs/DialogResource.h"
 #include "platform/wx/WxText.h"
 #include "support/ccLanguage.h"
-#include "support/ccText.h"
 #include "support/wx/ccTranslate.h"
 
 #include <wx/choice.h>
@@ -24,20 +23,6 @@ constexpr int kMediumCount = static_cast<int>(std::size(kMediumKeys));
 // Day 0 of OLE dates.
 constexpr sys_days kOleEpoch = year{1899} / December / 30;
 constexpr double kMaxOleDay = 2958465.0; // 31 Dec 9999
-
-// The description keeps the Windows line ends of the file; the text field
-// works with LF.
-std::string ToFieldLines(std::string text)
-{
-    ccReplaceAll(text, "\r\n", "\n");
-    return text;
-}
-
-std::string FromFieldLines(std::string text)
-{
-    ccReplaceAll(text, "\n", "\r\n");
-    return text;
-}
 
 } // namespace
 

@@ -77,3 +77,21 @@ inline constexpr int IDC_MAIL_SETTINGS = 1026;
 // The 2-D picture of an article.
 inline constexpr char IDD_IMAGE2D[] = "343";
 inline constexpr int IDC_IMAGE2D_PICTURE = 1022;
+
+// Properties of a placed object or a connection
+inline constexpr char IDD_OBJECT_PROPERTIES[] = "324";
+inline constexpr int IDC_OBJECTPROPS_COMMENT = 1018;
+inline constexpr int IDC_OBJECTPROPS_LIST = 1019;
+inline constexpr int IDC_OBJECTPROPS_ITEMS_GROUP = 1020;
+inline constexpr int IDC_OBJECTPROPS_COMMENT_GROUP = 1021;
+
+// Alternative descriptions and the editor of one
+inline constexpr char IDD_ALT_DESCRIPTIONS[] = "337";
+inline constexpr int IDC_ALTCAPS_LIBRARYOBJECTS = 1023;
+inline constexpr int IDC_ALTCAPS_OTHER_ARTICLES = 1024;
+inline constexpr int IDC_ALTCAPS_LIST = 1019;
+inline constexpr int IDC_ALTCAPS_MODIFY = 1016;
+inline constexpr char IDD_MODIFY_ALT_DESCRIPTION[] = "339";
+inline constexpr int IDC_MODALTCAP_ALTERNATE = 1018;
+inline constexpr int IDC_MODALTCAP_ORDERNR = 1019;
+inline constexpr int IDC_MODALTCAP_CAPTION = 1009;

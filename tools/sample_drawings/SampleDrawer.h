@@ -74,6 +74,11 @@ private:
     int32_t ShowWarningDialog(const std::string&) override { return 0; }
     bool EditTextProperties(std::string&, std::string&) override { return false; }
     std::optional<double> AskRotation() override { return std::nullopt; }
+    std::optional<ObjectPropertiesAnswer> EditObjectProperties(const CBrenvikCADDoc&, const CCadObject*,
+                                                               const CConnectionEntry*) override
+    {
+        return std::nullopt;
+    }
     // PaneSink
     void UpdateContent(Pane, platform::DocumentListener*, int32_t) override {}
 

@@ -13,7 +13,6 @@
 #include <wx/datectrl.h>
 #include <wx/textctrl.h>
 
-#include <cstdlib>
 #include <set>
 
 namespace {
@@ -114,17 +113,7 @@ TEST_F(CDlgPropertiesTest, OnTheScreenWithAProject)
             for (int x = 0; x < picture.GetWidth(); x += 3)
                 colours.insert((picture.GetRed(x, y) << 16) | (picture.GetGreen(x, y) << 8) | picture.GetBlue(x, y));
         EXPECT_GT(colours.size(), 8u) << "the grab shows no controls";
-        if (const char* folder = std::getenv("BRENVIK_SCREENSHOT_DIR")) {
-            wxImage::AddHandler(new wxPNGHandler);
-            const wxRect frame = m_dialog.GetScreenRect();
-            wxBitmap bitmap(frame.GetSize());
-            {
-                wxMemoryDC memory(bitmap);
-                wxScreenDC screen;
-                memory.Blit(0, 0, frame.width, frame.height, &screen, frame.x, frame.y);
-            }
-            EXPECT_TRUE(bitmap.SaveFile(wxString::FromUTF8(folder) + "/dialog-project.png", wxBITMAP_TYPE_PNG));
-        }
+        dialog_tests::SaveScreenshot(m_dialog, "dialog-project.png");
     });
 }
 

@@ -14,6 +14,7 @@
 #include <wx/ctrlsub.h>
 #include <wx/utils.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -98,6 +99,24 @@ inline wxImage GrabClientArea(wxWindow* window)
         memory.Blit(0, 0, size.x, size.y, &screen, origin.x, origin.y);
     }
     return bitmap.ConvertToImage();
+}
+
+// With BRENVIK_SCREENSHOT_DIR set, saves what the screen shows of the
+// window, its frame included, there as `fileName` (docs/*.sh).
+inline void SaveScreenshot(wxWindow& window, const char* fileName)
+{
+    const char* folder = std::getenv("BRENVIK_SCREENSHOT_DIR");
+    if (!folder)
+        return;
+    wxImage::AddHandler(new wxPNGHandler);
+    const wxRect frame = window.GetScreenRect();
+    wxBitmap bitmap(frame.GetSize());
+    {
+        wxMemoryDC memory(bitmap);
+        wxScreenDC screen;
+        memory.Blit(0, 0, frame.width, frame.height, &screen, frame.x, frame.y);
+    }
+    EXPECT_TRUE(bitmap.SaveFile(wxString::FromUTF8(folder) + "/" + fileName, wxBITMAP_TYPE_PNG));
 }
 
 } // namespace dialog_tests
