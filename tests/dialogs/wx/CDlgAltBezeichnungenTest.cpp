@@ -206,6 +206,17 @@ TEST_F(CDlgAltBezeichnungenTest, OkWritesTheEditsAndCancelDropsThem)
     }
 }
 
+// OK writes the whole store, so it reads the file first even when no row
+// asked for a description: the file's entries survive an empty catalogue.
+TEST_F(CDlgAltBezeichnungenTest, OkWithoutRowsKeepsTheFilesEntries)
+{
+    FreeLibraryDatabase();
+    CDlgAltBezeichnungen dialog(nullptr);
+    const int result = dialog_tests::RunModal(dialog, [&] { dialog_tests::ClickButton(&dialog, wxID_OK); });
+    EXPECT_EQ(result, wxID_OK);
+    EXPECT_EQ(OnDisk(), (Map{{"648 101", "Rohr alt"}}));
+}
+
 // A store that cannot be written is reported, and the dialog stays open
 // with the edits, instead of closing as if they were saved.
 TEST_F(CDlgAltBezeichnungenTest, AFailedSaveIsReportedAndKeepsTheDialogOpen)
