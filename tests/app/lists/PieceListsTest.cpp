@@ -242,6 +242,23 @@ TEST_F(PieceLists, ThePropertiesDialogEditsAConnectionsAccessories)
     EXPECT_EQ(Shown(ConnectionsDialog(*m_frame)), connectionsBefore);
 }
 
+TEST_F(PieceLists, ADoubleClickOnAnObjectOpensItsProperties)
+{
+    CCadObject& object = *Doc().m_Objects.back();
+    const CCadObject* shown = nullptr;
+    g_dialogs->answerProperties = [&](CDlgObjectProperties& dialog) {
+        shown = Doc().m_SelectedObjects.size() == 1 ? *Doc().m_SelectedObjects.begin() : nullptr;
+        dialog.EndModal(wxID_CANCEL);
+    };
+    const platform::Rect box = object.GetBoundingRect();
+    m_user.MouseMove(testing_support::ScreenOf(*g_pCadView, (box.left + box.right) / 2.0, (box.top + box.bottom) / 2.0));
+    Settle(30);
+    m_user.MouseDblClick();
+    Settle(400);
+    g_dialogs->answerProperties = nullptr;
+    EXPECT_EQ(shown, &object);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
