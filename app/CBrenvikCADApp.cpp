@@ -21,6 +21,7 @@
 #include "net/CUpdateTools.h"
 #include "net/UpdateCheck.h"
 #include "catalog/CatalogueDatabase.h"
+#include "dialogs/CDlgAltBezeichnungen.h"
 #include "dialogs/CDlgChooseLanguage.h"
 #include "dialogs/CDlgOptionen.h"
 #include "platform/CVersionInfo.h"
@@ -296,6 +297,7 @@ void CBrenvikCADApp::AddApplicationCommands()
         [](wxUpdateUIEvent& event) { event.Enable(IsManualAvailable(GetProgramFolder())); });
     commands.Add(ID_APP_LANGUAGE, [this] { OnAppLanguage(); });
     commands.Add(ID_APP_SETTINGS, [this] { OnAppSettings(); });
+    commands.Add(ID_EXTRAS_ALTERNATIVE_BEZEICHNUNGEN, [this] { OnExtrasAlternativeBezeichnungen(); });
 }
 
 void CBrenvikCADApp::ActivateMainWindow()
@@ -370,6 +372,13 @@ void CBrenvikCADApp::OnAppSettings()
 {
     // The dialog stores the options itself.
     CDlgOptionen dialog(m_frame);
+    dialog.ShowModal();
+}
+
+void CBrenvikCADApp::OnExtrasAlternativeBezeichnungen()
+{
+    // The dialog saves or rereads the store itself.
+    CDlgAltBezeichnungen dialog(m_frame);
     dialog.ShowModal();
 }
 

@@ -86,6 +86,7 @@ private:
     void OnOnlineHandbuch();
     void OnAppLanguage();
     void OnAppSettings();
+    void OnExtrasAlternativeBezeichnungen();
     void AnnounceUpdate(bool newer);
 
     platform::WxUi m_ui;

@@ -5,6 +5,7 @@
 #include "app/LanguageText.h"
 #include "dialogs/CDlgDynWidth.h"
 #include "dialogs/CDlgImage2D.h"
+#include "dialogs/CDlgObjectProperties.h"
 #include "dialogs/CDlgObjectWarning.h"
 #include "dialogs/CDlgRectToClipboard.h"
 #include "dialogs/CDlgRotate.h"
@@ -224,4 +225,14 @@ void ProgramViewHost::ShowPicture(const std::string& path)
 void ProgramViewHost::OpenWithDefaultApplication(const std::string& path)
 {
     platform::OpenWithDefaultApplication(path);
+}
+
+std::optional<ObjectPropertiesAnswer> ProgramViewHost::EditObjectProperties(const CBrenvikCADDoc& doc,
+                                                                            const CCadObject* object,
+                                                                            const CConnectionEntry* connection)
+{
+    CDlgObjectProperties dialog(&m_frame, doc, object, connection);
+    if (dialog.ShowModal() != wxID_OK)
+        return std::nullopt;
+    return ObjectPropertiesAnswer{dialog.m_strComment, dialog.Accessories()};
 }

@@ -46,6 +46,8 @@ public:
     void CopyPicture(const BlueprintPicture& picture) override;
     void ShowPicture(const std::string& path) override;
     void OpenWithDefaultApplication(const std::string& path) override;
+    std::optional<ObjectPropertiesAnswer> EditObjectProperties(const CBrenvikCADDoc& doc, const CCadObject* object,
+                                                               const CConnectionEntry* connection) override;
 
 private:
     // The catalogue pane takes no hints yet.

@@ -5,7 +5,6 @@
 #include "dialogs/DialogResource.h"
 #include "platform/wx/WxText.h"
 #include "support/ccLanguage.h"
-#include "support/ccText.h"
 #include "support/wx/ccTranslate.h"
 
 #include <wx/choice.h>
@@ -20,20 +19,6 @@ using namespace std::chrono;
 
 constexpr const char* kMediumKeys[] = {"LID_MEDIA_GAS", "LID_MEDIA_WATER", "LID_MEDIA_SEWAGE"};
 constexpr int kMediumCount = static_cast<int>(std::size(kMediumKeys));
-
-// The description keeps the Windows line ends of the file; the text field
-// works with LF.
-std::string ToFieldLines(std::string text)
-{
-    ccReplaceAll(text, "\r\n", "\n");
-    return text;
-}
-
-std::string FromFieldLines(std::string text)
-{
-    ccReplaceAll(text, "\n", "\r\n");
-    return text;
-}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "dialogs/DialogResource.h"
 #include "platform/wx/WxText.h"
+#include "support/ccText.h"
 
 #include <wx/radiobut.h>
 #include <wx/textentry.h>
@@ -14,6 +15,18 @@ void SetFieldText(wxTextEntry* field, const std::string& text)
 }
 
 std::string GetFieldText(const wxTextEntry* field) { return FromWx(field->GetValue()); }
+
+std::string ToFieldLines(std::string text)
+{
+    ccReplaceAll(text, "\r\n", "\n");
+    return text;
+}
+
+std::string FromFieldLines(std::string text)
+{
+    ccReplaceAll(text, "\n", "\r\n");
+    return text;
+}
 
 void SetRadioGroup(wxWindow* dialog, std::span<const int> ids, int value)
 {

@@ -14,6 +14,11 @@ void SetFieldText(wxTextEntry* field, const std::string& text);
 // The field's text as a program text.
 std::string GetFieldText(const wxTextEntry* field);
 
+// Texts of multi-line fields keep Windows line ends (CR LF) in the program
+// and its files; the text field works with LF.
+std::string ToFieldLines(std::string text);
+std::string FromFieldLines(std::string text);
+
 // A group of radio buttons as one number: the index of the checked button
 // among the group's control ids. GTK always keeps one button of a group
 // checked, so a value outside the group leaves the check where it is.

@@ -110,3 +110,21 @@ inline constexpr char IDD_COMBINATION_PRINT[] = "341";
 inline constexpr int IDC_COMBIPRINT_LIST = 1019;
 inline constexpr int IDC_COMBIPRINT_ADD = 1045;
 inline constexpr int IDC_COMBIPRINT_REMOVE = 1046;
+
+// Properties of a placed object or a connection
+inline constexpr char IDD_OBJECT_PROPERTIES[] = "324";
+inline constexpr int IDC_OBJECTPROPS_COMMENT = 1018;
+inline constexpr int IDC_OBJECTPROPS_LIST = 1019;
+inline constexpr int IDC_OBJECTPROPS_ITEMS_GROUP = 1020;
+inline constexpr int IDC_OBJECTPROPS_COMMENT_GROUP = 1021;
+
+// Alternative descriptions and the editor of one
+inline constexpr char IDD_ALT_DESCRIPTIONS[] = "337";
+inline constexpr int IDC_ALTCAPS_LIBRARYOBJECTS = 1023;
+inline constexpr int IDC_ALTCAPS_OTHER_ARTICLES = 1024;
+inline constexpr int IDC_ALTCAPS_LIST = 1019;
+inline constexpr int IDC_ALTCAPS_MODIFY = 1016;
+inline constexpr char IDD_MODIFY_ALT_DESCRIPTION[] = "339";
+inline constexpr int IDC_MODALTCAP_ALTERNATE = 1018;
+inline constexpr int IDC_MODALTCAP_ORDERNR = 1019;
+inline constexpr int IDC_MODALTCAP_CAPTION = 1009;

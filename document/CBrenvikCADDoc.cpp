@@ -478,6 +478,20 @@ void CBrenvikCADDoc::ChangeText(CTextObject& text, const std::string& value, dou
     RunShortEditCycle();
 }
 
+void CBrenvikCADDoc::ChangeObjectProperties(CCadObject& object, const std::string& comment,
+                                            AdditionalObjectList accessories)
+{
+    object.m_strComment = comment;
+    object.m_Accessories = std::move(accessories);
+    RunShortEditCycle();
+}
+
+void CBrenvikCADDoc::ChangeConnectionAccessories(CConnectionEntry& connection, AdditionalObjectList accessories)
+{
+    connection.m_Accessories = std::move(accessories);
+    RunShortEditCycle();
+}
+
 // --- display switches and zoom ------------------------------------------------------
 
 void CBrenvikCADDoc::ToggleShowNumbers()

@@ -132,6 +132,11 @@ public:
     void MoveInfoBox(CCadObject& object, double dx, double dy);
     // The text and its height; the short cycle.
     void ChangeText(CTextObject& text, const std::string& value, double height);
+    // The object's comment and accessories, or a connection's accessories,
+    // as the properties dialog left them; the short cycle, so one undo step
+    // takes the whole edit back.
+    void ChangeObjectProperties(CCadObject& object, const std::string& comment, AdditionalObjectList accessories);
+    void ChangeConnectionAccessories(CConnectionEntry& connection, AdditionalObjectList accessories);
     // Turns every selected object (in drawing order), then every selected
     // text, by `step` degrees, each angle folded into 0..360. The edit cycle
     // runs after each item, so each undo step takes back one item.

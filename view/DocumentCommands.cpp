@@ -41,7 +41,11 @@ bool DocumentCommands::CanDelete() const
     return !m_doc.m_SelectedObjects.empty();
 }
 
-bool DocumentCommands::CanObjectProperties() const { return SingleSelectedText() != nullptr; }
+bool DocumentCommands::CanObjectProperties() const
+{
+    return SingleSelectedText() != nullptr || m_doc.m_SelectedObjects.size() == 1 ||
+           m_doc.m_SelectedConnections.size() == 1;
+}
 
 bool DocumentCommands::CanChangeTextSize() const { return SingleSelectedText() != nullptr; }
 
@@ -116,14 +120,26 @@ void DocumentCommands::OnObjectDelete()
 
 void DocumentCommands::OnObjectProperties()
 {
-    CTextObject* text = SingleSelectedText();
-    if (!text)
-        return;
-    std::string value = text->m_strText;
-    std::string size = ccDoubleToString(text->m_dHeight);
-    if (!m_host.EditTextProperties(value, size))
-        return;
-    m_doc.ChangeText(*text, value, ParseUserNumber(size));
+    if (CTextObject* text = SingleSelectedText()) {
+        std::string value = text->m_strText;
+        std::string size = ccDoubleToString(text->m_dHeight);
+        if (!m_host.EditTextProperties(value, size))
+            return;
+        m_doc.ChangeText(*text, value, ParseUserNumber(size));
+    }
+    if (m_doc.m_SelectedObjects.size() == 1) {
+        CCadObject& object = **m_doc.m_SelectedObjects.begin();
+        auto answer = m_host.EditObjectProperties(m_doc, &object, nullptr);
+        if (!answer)
+            return;
+        m_doc.ChangeObjectProperties(object, answer->comment, std::move(answer->accessories));
+    }
+    // The edit above took snapshots only: the connection entries still stand.
+    if (m_doc.m_SelectedConnections.size() == 1) {
+        CConnectionEntry& connection = **m_doc.m_SelectedConnections.begin();
+        if (auto answer = m_host.EditObjectProperties(m_doc, nullptr, &connection))
+            m_doc.ChangeConnectionAccessories(connection, std::move(answer->accessories));
+    }
 }
 
 void DocumentCommands::OnTextSmaller()

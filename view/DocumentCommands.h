@@ -47,9 +47,7 @@ public:
     // A selected text; outside dimension mode a selected object; in
     // dimension mode the selected dimension.
     bool CanDelete() const;
-    // The text dialog serves exactly one selected text. The dialog of a
-    // single object or connection comes with the object properties, so
-    // until then nothing else enables the command.
+    // Exactly one selected text, object or connection.
     bool CanObjectProperties() const;
     // Text smaller and bigger: exactly one selected text.
     bool CanChangeTextSize() const;
@@ -68,8 +66,10 @@ public:
     // goes (modified, hint 1, snapshot); otherwise the selected texts and
     // objects go and the edit cycle runs, also when nothing was selected.
     void OnObjectDelete();
-    // The text dialog for the one selected text; OK takes the text and the
-    // height (',' read as '.', a non-number as 0) and runs the short cycle.
+    // In turn: the text dialog for the one selected text (OK takes the text
+    // and the height, ',' read as '.', a non-number as 0); the properties
+    // dialog of the one selected object, then of the one selected
+    // connection. Each OK is one short cycle.
     void OnObjectProperties();
     // The one selected text 10 units smaller (10 when that is less) or
     // bigger (without limit); then the short cycle.

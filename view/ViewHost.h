@@ -6,6 +6,7 @@
 
 #include "view/PaneSink.h"
 
+#include "catalog/CAdditionalObject.h"
 #include "platform/Rect.h"
 
 #include <cstdint>
@@ -20,6 +21,17 @@ inline constexpr int32_t kObjectPopupMenu = 323;  // popups of the selection:
 inline constexpr int32_t kObjectPopup = 0;        //   objects (or nothing)
 inline constexpr int32_t kConnectionPopup = 1;    //   connection entries
 inline constexpr int32_t kTextPopup = 2;          //   texts
+
+class CBrenvikCADDoc;
+class CCadObject;
+class CConnectionEntry;
+
+// What the object properties dialog gives on OK: the comment (an object's
+// only) and the accessories.
+struct ObjectPropertiesAnswer {
+    std::string comment;
+    AdditionalObjectList accessories;
+};
 
 // Commands the view sends by their resource numbers.
 inline constexpr int32_t kCommandObjectProperties = 32795;
@@ -66,4 +78,9 @@ public:
     // Opens a file with the desktop's default application; a failure is
     // not reported.
     virtual void OpenWithDefaultApplication(const std::string& path) = 0;
+    // The properties dialog of a placed object (comment and accessories) or,
+    // with a null object, of a connection (accessories); none on Cancel.
+    virtual std::optional<ObjectPropertiesAnswer> EditObjectProperties(const CBrenvikCADDoc& doc,
+                                                                       const CCadObject* object,
+                                                                       const CConnectionEntry* connection) = 0;
 };

@@ -71,11 +71,12 @@ TEST_F(DocumentCommandsTest, EnableRulesFollowTheSelectionAndTheDimensionMode)
     };
     const Case cases[] = {
         {"nothing", 0, 0, 0, false, false, false, false, false, false, false, false},
-        {"one object", 1, 0, 0, false, false, false, true, false, true, false, false},
+        {"one object", 1, 0, 0, false, false, false, true, false, true, true, false},
         {"three objects", 3, 0, 0, false, false, false, true, false, true, false, false},
         {"one text", 0, 1, 0, false, false, false, false, false, true, true, true},
         {"two texts", 0, 2, 0, false, false, false, false, false, true, false, false},
-        {"one connection", 0, 0, 1, false, false, false, false, false, false, false, false},
+        {"one connection", 0, 0, 1, false, false, false, false, false, false, true, false},
+        {"two connections", 0, 0, 2, false, false, false, false, false, false, false, false},
         {"objects, dimension mode", 2, 0, 0, true, false, false, true, false, false, false, false},
         {"dimension selected", 0, 0, 0, true, true, false, false, false, true, false, false},
         {"dimension selected, mode off", 0, 0, 0, false, true, false, false, false, false, false, false},
@@ -477,6 +478,57 @@ TEST_F(DocumentCommandsTest, TextPropertiesTakeTheDialogsTextAndHeight)
     log.clear();
     commands.OnObjectProperties();
     EXPECT_THAT(log, testing::Not(testing::Contains(testing::StartsWith("text dialog"))));
+}
+
+// One object's dialog and then one connection's: each OK is one edit with
+// one snapshot; Cancel of the object's dialog ends the command.
+TEST_F(DocumentCommandsTest, PropertiesOfTheObjectThenOfTheConnection)
+{
+    PlacePipes(2);
+    doc.m_Objects[0]->m_strComment = "alt";
+    CConnectionEntry& connection = *doc.m_Connections.at(1);
+    const std::string connectionDialog = "connection dialog " + std::to_string(connection.m_nNumber);
+    struct Case {
+        const char* what;
+        bool object, connection, answer;
+        std::vector<std::string> dialogs;
+        std::size_t snapshots;
+    };
+    const Case cases[] = {
+        {"object", true, false, true, {"object dialog alt"}, 1},
+        {"connection", false, true, true, {connectionDialog}, 1},
+        {"both", true, true, true, {"object dialog alt", connectionDialog}, 2},
+        {"both, cancelled", true, true, false, {"object dialog alt"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc.m_Objects[0]->m_strComment = "alt";
+        doc.m_Objects[0]->m_Accessories.clear();
+        connection.m_Accessories.clear();
+        doc.m_SelectedObjects.clear();
+        doc.m_SelectedConnections.clear();
+        if (c.object)
+            SelectObjects({0});
+        if (c.connection)
+            doc.m_SelectedConnections.insert(&connection);
+        host.propertiesAnswer.reset();
+        if (c.answer)
+            host.propertiesAnswer = {"neu", {{501, 2}}};
+        log.clear();
+        const std::size_t snapshots = Snapshots();
+
+        commands.OnObjectProperties();
+
+        std::vector<std::string> dialogs;
+        for (const std::string& line : log)
+            if (line.find("dialog") != std::string::npos)
+                dialogs.push_back(line);
+        EXPECT_EQ(dialogs, c.dialogs);
+        EXPECT_EQ(Snapshots(), snapshots + c.snapshots);
+        EXPECT_EQ(doc.m_Objects[0]->m_strComment, c.object && c.answer ? "neu" : "alt");
+        EXPECT_EQ(ArticleIds(doc.m_Objects[0]->m_Accessories).size(), c.object && c.answer ? 1u : 0u);
+        EXPECT_EQ(ArticleIds(connection.m_Accessories).size(), c.connection && c.answer ? 1u : 0u);
+    }
 }
 
 TEST_F(DocumentCommandsTest, NumbersAndDescriptionsExcludeEachOther)

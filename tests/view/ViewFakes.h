@@ -66,6 +66,9 @@ public:
     std::optional<std::pair<std::string, std::string>> textAnswer;
     std::optional<double> rotationAnswer;  // the rotate dialog's step (none: Cancel)
     std::string copiedSvg;                 // the picture last put on the clipboard
+    // The properties dialog's comment and (article id, count) accessories
+    // (none: Cancel).
+    std::optional<std::pair<std::string, std::vector<std::pair<int32_t, int32_t>>>> propertiesAnswer;
     // Senders the panes were given, in order.
     std::vector<const platform::DocumentListener*> paneSenders;
 
@@ -119,6 +122,21 @@ public:
     }
     void ShowPicture(const std::string& path) override { m_log.push_back("picture dialog " + path); }
     void OpenWithDefaultApplication(const std::string& path) override { m_log.push_back("open " + path); }
+    std::optional<ObjectPropertiesAnswer> EditObjectProperties(const CBrenvikCADDoc&, const CCadObject* object,
+                                                               const CConnectionEntry* connection) override
+    {
+        m_log.push_back(object ? "object dialog " + object->m_strComment
+                               : platform::FormatText("connection dialog %d", connection->m_nNumber));
+        if (!propertiesAnswer)
+            return std::nullopt;
+        ObjectPropertiesAnswer answer{propertiesAnswer->first, {}};
+        for (const auto& [article, count] : propertiesAnswer->second) {
+            answer.accessories.push_back(std::make_unique<CAdditionalObject>());
+            answer.accessories.back()->m_nArticleId = article;
+            answer.accessories.back()->m_nCount = count;
+        }
+        return answer;
+    }
     bool EditTextProperties(std::string& text, std::string& size) override
     {
         m_log.push_back("text dialog " + text + " " + size);

@@ -77,6 +77,11 @@ private:
     void CopyPicture(const BlueprintPicture&) override {}
     void ShowPicture(const std::string&) override {}
     void OpenWithDefaultApplication(const std::string&) override {}
+    std::optional<ObjectPropertiesAnswer> EditObjectProperties(const CBrenvikCADDoc&, const CCadObject*,
+                                                               const CConnectionEntry*) override
+    {
+        return std::nullopt;
+    }
     // PaneSink
     void UpdateContent(Pane, platform::DocumentListener*, int32_t) override {}
 

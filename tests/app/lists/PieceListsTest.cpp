@@ -10,6 +10,8 @@
 
 #include "app/CommandIds.h"
 #include "app/DocumentShell.h"
+#include "dialogs/CDlgObjectProperties.h"
+#include "document/AccessoryCandidate.h"
 #include "document/CPieceEntry.h"
 #include "support/wx/ccListBoxInternal.h"
 #include "support/wx/ccListBoxWindow.h"
@@ -20,6 +22,7 @@
 #include <wx/uiaction.h>
 
 #include <algorithm>
+#include <functional>
 
 wxIMPLEMENT_APP_NO_MAIN(CBrenvikCADApp);
 
@@ -32,12 +35,24 @@ using program_test::SelectedRows;
 using program_test::Settle;
 using program_test::Shown;
 
-// Every dialog is cancelled.
+// Every dialog is cancelled, but for the object properties while a test
+// answers them.
 class NoDialogs : public wxModalDialogHook {
+public:
+    std::function<void(CDlgObjectProperties&)> answerProperties;
+
 protected:
-    int Enter(wxDialog*) override { return wxID_CANCEL; }
+    int Enter(wxDialog* dialog) override
+    {
+        auto* properties = dynamic_cast<CDlgObjectProperties*>(dialog);
+        if (!properties || !answerProperties)
+            return wxID_CANCEL;
+        properties->CallAfter([this, properties] { answerProperties(*properties); });
+        return wxID_NONE;
+    }
     void Exit(wxDialog*) override {}
 };
+NoDialogs* g_dialogs = nullptr;
 
 class PieceLists : public program_test::RunningProgramTest {
 protected:
@@ -166,10 +181,89 @@ TEST_F(PieceLists, DeletingAndUndoingRefillTheLists)
     EXPECT_EQ(Shown(ConnectionsDialog(*m_frame)), connectionsBefore);
 }
 
+// The properties of a connection, opened as a user would: the tick set in
+// the dialog shows in the connection list at once, and undo takes it back.
+TEST_F(PieceLists, ThePropertiesDialogEditsAConnectionsAccessories)
+{
+    // A joint whose connection points offer a line it does not carry.
+    CConnectionEntry* joint = nullptr;
+    std::size_t offered = 0;
+    int32_t article = 0;
+    for (const auto& entry : Doc().m_Connections) {
+        const AccessoryCandidateList candidates = BuildConnectionCandidates(
+            Doc().GetConnectionPoint(entry->m_nFromObject, entry->m_nFromPoint),
+            Doc().GetConnectionPoint(entry->m_nToObject, entry->m_nToPoint), entry->m_Accessories);
+        const auto unticked = std::find_if(candidates.begin(), candidates.end(), [](const auto& c) { return !c.ticked; });
+        if (unticked != candidates.end()) {
+            joint = entry.get();
+            offered = static_cast<std::size_t>(unticked - candidates.begin());
+            article = unticked->line->m_nArticleId;
+            break;
+        }
+    }
+    ASSERT_NE(joint, nullptr) << "the sample offers no accessory to add";
+    const auto connectionsBefore = Expected(Doc(), kPieceModeConnections);
+    const auto carrying = [&] {
+        return std::count_if(joint->m_Accessories.begin(), joint->m_Accessories.end(),
+                             [&](const auto& accessory) { return accessory->m_nArticleId == article; });
+    };
+    const auto carried = carrying();
+    Doc().SelectConnection(*joint);
+    Doc().SelectionChanged(nullptr);
+    Settle();
+
+    bool answered = false;
+    g_dialogs->answerProperties = [&](CDlgObjectProperties& dialog) {
+        Settle(200);
+        CListAdditionalObjects& list = dialog.List();
+        void* data = const_cast<AccessoryCandidate*>(&dialog.Candidates()[offered]);
+        std::optional<platform::Rect> cell;
+        if (list.GetCellRect(CListAdditionalObjects::kColumnSelect, data, cell) && cell) {
+            wxWindow* body = static_cast<ccListBoxWindow*>(list.GetWindow())->GetBody();
+            m_user.MouseMove(body->ClientToScreen(wxPoint((cell->left + cell->right) / 2, (cell->top + cell->bottom) / 2)));
+            Settle(30);
+            m_user.MouseClick();
+            Settle(200);
+            answered = dialog.Candidates()[offered].ticked;
+        }
+        wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+        ok.SetEventObject(dialog.FindWindow(wxID_OK));
+        dialog.FindWindow(wxID_OK)->GetEventHandler()->ProcessEvent(ok);
+    };
+    Command(ID_OBJECT_PROPERTIES);
+    g_dialogs->answerProperties = nullptr;
+
+    ASSERT_TRUE(answered) << "the click did not tick the line";
+    EXPECT_EQ(carrying(), carried + 1);
+    EXPECT_EQ(Shown(ConnectionsDialog(*m_frame)), Expected(Doc(), kPieceModeConnections));
+    EXPECT_NE(Shown(ConnectionsDialog(*m_frame)), connectionsBefore);
+
+    Command(ID_EDIT_UNDO);
+    EXPECT_EQ(Shown(ConnectionsDialog(*m_frame)), connectionsBefore);
+}
+
+TEST_F(PieceLists, ADoubleClickOnAnObjectOpensItsProperties)
+{
+    CCadObject& object = *Doc().m_Objects.back();
+    const CCadObject* shown = nullptr;
+    g_dialogs->answerProperties = [&](CDlgObjectProperties& dialog) {
+        shown = Doc().m_SelectedObjects.size() == 1 ? *Doc().m_SelectedObjects.begin() : nullptr;
+        dialog.EndModal(wxID_CANCEL);
+    };
+    const platform::Rect box = object.GetBoundingRect();
+    m_user.MouseMove(testing_support::ScreenOf(*g_pCadView, (box.left + box.right) / 2.0, (box.top + box.bottom) / 2.0));
+    Settle(30);
+    m_user.MouseDblClick();
+    Settle(400);
+    g_dialogs->answerProperties = nullptr;
+    EXPECT_EQ(shown, &object);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     NoDialogs dialogs;
+    g_dialogs = &dialogs;
     return program_test::RunTests(argc, argv, dialogs);
 }

@@ -198,8 +198,8 @@ TEST_F(DocumentCommandRoutesTest, EnableStatesFollowTheSelection)
     EXPECT_TRUE(enabled(ID_EDIT_COPY));
     EXPECT_TRUE(enabled(ID_EDIT_CUT));
     EXPECT_TRUE(enabled(ID_OBJECT_DELETE));
-    // The object's own dialog comes later.
-    EXPECT_FALSE(enabled(ID_OBJECT_PROPERTIES));
+    // One object: its properties dialog.
+    EXPECT_TRUE(enabled(ID_OBJECT_PROPERTIES));
     Command(ID_EDIT_COPY);
     EXPECT_TRUE(enabled(ID_EDIT_PASTE));
     Command(ID_OBJECT_DELETE);

@@ -1,0 +1,88 @@
+#include "AccessoryCandidate.h"
+
+#include "catalog/CCadObjectConnectionPoint.h"
+#include "catalog/CatalogueDatabase.h"
+
+namespace {
+
+bool SameLine(const CAdditionalObject& a, const CAdditionalObject& b)
+{
+    return a.m_nArticleId == b.m_nArticleId && a.m_nCount == b.m_nCount;
+}
+
+// Takes the first line of `lines` equal to `line` that is not taken yet;
+// false when there is none.
+bool TakeMatch(const CAdditionalObject& line, const AdditionalObjectList& lines, std::vector<bool>& taken)
+{
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!taken[i] && SameLine(line, *lines[i])) {
+            taken[i] = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Articles with no medium flag suit every medium; so do unknown articles.
+bool SuitsMedium(int32_t articleId, int32_t medium)
+{
+    const CCadObjectArticle* article = FindArticle(articleId);
+    if (!article || (!article->m_nGas && !article->m_nWater && !article->m_nSewage))
+        return true;
+    return !((medium == 1 && !article->m_nGas) || (medium == 2 && !article->m_nWater) ||
+             (medium == 3 && !article->m_nSewage));
+}
+
+} // namespace
+
+AccessoryCandidateList BuildObjectCandidates(const AdditionalObjectList& libraryLines,
+                                             const AdditionalObjectList& carried, int32_t medium)
+{
+    AccessoryCandidateList candidates;
+    std::vector<bool> matched(carried.size(), false);
+    for (const auto& line : libraryLines) {
+        const bool ticked = TakeMatch(*line, carried, matched);
+        const bool available = SuitsMedium(line->m_nArticleId, medium);
+        if (ticked || available)
+            candidates.push_back({line.get(), ticked, available});
+    }
+    return candidates;
+}
+
+AccessoryCandidateList BuildConnectionCandidates(const CCadObjectConnectionPoint* from,
+                                                 const CCadObjectConnectionPoint* to,
+                                                 const AdditionalObjectList& carried)
+{
+    std::vector<const CAdditionalObject*> lines;
+    if (from) {
+        for (const auto& line : from->m_Accessories)
+            lines.push_back(line.get());
+    }
+    if (to) {
+        const AdditionalObjectList none;
+        const AdditionalObjectList& fromLines = from ? from->m_Accessories : none;
+        std::vector<bool> paired(fromLines.size(), false);
+        for (const auto& line : to->m_Accessories) {
+            if (!TakeMatch(*line, fromLines, paired))
+                lines.push_back(line.get());
+        }
+    }
+    AccessoryCandidateList candidates;
+    std::vector<bool> matched(carried.size(), false);
+    for (const CAdditionalObject* line : lines)
+        candidates.push_back({line, TakeMatch(*line, carried, matched), true});
+    return candidates;
+}
+
+AdditionalObjectList TickedAccessories(const AccessoryCandidateList& candidates)
+{
+    AdditionalObjectList accessories;
+    for (const AccessoryCandidate& candidate : candidates) {
+        if (!candidate.ticked)
+            continue;
+        auto copy = std::make_unique<CAdditionalObject>();
+        copy->CopyFrom(*candidate.line);
+        accessories.push_back(std::move(copy));
+    }
+    return accessories;
+}
