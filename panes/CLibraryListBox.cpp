@@ -99,7 +99,7 @@ CLibraryListBox::~CLibraryListBox()
         ReleaseMouse();
 }
 
-void CLibraryListBox::SetItems(std::vector<Item> items)
+void CLibraryListBox::SetItems(std::vector<CLibraryObject*> items)
 {
     m_items = std::move(items);
     m_firstColumn = 0;
@@ -107,6 +107,13 @@ void CLibraryListBox::SetItems(std::vector<Item> items)
     UnsetToolTip();
     UpdateScrollBar();
     Refresh(false);
+}
+
+wxString CLibraryListBox::ItemText(size_t index) const
+{
+    const CLibraryObject& object = *m_items.at(index);
+    // Each part converted alone: a caption may be "UTF8_" + UTF-8.
+    return ToWx(object.m_strOrderNumber) + " - " + ToWx(TextInLanguage(object.m_Captions, GetCurrentLanguage()));
 }
 
 TileLayout CLibraryListBox::Layout() const
@@ -171,7 +178,7 @@ void CLibraryListBox::OnPaint(wxPaintEvent&)
     dc.Clear();
     const TileLayout layout = Layout();
     for (int32_t index = layout.FirstVisibleTile(); index < layout.EndVisibleTile(); ++index) {
-        CLibraryObject* object = m_items[static_cast<size_t>(index)].object;
+        CLibraryObject* object = m_items[static_cast<size_t>(index)];
         if (!object)
             continue;
         const platform::Rect r = layout.TileRect(index);
@@ -214,7 +221,7 @@ void CLibraryListBox::OnLeftDown(wxMouseEvent& event)
     const int32_t index = Layout().TileAt({event.GetX(), event.GetY()});
     if (index < 0 || !g_pCadView)
         return;
-    CLibraryObject* object = m_items[static_cast<size_t>(index)].object;
+    CLibraryObject* object = m_items[static_cast<size_t>(index)];
     if (!object)
         return;
     DragState& drag = g_pCadView->Controller().State().drag;
@@ -271,5 +278,5 @@ void CLibraryListBox::UpdateToolTip(wxPoint client)
     if (index < 0)
         UnsetToolTip();
     else
-        SetToolTip(m_items[static_cast<size_t>(index)].text.Left(kMaxTipLength));
+        SetToolTip(ItemText(static_cast<size_t>(index)).Left(kMaxTipLength));
 }

@@ -30,13 +30,12 @@ public:
     CLibraryListBox(wxWindow* parent, wxWindowID id, const wxRect& rect);
     ~CLibraryListBox() override;
 
-    struct Item {
-        wxString text;  // order number + " - " + caption
-        CLibraryObject* object;
-    };
     // Replaces the tiles, back at the first column; repaints later.
-    void SetItems(std::vector<Item> items);
-    const std::vector<Item>& Items() const { return m_items; }
+    void SetItems(std::vector<CLibraryObject*> items);
+    const std::vector<CLibraryObject*>& Items() const { return m_items; }
+    // The tile's list string: order number + " - " + caption. Made when
+    // asked for: a refilter lists thousands of tiles, a user hovers a few.
+    wxString ItemText(size_t index) const;
     TileLayout Layout() const;
 
 private:
@@ -58,7 +57,7 @@ private:
     void ReleaseDrag();
     bool Dragging() const;
 
-    std::vector<Item> m_items;
+    std::vector<CLibraryObject*> m_items;
     int m_firstColumn = 0;
     int m_tipItem = -1;
     wxCursor m_dragCursor;

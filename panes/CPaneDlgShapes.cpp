@@ -20,10 +20,16 @@
 
 namespace {
 
-// The combos carry their filter values as client data.
-void Add(wxChoice* choice, const wxString& label, int32_t value)
+// Selects the last entry whose value is `selected`, else entry `fallback`
+// (wxNOT_FOUND: none). Selecting from code sends no event.
+void SelectValue(wxChoice* choice, const std::vector<ChoiceEntry>& entries, int32_t selected, int fallback)
 {
-    choice->Append(label, reinterpret_cast<void*>(static_cast<intptr_t>(value)));
+    int selection = fallback;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].value == selected)
+            selection = static_cast<int>(i);
+    }
+    choice->SetSelection(selection);
 }
 
 // The selected entry's value; `none` without a selection.
@@ -38,18 +44,24 @@ int32_t SelectedValue(const wxChoice* choice, int32_t none)
 // Each part converted alone: a language text may be "UTF8_" + UTF-8.
 wxString AllEntry() { return "[" + ToWx(ccGetLngText("LID_ALL")) + "]"; }
 
-// Refills `choice` from `fill` without redrawing every step; the entry
-// `fill` selected stays selected (programmatic selections send no event).
-template <typename Fill>
-void Refill(wxChoice* choice, Fill fill)
-{
-    choice->Freeze();
-    choice->Clear();
-    fill();
-    choice->Thaw();
-}
-
 } // namespace
+
+// A GTK combo is slow to refill, and every keystroke in the search field
+// comes here: a combo that holds the entries already keeps them.
+void CPaneDlgShapes::SetEntries(wxChoice* choice, const std::vector<ChoiceEntry>& entries, int32_t selected,
+                                int fallback)
+{
+    std::vector<ChoiceEntry>& shown = m_shownEntries[choice];
+    if (shown != entries) {
+        choice->Freeze();
+        choice->Clear();
+        for (const ChoiceEntry& entry : entries)
+            choice->Append(entry.label, reinterpret_cast<void*>(static_cast<intptr_t>(entry.value)));
+        choice->Thaw();
+        shown = entries;
+    }
+    SelectValue(choice, entries, selected, fallback);
+}
 
 CPaneDlgShapes::CPaneDlgShapes(CBrenvikCADDoc& doc) : CPaneDlgBase("310"), m_doc(doc) {}
 
@@ -88,24 +100,22 @@ void CPaneDlgShapes::OnInitDialog()
 
 void CPaneDlgShapes::FillSystems()
 {
-    Refill(m_system, [this] {
-        Add(m_system, ToWx(ccGetLngText("LID_TXT_ALLSYSTEMS")), 0);
-        for (const std::string& name : g_CadSystems.GetSortedNames()) {
-            const auto found = g_CadSystems.m_Systems.find(name);
-            if (found != g_CadSystems.m_Systems.end())
-                Add(m_system, ToWx(name), found->second->m_nId);
-        }
-        m_system->SetSelection(0);
-    });
+    std::vector<ChoiceEntry> entries{{ToWx(ccGetLngText("LID_TXT_ALLSYSTEMS")), 0}};
+    for (const std::string& name : g_CadSystems.GetSortedNames()) {
+        const auto found = g_CadSystems.m_Systems.find(name);
+        if (found != g_CadSystems.m_Systems.end())
+            entries.push_back({ToWx(name), found->second->m_nId});
+    }
+    SetEntries(m_system, entries, 0, 0);
 }
 
 void CPaneDlgShapes::FillViews()
 {
-    Refill(m_view, [this] {
-        Add(m_view, ToWx(ccGetLngText("LID_TXT_VIEW_BOTH")), 3);
-        Add(m_view, ToWx(ccGetLngText("LID_TXT_VIEW_TOPVIEW")), 1);
-        Add(m_view, ToWx(ccGetLngText("LID_TXT_VIEW_SITEVIEW")), 2);
-    });
+    SetEntries(m_view,
+               {{ToWx(ccGetLngText("LID_TXT_VIEW_BOTH")), 3},
+                {ToWx(ccGetLngText("LID_TXT_VIEW_TOPVIEW")), 1},
+                {ToWx(ccGetLngText("LID_TXT_VIEW_SITEVIEW")), 2}},
+               -1, wxNOT_FOUND);
 }
 
 void CPaneDlgShapes::OnFilterChanged() { UpdateContent(nullptr, kHintEverything); }
@@ -134,47 +144,32 @@ void CPaneDlgShapes::UpdateContent(platform::DocumentListener*, int32_t hint)
 
 void CPaneDlgShapes::FillDiameters(int32_t previous)
 {
-    Refill(m_diameter, [&] {
-        Add(m_diameter, AllEntry(), 0);
-        if (previous == 0)
-            m_diameter->SetSelection(0);
-        for (const DiameterEntry& entry : BuildDiameterEntries(g_LibraryObjects)) {
-            Add(m_diameter, ToWx(entry.label), entry.value);
-            // By value: of two entries with it, the later one stays.
-            if (entry.value == previous)
-                m_diameter->SetSelection(static_cast<int>(m_diameter->GetCount()) - 1);
-        }
-    });
+    std::vector<ChoiceEntry> entries{{AllEntry(), 0}};
+    for (const DiameterEntry& entry : BuildDiameterEntries(g_LibraryObjects))
+        entries.push_back({ToWx(entry.label), entry.value});
+    // By value: of two entries with it, the later one stays; a diameter no
+    // longer offered leaves nothing selected.
+    SetEntries(m_diameter, entries, previous, wxNOT_FOUND);
 }
 
 void CPaneDlgShapes::FillMaingroups(int32_t previous)
 {
-    Refill(m_maingroup, [&] {
-        Add(m_maingroup, AllEntry(), -1);
-        m_maingroup->SetSelection(0);
-        const std::string language = GetCurrentLanguage();
-        for (const CCadObjectMaingroup* group : SortMaingroups(g_Maingroups, language)) {
-            Add(m_maingroup, ToWx(TextInLanguage(group->m_Names, language)), group->m_nId);
-            if (group->m_nId == previous)
-                m_maingroup->SetSelection(static_cast<int>(m_maingroup->GetCount()) - 1);
-        }
-    });
+    std::vector<ChoiceEntry> entries{{AllEntry(), -1}};
+    const std::string language = GetCurrentLanguage();
+    for (const CCadObjectMaingroup* group : SortMaingroups(g_Maingroups, language))
+        entries.push_back({ToWx(TextInLanguage(group->m_Names, language)), group->m_nId});
+    SetEntries(m_maingroup, entries, previous, 0);
 }
 
 void CPaneDlgShapes::FillCategories(int32_t previous, int32_t maingroup, FilterValues& filter)
 {
-    Refill(m_category, [&] {
-        Add(m_category, AllEntry(), -1);
-        m_category->SetSelection(0);
-        const std::string language = GetCurrentLanguage();
-        for (const CCadObjectCategory* category : SortCategories(g_Categories, language, filter.categoryMaingroups)) {
-            if (maingroup != -1 && category->m_nMaingroupId != maingroup)
-                continue;
-            Add(m_category, ToWx(TextInLanguage(category->m_Names, language)), category->m_nId);
-            if (category->m_nId == previous)
-                m_category->SetSelection(static_cast<int>(m_category->GetCount()) - 1);
-        }
-    });
+    std::vector<ChoiceEntry> entries{{AllEntry(), -1}};
+    const std::string language = GetCurrentLanguage();
+    for (const CCadObjectCategory* category : SortCategories(g_Categories, language, filter.categoryMaingroups)) {
+        if (maingroup == -1 || category->m_nMaingroupId == maingroup)
+            entries.push_back({ToWx(TextInLanguage(category->m_Names, language)), category->m_nId});
+    }
+    SetEntries(m_category, entries, previous, 0);
 }
 
 void CPaneDlgShapes::FillList(const FilterValues& base)
@@ -182,13 +177,9 @@ void CPaneDlgShapes::FillList(const FilterValues& base)
     FilterValues filter = base;
     const wxString typed = m_search->GetValue();
     filter.search = FromWx(typed);
-    std::vector<CLibraryListBox::Item> items;
+    std::vector<CLibraryObject*> items;
     // A typed character the code page lacks occurs in no catalogue text.
-    if (ToWx(filter.search) == typed) {
-        const std::string language = GetCurrentLanguage();
-        for (CLibraryObject* object : FilterLibraryObjects(filter, m_doc.m_nMedium, g_LibraryObjects, language))
-            items.push_back({ToWx(object->m_strOrderNumber) + " - " + ToWx(TextInLanguage(object->m_Captions, language)),
-                             object});
-    }
+    if (ToWx(filter.search) == typed)
+        items = FilterLibraryObjects(filter, m_doc.m_nMedium, g_LibraryObjects, GetCurrentLanguage());
     m_list->SetItems(std::move(items));
 }

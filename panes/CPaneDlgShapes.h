@@ -11,6 +11,11 @@
 
 #include "catalog/CatalogueFilter.h"
 
+#include <wx/string.h>
+
+#include <map>
+#include <vector>
+
 class CBrenvikCADDoc;
 class CLibraryListBox;
 class wxChoice;
@@ -33,6 +38,12 @@ inline constexpr int IDC_SHAPES_VIEW_LABEL = 1008;
 inline constexpr int IDC_SHAPES_VIEW = 1010;
 inline constexpr int IDC_SHAPES_LIST = 1009;
 
+struct ChoiceEntry {
+    wxString label;
+    int32_t value;  // the client data
+    friend bool operator==(const ChoiceEntry&, const ChoiceEntry&) = default;
+};
+
 class CPaneDlgShapes final : public CPaneDlgBase, public IPaneContent {
 public:
     // `doc`: the drawing whose medium decides which articles suit it.
@@ -47,6 +58,10 @@ public:
 private:
     void OnInitDialog() override;
     void OnFilterChanged();
+    // Puts `entries` into `choice` unless it holds them, and selects the
+    // last entry whose value is `selected`, else entry `fallback`
+    // (wxNOT_FOUND: none).
+    void SetEntries(wxChoice* choice, const std::vector<ChoiceEntry>& entries, int32_t selected, int fallback);
     void FillSystems();
     void FillViews();
     void FillDiameters(int32_t previous);
@@ -64,4 +79,6 @@ private:
     CLibraryListBox* m_list = nullptr;
     wxChoice* m_view = nullptr;
     wxTextCtrl* m_search = nullptr;
+    // What each combo holds, as last put there.
+    std::map<const wxChoice*, std::vector<ChoiceEntry>> m_shownEntries;
 };

@@ -99,7 +99,7 @@ protected:
         Search().SetValue(ToWx(FindLibraryObject(id)->m_strOrderNumber));
         Settle(50);
         ASSERT_FALSE(List().Items().empty());
-        ASSERT_EQ(List().Items().front().object->m_nId, id);
+        ASSERT_EQ(List().Items().front()->m_nId, id);
     }
 
     // Presses on the first tile, moves in steps to `target` (screen) and

@@ -66,13 +66,7 @@ protected:
         choice.GetEventHandler()->ProcessEvent(event);
     }
 
-    std::vector<CLibraryObject*> Tiles()
-    {
-        std::vector<CLibraryObject*> tiles;
-        for (const CLibraryListBox::Item& item : m_dialog->List().Items())
-            tiles.push_back(item.object);
-        return tiles;
-    }
+    std::vector<CLibraryObject*> Tiles() { return m_dialog->List().Items(); }
     std::vector<CLibraryObject*> Expected(const FilterValues& filter, int32_t medium)
     {
         FilterValues withMap = filter;
@@ -102,8 +96,8 @@ TEST_F(CataloguePaneTest, StartsWithEveryFilterOpenAndListsWhatSuitsTheMedium)
     EXPECT_EQ(Tiles(), water);
     EXPECT_LT(water.size(), g_LibraryObjects.size());
     // The string is the order number and the caption.
-    const CLibraryListBox::Item& first = m_dialog->List().Items().front();
-    EXPECT_EQ(first.text, ToWx(first.object->m_strOrderNumber) + " - " + ToWx(first.object->m_Captions.at("DE")));
+    const CLibraryObject& first = *water.front();
+    EXPECT_EQ(m_dialog->List().ItemText(0), ToWx(first.m_strOrderNumber) + " - " + ToWx(first.m_Captions.at("DE")));
 
     // The project properties give the drawing another medium (hint 0).
     doc.m_nMedium = 1;
@@ -199,7 +193,7 @@ TEST_F(CataloguePaneTest, PreviewsAreDrawnOnceAndKept)
     ASSERT_GT(layout.EndVisibleTile(), 0);
     std::vector<const PreviewImage*> previews;
     for (int32_t i = layout.FirstVisibleTile(); i < layout.EndVisibleTile(); ++i) {
-        const CLibraryObject& object = *list.Items()[static_cast<size_t>(i)].object;
+        const CLibraryObject& object = *list.Items()[static_cast<size_t>(i)];
         ASSERT_NE(object.m_pPreview, nullptr) << object.m_nId;
         // The tile's picture rectangle: the tile less 4 pixels, 12 at the top.
         EXPECT_EQ(object.m_pPreview->bitmap.GetSize(), wxSize(72, 64));
@@ -208,22 +202,26 @@ TEST_F(CataloguePaneTest, PreviewsAreDrawnOnceAndKept)
     }
     // Past the visible columns nothing was drawn.
     if (layout.EndVisibleTile() < static_cast<int32_t>(list.Items().size())) {
-        EXPECT_EQ(list.Items().back().object->m_pPreview, nullptr);
+        EXPECT_EQ(list.Items().back()->m_pPreview, nullptr);
     }
 
     list.Refresh();
     list.Update();
     wxYield();
     for (int32_t i = layout.FirstVisibleTile(); i < layout.EndVisibleTile(); ++i)
-        EXPECT_EQ(list.Items()[static_cast<size_t>(i)].object->m_pPreview.get(), previews[static_cast<size_t>(i)]);
+        EXPECT_EQ(list.Items()[static_cast<size_t>(i)]->m_pPreview.get(), previews[static_cast<size_t>(i)]);
 }
 
 TEST_F(CataloguePaneTest, ATileShowsAtMost79CharactersOfItsStringAsToolTip)
 {
     CLibraryListBox& list = m_dialog->List();
-    CLibraryObject* object = g_LibraryObjects.front().get();
-    const wxString longText(wxString('x', 60) + wxString('y', 40));
-    list.SetItems({{longText, object}, {"short", object}});
+    // A list string of 100 characters: 40 + " - " + 57.
+    CLibraryObject wordy;
+    wordy.m_strOrderNumber = std::string(40, '1');
+    wordy.m_Captions["DE"] = std::string(57, 'c');
+    CLibraryObject* terse = g_LibraryObjects.front().get();
+    list.SetItems({&wordy, terse});
+    ASSERT_EQ(list.ItemText(0).length(), 100u);
     const auto hover = [&](wxPoint point) {
         wxMouseEvent motion(wxEVT_MOTION);
         motion.SetPosition(point);
@@ -231,9 +229,10 @@ TEST_F(CataloguePaneTest, ATileShowsAtMost79CharactersOfItsStringAsToolTip)
         list.GetEventHandler()->ProcessEvent(motion);
         return list.GetToolTipText();
     };
-    EXPECT_EQ(hover({40, 40}), longText.Left(79));
-    EXPECT_EQ(hover({40, 120}), "short");
+    EXPECT_EQ(hover({40, 40}), list.ItemText(0).Left(79));
+    EXPECT_EQ(hover({40, 120}), list.ItemText(1).Left(79));
     EXPECT_EQ(hover({40, 200}), "") << "no tile there";
+    list.SetItems({});
 }
 
 } // namespace
