@@ -188,6 +188,8 @@ void CLibraryListBox::OnPaint(wxPaintEvent&)
 
 void CLibraryListBox::DrawTile(wxDC& dc, const wxRect& tile, CLibraryObject& object) const
 {
+    // A long text stays on its own tile.
+    wxDCClipper clip(dc, tile);
     const wxColour window = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
     // The frame starts below the text's middle, so the text sits on it.
     const wxRect frame(tile.x + 2, tile.y + 6, tile.width - 4, tile.height - 8);

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Refreshes docs/catalogue-pane.png: starts the built program with the sample
+# water main in a temporary home under Xvfb, with openbox for a title bar
+# (apt-get install openbox imagemagick x11-utils xdotool; needed only here),
+# closes the project properties the start opens, chooses the first category
+# in the catalogue pane and grabs the main window.
+#   docs/take-catalogue-screenshot.sh [build folder]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+program=$(realpath "${1:-build}/bin/BrenvikCAD")
+sample=$(dirname "$program")/samples/Wasserleitung.bv2
+output=$(realpath docs)/catalogue-pane.png
+home=$(mktemp -d /tmp/bvk-shot-XXXXXX)
+trap 'rm -rf "$home"' EXIT
+mkdir -m 700 "$home/run"
+# The usage question counts as answered.
+mkdir -p "$home/data/BrenvikCAD"
+printf '[Configuration]\nSendUsage=0\n' >"$home/data/BrenvikCAD/BrenvikCAD.ini"
+
+xvfb-run -a -s "-screen 0 1600x1200x24" env HOME="$home" XDG_DATA_HOME="$home/data" \
+  XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/run" bash -c '
+  openbox >/dev/null 2>&1 &
+  manager=$!
+  sleep 1
+  "$1" "$3" >/dev/null 2>&1 &
+  program=$!
+  for _ in $(seq 1 50); do
+    window=$(xwininfo -root -tree | grep -E "\"[^\"]+ - BrenvikCAD\": \(" | awk "{print \$1}" | head -1)
+    [ -n "$window" ] && break
+    sleep 0.2
+  done
+  sleep 2 # the start picture goes after a second, then the properties open
+  dialog=$(timeout 10 xdotool search --sync --name "^Projekt" | head -1)
+  # A click gives the dialog the keyboard; Esc cancels it.
+  [ -n "$dialog" ] && xdotool mousemove --window "$dialog" 20 20 click 1 sleep 0.5 key Escape
+  # Tall enough for three rows of tiles.
+  xdotool windowsize "$window" 1400 1150
+  sleep 2
+  # The category filter sits at a fixed place near the top of the
+  # catalogue pane; a wheel step over it takes its next entry (no popup).
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  xdotool mousemove $((X + 170)) $((Y + 311)) sleep 1 click 5 sleep 1.5
+  xdotool mousemove $((X + 700)) $((Y + 600))
+  sleep 2
+  import -window "$window" -frame "$2"
+  kill $program $manager' _ "$program" "$output" "$sample"
+echo "wrote $output"
