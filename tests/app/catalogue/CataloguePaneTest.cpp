@@ -2,7 +2,8 @@
 // an article dragged from its tile onto the drawing is placed, a second one
 // snaps onto it and the connection list shows the joint; a variable-length
 // pipe asks for its length; a drag released over the pane places nothing;
-// the picture dialog shows an article's picture.
+// OK in the options dialog refilters; the picture dialog shows an article's
+// picture.
 
 #include "tests/app/lists/PaneLists.h"
 #include "tests/app/start/ProgramUnderTest.h"
@@ -15,6 +16,7 @@
 #include "catalog/CatalogueDatabase.h"
 #include "dialogs/CDlgDynWidth.h"
 #include "dialogs/CDlgImage2D.h"
+#include "dialogs/CDlgOptionen.h"
 #include "dialogs/DialogIds.h"
 #include "document/CBrenvikCADDoc.h"
 #include "panes/CLibraryListBox.h"
@@ -52,6 +54,9 @@ protected:
     {
         if (dynamic_cast<CDlgImage2D*>(dialog))
             return wxID_NONE;
+        // Confirmed as it stands.
+        if (dynamic_cast<CDlgOptionen*>(dialog))
+            return wxID_OK;
         auto* lengthDialog = dynamic_cast<CDlgDynWidth*>(dialog);
         if (!lengthDialog)
             return wxID_CANCEL;
@@ -179,6 +184,22 @@ TEST_F(CataloguePane, ADragReleasedOverThePanePlacesNothing)
     m_user.MouseClick();
     Settle(100);
     EXPECT_FALSE(m_view->Controller().State().drag.bDragActive);
+}
+
+// The medium changed behind the pane's back: the options dialog's OK
+// refilters, so unsuitable articles do not stay listed.
+TEST_F(CataloguePane, OkInTheOptionsDialogRefilters)
+{
+    ASSERT_EQ(Doc().m_nMedium, 2);
+    Doc().m_nMedium = 3;
+    const std::vector<CLibraryObject*> water = List().Items();
+    Command(ID_APP_SETTINGS);
+    EXPECT_NE(List().Items(), water);
+    for (const CLibraryObject* object : List().Items())
+        EXPECT_TRUE(object->m_bSewage || (!object->m_bGas && !object->m_bWater)) << object->m_nId;
+    Doc().m_nMedium = 2;
+    Command(ID_APP_SETTINGS);
+    EXPECT_EQ(List().Items(), water);
 }
 
 TEST_F(CataloguePane, ThePictureDialogShowsTheArticlesPicture)
