@@ -24,6 +24,7 @@
 #include "dialogs/CDlgAltBezeichnungen.h"
 #include "dialogs/CDlgChooseLanguage.h"
 #include "dialogs/CDlgOptionen.h"
+#include "document/DocumentHints.h"
 #include "platform/CVersionInfo.h"
 #include "platform/DataFolders.h"
 #include "platform/IUi.h"
@@ -370,9 +371,11 @@ void CBrenvikCADApp::OnOnlineHandbuch()
 
 void CBrenvikCADApp::OnAppSettings()
 {
-    // The dialog stores the options itself.
+    // The dialog stores the options itself; the catalogue's tile texts
+    // follow them.
     CDlgOptionen dialog(m_frame);
-    dialog.ShowModal();
+    if (dialog.ShowModal() == wxID_OK && m_viewHost)
+        m_viewHost->Panes().UpdateContent(Pane::Shapes, nullptr, kHintEverything);
 }
 
 void CBrenvikCADApp::OnExtrasAlternativeBezeichnungen()

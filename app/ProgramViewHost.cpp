@@ -11,6 +11,7 @@
 #include "dialogs/CDlgRotate.h"
 #include "dialogs/CDlgTextProperties.h"
 #include "panes/CPaneDlgPieces.h"
+#include "panes/CPaneDlgShapes.h"
 #include "platform/DefaultApplication.h"
 #include "view/wx/BlueprintClipboard.h"
 #include "view/wx/CBrenvikCADView.h"
@@ -20,16 +21,18 @@
 namespace {
 
 // The pane's dialog, or null (and no dialog) when its resource is missing.
-template <typename Dialog>
-CPaneDlgPieces* FillPane(wxWindow* pane, CBrenvikCADDoc& drawing)
+template <typename Dialog, typename... Arguments>
+Dialog* FillPane(wxWindow* pane, Arguments&... arguments)
 {
-    // A double click on a row opens the properties of what it selected.
-    auto* dialog = new Dialog(drawing, ID_OBJECT_PROPERTIES);
+    auto* dialog = new Dialog(arguments...);
     if (dialog->Create(pane))
         return dialog;
     delete dialog;
     return nullptr;
 }
+
+// A double click on a row opens the properties of what it selected.
+const unsigned kRowDoubleClick = ID_OBJECT_PROPERTIES;
 
 } // namespace
 
@@ -38,15 +41,18 @@ ProgramViewHost::ProgramViewHost(CMainFrame& frame, CBrenvikCADDoc& drawing, std
     : m_frame(frame),
       m_endStartPhase(std::move(endStartPhase)),
       m_checkForUpdate(std::move(checkForUpdate)),
-      m_parts(FillPane<CPaneDlgParts>(frame.PartsPane(), drawing)),
-      m_connections(FillPane<CPaneDlgConnections>(frame.ConnectionsPane(), drawing))
+      m_shapes(FillPane<CPaneDlgShapes>(frame.CataloguePane(), drawing)),
+      m_parts(FillPane<CPaneDlgParts>(frame.PartsPane(), drawing, kRowDoubleClick)),
+      m_connections(FillPane<CPaneDlgConnections>(frame.ConnectionsPane(), drawing, kRowDoubleClick))
 {
     m_frame.Commands().AddKnownIds(PopupCommandIds());
 }
 
 void ProgramViewHost::UpdateContent(Pane pane, platform::DocumentListener* sender, int32_t hint)
 {
-    CPaneDlgPieces* dialog = pane == Pane::Parts ? m_parts : pane == Pane::Connections ? m_connections : nullptr;
+    IPaneContent* dialog = pane == Pane::Shapes ? static_cast<IPaneContent*>(m_shapes)
+                           : pane == Pane::Parts ? m_parts
+                                                 : m_connections;
     if (dialog)
         dialog->UpdateContent(sender, hint);
 }

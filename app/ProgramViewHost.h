@@ -12,12 +12,13 @@
 class CBrenvikCADDoc;
 class CMainFrame;
 class CPaneDlgPieces;
+class CPaneDlgShapes;
 class wxWindow;
 
 class ProgramViewHost final : public ViewHost, private PaneSink {
 public:
-    // Puts the parts and connection lists of `drawing` into the frame's
-    // panes; `endStartPhase` ends the application's start-up;
+    // Puts the catalogue and the parts and connection lists of `drawing`
+    // into the frame's panes; `endStartPhase` ends the application's start-up;
     // `checkForUpdate` starts the application's update check. The popups'
     // commands become known to the frame's router, so those nobody answers
     // yet are disabled there as everywhere.
@@ -50,7 +51,6 @@ public:
                                                                const CConnectionEntry* connection) override;
 
 private:
-    // The catalogue pane takes no hints yet.
     void UpdateContent(Pane pane, platform::DocumentListener* sender, int32_t hint) override;
 
     CMainFrame& m_frame;
@@ -58,6 +58,7 @@ private:
     std::function<void()> m_checkForUpdate;
     wxWindow* m_view = nullptr;
     // Owned by their panes; null when the pane could not be filled.
+    CPaneDlgShapes* m_shapes = nullptr;
     CPaneDlgPieces* m_parts = nullptr;
     CPaneDlgPieces* m_connections = nullptr;
 };

@@ -7,6 +7,9 @@
 #   (default: build, Wasserleitung.bv2, main-window.png). With a tab number
 #   the bottom pane shows that tab (1 the parts list) before the grab:
 #   docs/take-main-window-screenshot.sh build Wasserleitung.bv2 parts-list.png 1
+# With CATEGORY=1 the window is made taller and the catalogue pane shows
+# only its first category (docs/catalogue-pane.png):
+#   CATEGORY=1 docs/take-main-window-screenshot.sh build Wasserleitung.bv2 catalogue-pane.png
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=$(realpath "${1:-build}/bin/BrenvikCAD")
@@ -37,6 +40,16 @@ xvfb-run -a -s "-screen 0 1600x1200x24" env HOME="$home" XDG_DATA_HOME="$home/da
   # A click gives the dialog the keyboard; Esc cancels it.
   [ -n "$dialog" ] && xdotool mousemove --window "$dialog" 20 20 click 1 sleep 0.5 key Escape
   sleep 3
+  if [ -n "$5" ]; then
+    # Tall enough for rows of tiles. The category filter sits at a fixed
+    # place near the top of the catalogue pane; a wheel step over it takes
+    # its next entry (no popup).
+    xdotool windowsize "$window" 1400 1150
+    sleep 2
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    xdotool mousemove $((X + 170)) $((Y + 311)) sleep 1 click 5 sleep 1.5
+    xdotool mousemove $((X + 700)) $((Y + 600)) sleep 1
+  fi
   if [ -n "$4" ]; then
     # The tabs sit at the top of the bottom pane, left to right.
     eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -44,5 +57,5 @@ xvfb-run -a -s "-screen 0 1600x1200x24" env HOME="$home" XDG_DATA_HOME="$home/da
     sleep 1
   fi
   import -window "$window" -frame "$2"
-  kill $program $manager' _ "$program" "$output" "$sample" "$tab"
+  kill $program $manager' _ "$program" "$output" "$sample" "$tab" "${CATEGORY:-}"
 echo "wrote $output"

@@ -66,6 +66,9 @@ void ViewController::OnUpdate(platform::DocumentListener* sender, int32_t hint)
     case kHintSelection: break;
     default: return;
     }
+    // A new medium changes which articles suit the drawing.
+    if (hint == kHintEverything)
+        m_host.Panes().UpdateContent(Pane::Shapes, sender, hint);
     m_host.Panes().UpdateContent(Pane::Parts, sender, hint);
     m_host.Panes().UpdateContent(Pane::Connections, sender, hint);
     if (hint == kHintRedraw)
@@ -110,7 +113,6 @@ void ViewController::CentreOnDocument()
 void ViewController::OnInitialUpdate()
 {
     OnUpdate(nullptr, kHintEverything);
-    m_host.Panes().UpdateContent(Pane::Shapes, nullptr, kHintEverything);
     if (m_host.IsSplashVisible()) {
         m_ui.StartTimer(kStartupTimer, kStartupMilliseconds);
         m_startupTimerId = kStartupTimer;

@@ -53,8 +53,9 @@ public:
     // Zoom and scroll positions as they stand.
     ViewCoords Coords() const;
 
-    // Hints 0 and 3: panes, re-origin, scroll sizes and positions, repaint;
-    // 1 and 4: panes, repaint; 2: scroll sizes, centre on the document's
+    // Hints 0 and 3: panes (0 also the catalogue: the medium may have
+    // changed), re-origin, scroll sizes and positions, repaint; 1 and 4:
+    // the list panes, repaint; 2: scroll sizes, centre on the document's
     // centre point, repaint. Other hints change nothing.
     void OnUpdate(platform::DocumentListener* sender, int32_t hint) override;
     // After every New and Open: hint 0, the catalogue, the start-up timer

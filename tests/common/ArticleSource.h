@@ -3,11 +3,14 @@
 // drag of its article in the drawing view, the pointer is handed to the
 // router while the drag lasts, and a release over it cancels the drag — what
 // the catalogue list does. Also where on the screen a drawing point of the
-// view lies, to move the real pointer there.
+// view lies, to move the real pointer there, and where to drop an article
+// so that it snaps onto a placed one.
 
 #include "view/wx/CBrenvikCADView.h"
 
+#include "catalog/CCadObjectConnectionPoint.h"
 #include "catalog/CLibraryObject.h"
+#include "catalog/CCadObject.h"
 #include "platform/wx/PointerRouter.h"
 
 #include <wx/window.h>
@@ -57,6 +60,19 @@ inline wxPoint ScreenOf(CBrenvikCADView& view, double x, double y)
     const ViewCoords coords = view.Controller().Coords();
     return view.ClientToScreen(
         wxPoint(static_cast<int>(std::lround(coords.ClientX(x))), static_cast<int>(std::lround(coords.ClientY(y)))));
+}
+
+// The screen point where the middle of article `article` goes so that its
+// point `point` lies `dx` pixels left of point `targetPoint` of placed
+// object `target`: released there, the magnet joins the two points.
+inline wxPoint ScreenNextTo(CBrenvikCADView& view, const CCadObject& target, size_t targetPoint,
+                            const CLibraryObject& article, size_t point, int dx)
+{
+    double x = 0, y = 0;
+    target.GetLibraryObject()->m_ConnectionPoints.at(targetPoint)->GetWorldPosition(x, y, target);
+    const CCadObjectConnectionPoint& dragged = *article.m_ConnectionPoints.at(point);
+    return ScreenOf(view, x - dragged.m_dX + article.m_dWidth / 2, y - dragged.m_dY + article.m_dHeight / 2) -
+           wxPoint(dx, 0);
 }
 
 } // namespace testing_support

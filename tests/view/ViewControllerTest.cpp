@@ -157,10 +157,11 @@ TEST_F(ViewControllerTest, EachHintDoesItsShareAndNoMore)
         bool panes;
         bool reOrigin;
         bool repaint;
+        bool catalogue = false;  // the medium may have changed
     };
     const Case cases[] = {
-        {kHintEverything, true, true, true}, {kHintRedraw, true, false, true}, {kHintZoom, false, false, true},
-        {kHintGeometry, true, true, true},   {kHintSelection, true, false, true}, {7, false, false, false},
+        {kHintEverything, true, true, true, true}, {kHintRedraw, true, false, true}, {kHintZoom, false, false, true},
+        {kHintGeometry, true, true, true},         {kHintSelection, true, false, true}, {7, false, false, false},
         {-1, false, false, false},
     };
     RecordingView other(doc);
@@ -176,9 +177,10 @@ TEST_F(ViewControllerTest, EachHintDoesItsShareAndNoMore)
         const auto connections = std::find(log.begin(), log.end(), "connections pane " + hint);
         EXPECT_EQ(parts != log.end(), c.panes);
         EXPECT_EQ(connections != log.end(), c.panes);
+        EXPECT_EQ(Logged(log, "shapes pane " + hint), c.catalogue);
         if (c.panes) {
             EXPECT_LT(parts, connections) << "parts first";
-            EXPECT_THAT(host.paneSenders, ElementsAre(&other, &other));
+            EXPECT_EQ(host.paneSenders, std::vector<const platform::DocumentListener*>(c.catalogue ? 3 : 2, &other));
         }
         EXPECT_EQ(doc.m_Objects[0]->m_dX != 100, c.reOrigin);
         EXPECT_EQ(Logged(log, "invalidate"), c.repaint);
@@ -200,7 +202,7 @@ TEST_F(ViewControllerTest, TheInitialUpdateStartsTheStartupTimerOnlyWhileTheSpla
 {
     host.splashVisible = true;
     view.OnInitialUpdate();
-    EXPECT_THAT(log, ElementsAre("parts pane 0", "connections pane 0", "scroll bars", "invalidate", "shapes pane 0",
+    EXPECT_THAT(log, ElementsAre("shapes pane 0", "parts pane 0", "connections pane 0", "scroll bars", "invalidate",
                                  "start timer 9999 1000", "update check", "caption bar"));
     host.splashVisible = false;
     log.clear();

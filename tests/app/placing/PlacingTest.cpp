@@ -35,11 +35,10 @@ wxIMPLEMENT_APP_NO_MAIN(CBrenvikCADApp);
 
 namespace {
 
+using program_test::kFlangeAdaptor;
+using program_test::kGateValve;
+using program_test::kPipe;
 using program_test::Settle;
-
-constexpr int32_t kGateValve = 301;      // flanges at both ends
-constexpr int32_t kFlangeAdaptor = 402;  // PE spigot, flange
-constexpr int32_t kPipe = 101;           // variable length, 100 to 12000 mm
 
 // Types a length into the length dialog the way a user does; every other
 // dialog is cancelled.
@@ -117,32 +116,15 @@ protected:
     void DragArticleTo(int32_t id, wxPoint target)
     {
         m_source->SetArticle(FindLibraryObject(id));
-        const wxPoint start = m_source->GetScreenRect().GetPosition() + wxPoint(40, 40);
-        m_user.MouseMove(start);
-        Settle(30);
-        m_user.MouseDown();
-        Settle(30);
-        for (int step = 1; step <= 10; ++step) {
-            m_user.MouseMove(start + (target - start) * step / 10);
-            Settle(20);
-        }
-        Settle();
-        m_user.MouseUp();
-        Settle(300);
+        program_test::DragWithPointer(m_user, m_source->GetScreenRect().GetPosition() + wxPoint(40, 40), target);
     }
 
     // The pointer that shows article `id` with its point `point` `dx` pixels
     // left of point `targetPoint` of piece `target`.
     wxPoint NextTo(int32_t id, size_t point, int32_t target, size_t targetPoint, int dx)
     {
-        const CCadObject& object = *Doc().m_Objects.at(static_cast<size_t>(target - 1));
-        double x = 0, y = 0;
-        object.GetLibraryObject()->m_ConnectionPoints.at(targetPoint)->GetWorldPosition(x, y, object);
-        const CLibraryObject& library = *FindLibraryObject(id);
-        const CCadObjectConnectionPoint& dragged = *library.m_ConnectionPoints.at(point);
-        return testing_support::ScreenOf(*m_view, x - dragged.m_dX + library.m_dWidth / 2,
-                                         y - dragged.m_dY + library.m_dHeight / 2) -
-               wxPoint(dx, 0);
+        return testing_support::ScreenNextTo(*m_view, *Doc().m_Objects.at(static_cast<size_t>(target - 1)),
+                                             targetPoint, *FindLibraryObject(id), point, dx);
     }
 
     // The pieces joined by the document's connection entries (open ends left

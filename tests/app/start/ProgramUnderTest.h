@@ -17,6 +17,7 @@
 #include <wx/app.h>
 #include <wx/init.h>
 #include <wx/modalhook.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include <cstdio>
@@ -42,6 +43,28 @@ inline void RunCommand(CMainFrame& frame, int id)
     wxCommandEvent event(wxEVT_MENU, id);
     frame.GetEventHandler()->ProcessEvent(event);
     Settle();
+}
+
+// Articles of the demo catalogue the placing tests drag.
+inline constexpr int32_t kGateValve = 301;      // flanges at both ends, a picture
+inline constexpr int32_t kFlangeAdaptor = 402;  // PE spigot, flange
+inline constexpr int32_t kPipe = 101;           // variable length, 100 to 12000 mm
+
+// With the real pointer: presses at `start` (screen), moves in ten steps to
+// `target` and releases there, letting the program follow each step.
+inline void DragWithPointer(wxUIActionSimulator& user, wxPoint start, wxPoint target)
+{
+    user.MouseMove(start);
+    Settle(30);
+    user.MouseDown();
+    Settle(30);
+    for (int step = 1; step <= 10; ++step) {
+        user.MouseMove(start + (target - start) * step / 10);
+        Settle(20);
+    }
+    Settle();
+    user.MouseUp();
+    Settle(300);
 }
 
 // Starts the program from the built program folder and lets its window

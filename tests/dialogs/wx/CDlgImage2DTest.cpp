@@ -1,10 +1,9 @@
-// The 2-D picture: a PNG shown at its own size, nothing for a file that is
-// no readable PNG, and no repaint loop.
+// The 2-D picture: a PNG or a JPEG shown at its own size, also under the
+// other's name, and nothing for a file that is neither or damaged.
 
 #include "dialogs/CDlgImage2D.h"
 
 #include "dialogs/DialogIds.h"
-#include "platform/PictureImage.h"
 #include "platform/wx/WxText.h"
 
 #include "DialogTestSupport.h"
@@ -25,6 +24,8 @@ protected:
     {
         if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
             wxImage::AddHandler(new wxPNGHandler);
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG))
+            wxImage::AddHandler(new wxJPEGHandler);
     }
     ~CDlgImage2DTest() override
     {
@@ -32,12 +33,13 @@ protected:
             std::filesystem::remove(path);
     }
 
-    std::string Png(const std::string& name, int width, int height, const wxColour& colour)
+    std::string Png(const std::string& name, int width, int height, const wxColour& colour,
+                    wxBitmapType type = wxBITMAP_TYPE_PNG)
     {
         wxImage image(width, height);
         image.SetRGB(wxRect(0, 0, width, height), colour.Red(), colour.Green(), colour.Blue());
         const std::string path = Temp(name);
-        EXPECT_TRUE(image.SaveFile(path, wxBITMAP_TYPE_PNG));
+        EXPECT_TRUE(image.SaveFile(path, type));
         return path;
     }
     std::string Temp(const std::string& name)
@@ -73,6 +75,9 @@ TEST_F(CDlgImage2DTest, ShowsAPngAtItsSizeAndNothingForOtherFiles)
     // dialog cuts it off.
     ExpectShown(Png("large.png", 900, 800, *wxBLUE), wxSize(900, 800));
 
+    // A JPEG under a ".png" name, as catalogues have them.
+    ExpectShown(Png("photo.png", 64, 48, *wxRED, wxBITMAP_TYPE_JPEG), wxSize(64, 48));
+
     const std::string jpeg = Temp("jpeg.png");
     std::ofstream(jpeg, std::ios::binary) << "\xFF\xD8\xFF\xE0\x00\x10JFIF";
     std::string bytes;
@@ -88,14 +93,15 @@ TEST_F(CDlgImage2DTest, ShowsAPngAtItsSizeAndNothingForOtherFiles)
 
 TEST(CDlgImage2DBitmapTest, TransparencyIsCompositedOverTheDialogFace)
 {
-    platform::PictureImage picture;
-    picture.width = 2;
-    picture.height = 1;
-    picture.rgba = {200, 100, 0, 255, 200, 100, 0, 0};
+    wxImage picture(2, 1);
+    picture.SetRGB(wxRect(0, 0, 2, 1), 200, 100, 0);
+    picture.SetAlpha();
+    picture.SetAlpha(0, 0, 255);
+    picture.SetAlpha(1, 0, 0);
     const wxImage image = CDlgImage2D::MakeBitmap(picture, wxColour(10, 20, 30)).ConvertToImage();
     EXPECT_EQ(wxColour(image.GetRed(0, 0), image.GetGreen(0, 0), image.GetBlue(0, 0)), wxColour(200, 100, 0));
     EXPECT_EQ(wxColour(image.GetRed(1, 0), image.GetGreen(1, 0), image.GetBlue(1, 0)), wxColour(10, 20, 30));
-    EXPECT_FALSE(CDlgImage2D::MakeBitmap(platform::PictureImage(), *wxWHITE).IsOk());
+    EXPECT_FALSE(CDlgImage2D::MakeBitmap(wxImage(), *wxWHITE).IsOk());
 }
 
 } // namespace
