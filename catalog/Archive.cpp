@@ -93,15 +93,21 @@ void ArchiveWriter::WriteString(const std::string& text)
     m_bytes.insert(m_bytes.end(), text.begin(), text.end());
 }
 
+namespace {
+
+// A map entry: two empty strings at least.
+constexpr std::size_t kMinimumEntryBytes = 2;
+
+} // namespace
+
 void SerializeStringMap(ArchiveReader& archive, StringMap& map)
 {
     map.clear();
     const int32_t count = archive.ReadI32();
+    map.reserve(archive.PlausibleCount(count, kMinimumEntryBytes));
     for (int32_t i = 0; i < count; ++i) {
         std::string key = archive.ReadString();
-        // Stored maps come in key order, so the end is the right place
-        // without a search.
-        map.insert_or_assign(map.end(), std::move(key), archive.ReadString());
+        map.insert_or_assign(std::move(key), archive.ReadString());
     }
 }
 

@@ -13,11 +13,12 @@
 // or a count. Whatever would read past the end throws ArchiveError before
 // anything is allocated for it.
 
+#include "catalog/StringMap.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -28,10 +29,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A language map: language code ("DE", ...) to a text. Sorted, so that equal
-// content always stores as equal bytes (stored records are compared byte for
-// byte with the catalogue's).
-using StringMap = std::map<std::string, std::string>;
 
 // Reads primitives from bytes it does not own; the bytes must outlive it.
 // The number readers are inline: a catalogue load makes millions of calls.
