@@ -5,45 +5,9 @@
 #include <bit>
 #include <cstring>
 
-const uint8_t* ArchiveReader::Take(std::size_t count)
+void ArchiveReader::ThrowEndsEarly()
 {
-    if (count > Remaining())
-        throw ArchiveError("archive ends early");
-    const uint8_t* data = m_bytes.data() + m_position;
-    m_position += count;
-    return data;
-}
-
-uint8_t ArchiveReader::ReadByte()
-{
-    return *Take(1);
-}
-
-uint16_t ArchiveReader::ReadWord()
-{
-    const uint8_t* p = Take(2);
-    return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
-
-uint32_t ArchiveReader::ReadU32()
-{
-    const uint8_t* p = Take(4);
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
-}
-
-int32_t ArchiveReader::ReadI32()
-{
-    return static_cast<int32_t>(ReadU32());
-}
-
-double ArchiveReader::ReadDouble()
-{
-    const uint8_t* p = Take(8);
-    uint64_t bits = 0;
-    for (int i = 7; i >= 0; --i)
-        bits = (bits << 8) | p[i];
-    return std::bit_cast<double>(bits);
+    throw ArchiveError("archive ends early");
 }
 
 std::string ArchiveReader::ReadString()
@@ -74,7 +38,7 @@ std::string ArchiveReader::ReadString()
         return std::string(reinterpret_cast<const char*>(p), length);
     }
     if (length > Remaining() / 2)
-        throw ArchiveError("archive ends early");
+        ThrowEndsEarly();
     const uint8_t* p = Take(length * 2);
     std::u16string units(length, u'\0');
     for (std::size_t i = 0; i < length; ++i)
@@ -129,13 +93,21 @@ void ArchiveWriter::WriteString(const std::string& text)
     m_bytes.insert(m_bytes.end(), text.begin(), text.end());
 }
 
+namespace {
+
+// A map entry: two empty strings at least.
+constexpr std::size_t kMinimumEntryBytes = 2;
+
+} // namespace
+
 void SerializeStringMap(ArchiveReader& archive, StringMap& map)
 {
     map.clear();
     const int32_t count = archive.ReadI32();
+    map.reserve(archive.PlausibleCount(count, kMinimumEntryBytes));
     for (int32_t i = 0; i < count; ++i) {
         std::string key = archive.ReadString();
-        map[std::move(key)] = archive.ReadString();
+        map.insert_or_assign(std::move(key), archive.ReadString());
     }
 }
 

@@ -13,9 +13,12 @@
 // or a count. Whatever would read past the end throws ArchiveError before
 // anything is allocated for it.
 
+#include "catalog/StringMap.h"
+
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -26,22 +29,35 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A language map: language code ("DE", ...) to a text. Sorted, so that equal
-// content always stores as equal bytes (stored records are compared byte for
-// byte with the catalogue's).
-using StringMap = std::map<std::string, std::string>;
 
 // Reads primitives from bytes it does not own; the bytes must outlive it.
+// The number readers are inline: a catalogue load makes millions of calls.
 class ArchiveReader {
 public:
     explicit ArchiveReader(std::span<const uint8_t> bytes) : m_bytes(bytes) {}
 
-    uint8_t ReadByte();
-    uint16_t ReadWord();
-    uint32_t ReadU32();
+    uint8_t ReadByte() { return *Take(1); }
+    uint16_t ReadWord()
+    {
+        const uint8_t* p = Take(2);
+        return static_cast<uint16_t>(p[0] | (p[1] << 8));
+    }
+    uint32_t ReadU32()
+    {
+        const uint8_t* p = Take(4);
+        return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+               (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+    }
     // Longs, BOOLs (kept exactly as read), counts and versions.
-    int32_t ReadI32();
-    double ReadDouble();
+    int32_t ReadI32() { return static_cast<int32_t>(ReadU32()); }
+    double ReadDouble()
+    {
+        const uint8_t* p = Take(8);
+        uint64_t bits = 0;
+        for (int i = 7; i >= 0; --i)
+            bits = (bits << 8) | p[i];
+        return std::bit_cast<double>(bits);
+    }
     // An 8-bit string; a string tagged as UTF-16 (0xFF, 0xFFFE, then its
     // length in UTF-16 units in the same scheme) comes back as Windows-1252
     // with '?' for what the code page cannot hold. The 64-bit length form is
@@ -51,9 +67,27 @@ public:
     std::size_t Position() const { return m_position; }
     std::size_t Remaining() const { return m_bytes.size() - m_position; }
 
+    // How many of `count` records could still follow when each takes at
+    // least `minimumRecordBytes`: what a reader may reserve for them, so a
+    // damaged count never allocates more than the data could fill.
+    std::size_t PlausibleCount(int32_t count, std::size_t minimumRecordBytes) const
+    {
+        if (count <= 0)
+            return 0;
+        return std::min(static_cast<std::size_t>(count), Remaining() / minimumRecordBytes);
+    }
+
 private:
     // The next `count` bytes; throws when fewer are left.
-    const uint8_t* Take(std::size_t count);
+    const uint8_t* Take(std::size_t count)
+    {
+        if (count > Remaining())
+            ThrowEndsEarly();
+        const uint8_t* data = m_bytes.data() + m_position;
+        m_position += count;
+        return data;
+    }
+    [[noreturn]] static void ThrowEndsEarly();
 
     std::span<const uint8_t> m_bytes;
     std::size_t m_position = 0;

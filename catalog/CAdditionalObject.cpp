@@ -5,6 +5,8 @@
 namespace {
 
 constexpr int32_t kAdditionalObjectVersion = 8;
+// The least a record takes: version, two empty texts, count.
+constexpr std::size_t kMinimumRecordBytes = 10;
 
 // The quantity slots by the record version that introduced them.
 struct QuantityGroup {
@@ -76,6 +78,7 @@ void SerializeAdditionalObjects(ArchiveReader& archive, AdditionalObjectList& ac
 {
     accessories.clear();
     const int32_t count = archive.ReadI32();
+    accessories.reserve(archive.PlausibleCount(count, kMinimumRecordBytes));
     for (int32_t i = 0; i < count; ++i) {
         accessories.push_back(std::make_unique<CAdditionalObject>());
         accessories.back()->Serialize(archive);

@@ -4,6 +4,9 @@ namespace {
 
 // Shape records carry a version that no reader looks at.
 constexpr uint32_t kShapeRecordVersion = 1;
+// The least a vertex record and a shape list entry (its type code) take.
+constexpr std::size_t kVertexRecordBytes = 20;
+constexpr std::size_t kShapeEntryBytes = 4;
 
 float ReadCoordinate(ArchiveReader& archive)
 {
@@ -112,6 +115,7 @@ void CDxfPolyline::Serialize(ArchiveReader& archive)
     m_Vertices.clear();
     archive.ReadU32();
     const int32_t count = archive.ReadI32();
+    m_Vertices.reserve(archive.PlausibleCount(count, kVertexRecordBytes));
     for (int32_t i = 0; i < count; ++i) {
         m_Vertices.push_back(std::make_unique<CDxfPolylineVertice>());
         m_Vertices.back()->Serialize(archive);
@@ -146,6 +150,7 @@ void SerializeDxfObjects(ArchiveReader& archive, DxfObjectList& shapes)
 {
     shapes.clear();
     const int32_t count = archive.ReadI32();
+    shapes.reserve(archive.PlausibleCount(count, kShapeEntryBytes));
     for (int32_t i = 0; i < count; ++i) {
         std::unique_ptr<CDxfObject> shape = CreateDxfObject(archive.ReadI32());
         if (!shape)

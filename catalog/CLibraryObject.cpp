@@ -8,6 +8,8 @@
 namespace {
 
 constexpr int32_t kLibraryObjectVersion = 13;
+// The least a connection point record takes (its first version).
+constexpr std::size_t kMinimumPointBytes = 44;
 
 const char* ImageFolderName(bool image3D)
 {
@@ -32,6 +34,7 @@ void CLibraryObject::Serialize(ArchiveReader& archive)
     m_dHeight = archive.ReadDouble();
     SerializeDxfObjects(archive, m_Shapes);
     const int32_t pointCount = archive.ReadI32();
+    m_ConnectionPoints.reserve(archive.PlausibleCount(pointCount, kMinimumPointBytes));
     for (int32_t i = 0; i < pointCount; ++i) {
         m_ConnectionPoints.push_back(std::make_unique<CCadObjectConnectionPoint>());
         m_ConnectionPoints.back()->Serialize(archive);
@@ -55,7 +58,7 @@ void CLibraryObject::Serialize(ArchiveReader& archive)
     if (version >= 5) {
         const int32_t keyCount = archive.ReadI32();
         for (int32_t i = 0; i < keyCount; ++i)
-            m_KeySet[archive.ReadI32()] = 0;
+            m_KeySet.emplace_hint(m_KeySet.end(), archive.ReadI32(), 0);
     }
     if (version >= 10) {
         m_nSystemId = archive.ReadI32();

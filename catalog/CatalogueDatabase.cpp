@@ -14,13 +14,17 @@ bool g_bLibraryDatabaseLoaded = false;
 
 namespace {
 
+// Every catalogue record takes at least this many bytes; with it a damaged
+// count reserves no more than the remaining data could fill.
+constexpr std::size_t kMinimumRecordBytes = 8;
+
 // Reads a count and that many records, each constructed with its defaults
-// first. Nothing is reserved from the count: a damaged count runs into the
-// end of the data instead.
+// first.
 template <class Record>
 void ReadRecords(ArchiveReader& archive, std::vector<std::unique_ptr<Record>>& records)
 {
     const int32_t count = archive.ReadI32();
+    records.reserve(records.size() + archive.PlausibleCount(count, kMinimumRecordBytes));
     for (int32_t i = 0; i < count; ++i) {
         records.push_back(std::make_unique<Record>());
         records.back()->Serialize(archive);

@@ -324,11 +324,12 @@ void CBrenvikCADDoc::RebuildConnections()
 
     // By from piece, to piece (open ends first), from point, to point. The
     // list is in from-piece order already, so each piece's few entries are
-    // sorted on their own.
+    // sorted on their own. A point starts one entry at most, so no two
+    // entries are equal and the sort needs no (heap-buffered) stability.
     for (auto run = list.begin(); run != list.end();) {
         const int32_t piece = (*run)->m_nFromObject;
         const auto end = std::find_if(run, list.end(), [piece](const auto& e) { return e->m_nFromObject != piece; });
-        std::stable_sort(run, end, [](const auto& a, const auto& b) {
+        std::sort(run, end, [](const auto& a, const auto& b) {
             return std::tie(a->m_nToObject, a->m_nFromPoint, a->m_nToPoint) <
                    std::tie(b->m_nToObject, b->m_nFromPoint, b->m_nToPoint);
         });

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -66,13 +67,13 @@ public:
             if (IsFinite(points[i]))
                 m_points[fill[static_cast<std::size_t>(&SlotOf(keys[i]) - m_slots.data())]++] = i;
         }
-        // Runs of one kind, ascending: stable, as the cells were filled in
-        // ascending order.
-        const auto byKind = [&](std::size_t a, std::size_t b) { return kinds[a] < kinds[b]; };
+        // Runs of one kind, each ascending. A stable sort would take a
+        // buffer from the heap for every cell, each time the drawing changes.
+        const auto byKind = [&](std::size_t a, std::size_t b) { return std::tie(kinds[a], a) < std::tie(kinds[b], b); };
         m_runEnd.resize(finite);
         for (const Slot& slot : m_slots) {
             const auto begin = m_points.begin() + slot.begin;
-            std::stable_sort(begin, begin + slot.count, byKind);
+            std::sort(begin, begin + slot.count, byKind);
             for (uint32_t end = slot.begin + slot.count, at = end; at-- > slot.begin;)
                 m_runEnd[at] = at + 1 < end && kinds[m_points[at]] == kinds[m_points[at + 1]] ? m_runEnd[at + 1] : at + 1;
         }

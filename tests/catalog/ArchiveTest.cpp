@@ -150,6 +150,8 @@ TEST(ArchiveTest, StringMapLoadingReplacesContent)
         {"count -1", Bytes({0xFF, 0xFF, 0xFF, 0xFF}), {}},
         {"repeated key keeps the last value", Bytes({2, 0, 0, 0, 2, 'D', 'E', 1, 'a', 2, 'D', 'E', 1, 'b'}),
          {{"DE", "b"}}},
+        {"keys out of order", Bytes({3, 0, 0, 0, 2, 'N', 'L', 1, 'n', 2, 'D', 'E', 1, 'd', 2, 'E', 'N', 1, 'e'}),
+         {{"DE", "d"}, {"EN", "e"}, {"NL", "n"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -160,6 +162,24 @@ TEST(ArchiveTest, StringMapLoadingReplacesContent)
         SerializeStringMap(reader, map);
         EXPECT_EQ(map, c.expected);
         EXPECT_EQ(reader.ReadU32(), 0xC0FFEEu);
+    }
+}
+
+TEST(ArchiveTest, PlausibleCountIsBoundedByTheBytesLeft)
+{
+    struct Case {
+        int32_t count;
+        std::size_t recordBytes;
+        std::size_t expected;
+    };
+    const std::vector<uint8_t> bytes(100);
+    const Case cases[] = {
+        {0, 4, 0}, {-1, 4, 0}, {INT32_MIN, 4, 0}, {7, 4, 7}, {25, 4, 25}, {26, 4, 25}, {INT32_MAX, 4, 25},
+        {INT32_MAX, 44, 2}, {3, 101, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.count << " records of " << c.recordBytes << " bytes");
+        EXPECT_EQ(ArchiveReader(bytes).PlausibleCount(c.count, c.recordBytes), c.expected);
     }
 }
 
