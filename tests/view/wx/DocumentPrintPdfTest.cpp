@@ -13,6 +13,7 @@
 #include "view/wx/PrintPreviewFrame.h"
 
 #include "catalog/CatalogueDatabase.h"
+#include "platform/PictureImage.h"
 #include "support/ccLanguage.h"
 
 #include <gtest/gtest.h>
@@ -63,7 +64,8 @@ protected:
         return [this](const view::PrintDevice& device) {
             return std::make_unique<view::DocumentPrintout>(
                 doc, device, view::PrintFrameInputs::ForDocument(doc, "9.9", std::chrono::year{2026} / 12 / 14),
-                view::PrintLogo::FromProgramFolder());
+                // The logo the program ships, so the pages look as a user's do.
+                view::PrintLogo(platform::DecodePngFile(std::string(BRENVIK_SOURCE_DIR) + "/data/PrintLogo.png")));
         };
     }
 
