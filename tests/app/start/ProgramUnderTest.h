@@ -68,13 +68,21 @@ inline void DragWithPointer(wxUIActionSimulator& user, wxPoint start, wxPoint ta
 }
 
 // Starts the program from the built program folder and lets its window
-// settle until the start-up is over. False when the start failed.
+// settle until the start-up is over: the start picture gone and the first
+// drawing's questions answered. A busy machine may take well over the usual
+// second and a half. False when the start failed.
 inline bool StartProgram()
 {
     platform::SetProgramFolderForTesting(BRENVIK_PROGRAM_DIR);
     if (!wxTheApp->CallOnInit())
         return false;
     Settle(1500);
+    const auto starting = [] {
+        const CMainFrame* frame = wxGetApp().MainFrame();
+        return wxGetApp().IsStartupPhase() || (frame && frame->IsSplashVisible());
+    };
+    for (int waited = 0; waited < 20000 && starting(); waited += 100)
+        Settle(100);
     return true;
 }
 
