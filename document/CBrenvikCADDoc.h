@@ -18,6 +18,7 @@
 #include "document/CDimensionEntry.h"
 #include "document/CGfxObject.h"
 #include "document/CTextObject.h"
+#include "document/DerivationWorkspace.h"
 #include "document/IDocumentHost.h"
 #include "document/OleDate.h"
 #include "document/PrintOptions.h"
@@ -344,4 +345,5 @@ private:
 
     IDocumentHost* m_pHost = nullptr;
     std::vector<DocumentItemsListener*> m_ItemsListeners;
+    DerivationWorkspace m_Derivation;
 };

@@ -171,7 +171,8 @@ void CBrenvikCADDoc::ApplyPartnerRules()
                    ? m_Objects[static_cast<std::size_t>(number) - 1].get()
                    : nullptr;
     };
-    std::vector<std::pair<std::size_t, const CCadObject*>> pairs;
+    auto& pairs = m_Derivation.partnerPairs;
+    pairs.clear();
     for (const auto& entry : m_Connections) {
         const CCadObject* from = piece(entry->m_nFromObject);
         const CCadObject* to = entry->IsOpenEnd() ? nullptr : piece(entry->m_nToObject);
@@ -182,13 +183,16 @@ void CBrenvikCADDoc::ApplyPartnerRules()
         if (from->m_pLibraryObject)
             pairs.emplace_back(static_cast<std::size_t>(entry->m_nToObject) - 1, from);
     }
-    std::vector<std::size_t> first(m_Objects.size() + 1, 0);
+    auto& first = m_Derivation.firstPartner;
+    first.assign(m_Objects.size() + 1, 0);
     for (const auto& [index, partner] : pairs)
         ++first[index + 1];
     for (std::size_t i = 1; i < first.size(); ++i)
         first[i] += first[i - 1];
-    std::vector<const CCadObject*> partners(pairs.size());
-    std::vector<std::size_t> fill(first.begin(), first.end() - 1);
+    auto& partners = m_Derivation.partners;
+    partners.resize(pairs.size());
+    auto& fill = m_Derivation.partnerFill;
+    fill.assign(first.begin(), first.end() - 1);
     for (const auto& [index, partner] : pairs)
         partners[fill[index]++] = partner;
 
@@ -230,13 +234,11 @@ void CBrenvikCADDoc::RebuildConnections()
     m_NewConnections.clear();
 
     // Every connection point of every object, in order.
-    struct Point {
-        int32_t piece;
-        int32_t index;
-        CCadObjectConnectionPoint* point;
-    };
-    std::vector<Point> points;
-    std::vector<PointPosition> positions;
+    using Point = DerivationWorkspace::Point;
+    auto& points = m_Derivation.points;
+    auto& positions = m_Derivation.positions;
+    points.clear();
+    positions.clear();
     for (std::size_t i = 0; i < m_Objects.size(); ++i) {
         const CCadObject& object = *m_Objects[i];
         const CLibraryObject* library = object.GetLibraryObject();
@@ -257,28 +259,30 @@ void CBrenvikCADDoc::RebuildConnections()
     // a catalogue point is a kind: many alike points at one place are
     // judged once per kind.
     std::unordered_map<const CCadObjectConnectionPoint*, std::size_t> kindOf;
-    std::vector<std::size_t> kinds;
-    kinds.reserve(points.size());
+    auto& kinds = m_Derivation.kinds;
+    kinds.clear();
     for (const Point& point : points)
         kinds.push_back(kindOf.try_emplace(point.point, kindOf.size()).first->second);
-    const std::vector<std::ptrdiff_t> partner = PairConnectionPoints(positions, kinds, [&](std::size_t a, std::size_t b) {
-        const CCadObject* objectA = objectOf(points[a]);
-        const CCadObject* objectB = objectOf(points[b]);
-        return points[a].point->CanConnect(*points[b].point, objectA, objectB, GermanShortName(*objectA),
-                                           GermanShortName(*objectB));
-    });
+    const std::vector<std::ptrdiff_t>& partner =
+        m_Derivation.pairing.Pair(positions, kinds, [&](std::size_t a, std::size_t b) {
+            const CCadObject* objectA = objectOf(points[a]);
+            const CCadObject* objectB = objectOf(points[b]);
+            return points[a].point->CanConnect(*points[b].point, objectA, objectB, GermanShortName(*objectA),
+                                               GermanShortName(*objectB));
+        });
 
     // The old entries by their four numbers; the first in list order counts.
     // The new entries come in ascending order of these numbers, so one pass
     // over the sorted old ones finds them all.
-    std::vector<std::pair<EntryKey, std::size_t>> oldByKey;
-    oldByKey.reserve(m_Connections.size());
+    auto& oldByKey = m_Derivation.oldByKey;
+    oldByKey.clear();
     for (std::size_t i = 0; i < m_Connections.size(); ++i)
         oldByKey.emplace_back(KeyOf(*m_Connections[i]), i);
     std::sort(oldByKey.begin(), oldByKey.end());
     auto old = oldByKey.begin();
 
-    std::vector<std::unique_ptr<CConnectionEntry>> list;
+    auto& list = m_Derivation.entries;
+    list.clear();
     for (std::size_t a = 0; a < points.size(); ++a) {
         if (partner[a] == kTaken)
             continue;
@@ -337,7 +341,10 @@ void CBrenvikCADDoc::RebuildConnections()
     }
     for (std::size_t i = 0; i < list.size(); ++i)
         list[i]->m_nNumber = static_cast<int32_t>(i);
-    m_Connections = std::move(list);
+    // The old list's array is kept for the next derivation; the old entries
+    // that did not go on are deleted with it.
+    m_Connections.swap(list);
+    list.clear();
     for (DocumentItemsListener* listener : std::vector<DocumentItemsListener*>(m_ItemsListeners))
         listener->OnConnectionsReplaced();
 

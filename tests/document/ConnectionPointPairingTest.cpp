@@ -62,10 +62,14 @@ TEST(ConnectionPointPairing, DistanceLimitAndOrder)
 TEST(ConnectionPointPairing, EqualsTheComparisonOfEveryPairOnRandomLayouts)
 {
     std::mt19937 random(20240611);
+    // One pairing used for every round: what a round leaves behind must not
+    // reach the next (the document pairs again after every edit).
+    ConnectionPointPairing reused;
     for (int round = 0; round < 300; ++round) {
         SCOPED_TRACE(round);
         // Points on a coarse grid, many exactly 5 apart or a hair nearer or
-        // farther, some on cell borders and below zero.
+        // farther, some on the borders of cells and half cells and below
+        // zero.
         std::uniform_int_distribution<int> grid(-6, 6);
         std::uniform_int_distribution<int> nudge(0, 5);
         std::uniform_int_distribution<int> count(1, 60);
@@ -87,7 +91,9 @@ TEST(ConnectionPointPairing, EqualsTheComparisonOfEveryPairOnRandomLayouts)
         for (std::size_t& k : kinds)
             k = kind(random);
         const auto byKind = [&](std::size_t a, std::size_t b) { return ((kinds[a] * 4 + kinds[b] + salt) % 3) != 0; };
-        EXPECT_EQ(PairConnectionPoints(points, kinds, byKind), PairEveryPair(points, byKind));
+        const std::vector<std::ptrdiff_t> everyPair = PairEveryPair(points, byKind);
+        EXPECT_EQ(PairConnectionPoints(points, kinds, byKind), everyPair);
+        EXPECT_EQ(reused.Pair(points, kinds, byKind), everyPair);
     }
 }
 

@@ -1,0 +1,39 @@
+#pragma once
+// The connection derivation's working memory, kept by the document from one
+// derivation to the next. The derivation runs after every edit; the arrays of
+// a large drawing, given back to the system and faulted in anew each time,
+// cost about as much as the derivation itself.
+
+#include "document/CConnectionEntry.h"
+#include "document/ConnectionPointPairing.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class CCadObject;
+class CCadObjectConnectionPoint;
+
+struct DerivationWorkspace {
+    // Every connection point of every object, in order.
+    struct Point {
+        int32_t piece;
+        int32_t index;
+        CCadObjectConnectionPoint* point;
+    };
+    std::vector<Point> points;
+    std::vector<PointPosition> positions;
+    std::vector<std::size_t> kinds;
+    ConnectionPointPairing pairing;
+    // The old entries by their four numbers.
+    std::vector<std::pair<std::array<int32_t, 4>, std::size_t>> oldByKey;
+    std::vector<std::unique_ptr<CConnectionEntry>> entries;
+    // The partner rules: pieces and their partners.
+    std::vector<std::pair<std::size_t, const CCadObject*>> partnerPairs;
+    std::vector<std::size_t> firstPartner;
+    std::vector<std::size_t> partnerFill;
+    std::vector<const CCadObject*> partners;
+};
