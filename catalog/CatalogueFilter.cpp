@@ -4,6 +4,7 @@
 #include "catalog/CCadObjectConnectionPoint.h"
 #include "catalog/CCadObjectMaingroup.h"
 #include "catalog/CLibraryObject.h"
+#include "catalog/MediumSuitability.h"
 
 #include "platform/NumberFormat.h"
 #include "support/ccText.h"
@@ -54,13 +55,6 @@ bool HoldsDiameter(const CLibraryObject& object, int32_t diameter)
         const int maxSize = point->m_dMaxSize == 0 ? minSize : RoundSize(point->m_dMaxSize);
         return minSize <= diameter && diameter <= maxSize;
     });
-}
-
-bool SuitsMedium(const CLibraryObject& object, int32_t medium)
-{
-    if (medium == kNoMedium || (!object.m_bGas && !object.m_bWater && !object.m_bSewage))
-        return true;
-    return (medium == 1 && object.m_bGas) || (medium == 2 && object.m_bWater) || (medium == 3 && object.m_bSewage);
 }
 
 bool MatchesSearch(const CLibraryObject& object, const std::string& search, const std::string& language)
@@ -138,7 +132,7 @@ std::vector<CLibraryObject*> FilterLibraryObjects(const FilterValues& filter, in
             (filter.category == -1 || filter.category == object->m_nCategoryId) &&
             (filter.maingroup == -1 ||
              filter.maingroup == MaingroupOf(filter.categoryMaingroups, object->m_nCategoryId)) &&
-            MatchesSearch(*object, filter.search, language) && SuitsMedium(*object, medium) &&
+            MatchesSearch(*object, filter.search, language) && SuitsMedium({object->m_bGas != 0, object->m_bWater != 0, object->m_bSewage != 0}, medium) &&
             (filter.system == 0 || filter.system == object->m_nSystemId) &&
             (filter.view == 3 || filter.view == object->m_nViewKind || object->m_nViewKind == 3);
         if (passes)

@@ -2,6 +2,7 @@
 
 #include "catalog/CCadObjectConnectionPoint.h"
 #include "catalog/CatalogueDatabase.h"
+#include "catalog/MediumSuitability.h"
 
 namespace {
 
@@ -23,14 +24,11 @@ bool TakeMatch(const CAdditionalObject& line, const AdditionalObjectList& lines,
     return false;
 }
 
-// Articles with no medium flag suit every medium; so do unknown articles.
-bool SuitsMedium(int32_t articleId, int32_t medium)
+// Unknown articles suit every medium.
+bool ArticleSuitsMedium(int32_t articleId, int32_t medium)
 {
     const CCadObjectArticle* article = FindArticle(articleId);
-    if (!article || (!article->m_nGas && !article->m_nWater && !article->m_nSewage))
-        return true;
-    return !((medium == 1 && !article->m_nGas) || (medium == 2 && !article->m_nWater) ||
-             (medium == 3 && !article->m_nSewage));
+    return !article || SuitsMedium({article->m_nGas != 0, article->m_nWater != 0, article->m_nSewage != 0}, medium);
 }
 
 } // namespace
@@ -42,7 +40,7 @@ AccessoryCandidateList BuildObjectCandidates(const AdditionalObjectList& library
     std::vector<bool> matched(carried.size(), false);
     for (const auto& line : libraryLines) {
         const bool ticked = TakeMatch(*line, carried, matched);
-        const bool available = SuitsMedium(line->m_nArticleId, medium);
+        const bool available = ArticleSuitsMedium(line->m_nArticleId, medium);
         if (ticked || available)
             candidates.push_back({line.get(), ticked, available});
     }

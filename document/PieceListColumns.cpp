@@ -3,6 +3,7 @@
 #include "document/CConnectionEntry.h"
 
 #include "catalog/AltDescriptions.h"
+#include "catalog/MediumSuitability.h"
 
 #include <algorithm>
 
@@ -70,10 +71,7 @@ bool IsPieceEntryShaded(const CPieceEntry& row) { return row.m_nNumber % 2 != 0;
 
 bool IsPieceEntryOffMedium(const CPieceEntry& row, int32_t mode, int32_t medium)
 {
-    if (mode != kPieceModeParts || !(row.m_bFitsGas || row.m_bFitsWater || row.m_bFitsSewage))
-        return false;
-    return (medium == 1 && !row.m_bFitsGas) || (medium == 2 && !row.m_bFitsWater) ||
-           (medium == 3 && !row.m_bFitsSewage);
+    return mode == kPieceModeParts && !SuitsMedium({row.m_bFitsGas, row.m_bFitsWater, row.m_bFitsSewage}, medium);
 }
 
 std::string CleanPieceComment(std::string comment)
