@@ -6,8 +6,10 @@
 #include "app/Profile.h"
 #include "platform/DataFolders.h"
 #include "platform/DocumentBase.h"
+#include "platform/FileFilter.h"
 #include "platform/SafeFileWriter.h"
 #include "platform/wx/WxText.h"
+#include "support/ccLanguage.h"
 
 #include <wx/event.h>
 #include <wx/filedlg.h>
@@ -17,7 +19,6 @@ namespace {
 
 constexpr size_t kRecentFileCount = 4;
 constexpr std::size_t kPathBufferSize = 4096;
-constexpr const char* kFilter = "BrenvikCAD (*.bv2)|*.bv2";
 constexpr const char* kExtension = ".bv2";
 
 std::string RecentFileKey(size_t index) { return "File" + std::to_string(index + 1); }
@@ -26,7 +27,10 @@ std::optional<std::string> ChooseWithDialog(wxWindow* parent, DocumentShell::Fil
                                             const std::string& folder, const std::string& name)
 {
     const bool save = choice == DocumentShell::FileChoice::Save;
-    wxFileDialog dialog(parent, wxFileSelectorPromptStr, wxString::FromUTF8(folder), wxString::FromUTF8(name), kFilter,
+    // The program's own filter text; drawings named on the other platform
+    // often end in ".BV2", which GTK's case-sensitive match would hide.
+    wxFileDialog dialog(parent, wxFileSelectorPromptStr, wxString::FromUTF8(folder), wxString::FromUTF8(name),
+                        ToWx(platform::FileDialogWildcard(ccGetLngText("LID_TXT_FILEFILTER"))),
                         save ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK)
         return std::nullopt;

@@ -7,10 +7,13 @@
 #include "TemporaryHome.h"
 #include "TestDocument.h"
 #include "platform/FileBytes.h"
+#include "support/ccLanguage.h"
 
 #include <gtest/gtest.h>
+#include <wx/filedlg.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
+#include <wx/modalhook.h>
 
 #include <filesystem>
 #include <fstream>
@@ -243,4 +246,35 @@ TEST_F(DocumentShellTest, TheViewIsUpdatedAfterEachNewAndOpen)
     m_document.keepWhenAsked = true;
     EXPECT_FALSE(m_shell.FileNew());
     EXPECT_EQ(updates, 2);
+}
+
+// The real file dialog, caught before it shows: it offers the program's own
+// filter text, with the upper-case pattern that drawings from the other
+// platform carry.
+class RecordFileDialog : public wxModalDialogHook {
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (const auto* files = dynamic_cast<wxFileDialog*>(dialog))
+            wildcards.push_back(files->GetWildcard().utf8_string());
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+
+public:
+    std::vector<std::string> wildcards;
+};
+
+TEST_F(DocumentShellTest, TheFileDialogOffersTheLanguagesFilterInBothCases)
+{
+    ccLoadLanguageFileFrom(BRENVIK_PROGRAM_DIR "/", "EN");
+    RecordFileDialog dialogs;
+    dialogs.Register();
+    DocumentShell realShell{m_frame, m_document, m_profile};
+    m_document.OnNewDocument();
+    EXPECT_FALSE(realShell.FileOpen());
+    EXPECT_FALSE(realShell.FileSaveAs());
+    dialogs.Unregister();
+    const std::string expected = "BrenvikCAD drawings (*.bv2)|*.bv2;*.BV2";
+    EXPECT_EQ(dialogs.wildcards, (std::vector<std::string>{expected, expected}));
 }
