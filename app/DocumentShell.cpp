@@ -12,6 +12,7 @@
 #include <wx/event.h>
 #include <wx/filedlg.h>
 #include <wx/menu.h>
+#include <wx/translation.h>
 
 namespace {
 
@@ -26,7 +27,8 @@ std::optional<std::string> ChooseWithDialog(wxWindow* parent, DocumentShell::Fil
                                             const std::string& folder, const std::string& name)
 {
     const bool save = choice == DocumentShell::FileChoice::Save;
-    wxFileDialog dialog(parent, wxFileSelectorPromptStr, wxString::FromUTF8(folder), wxString::FromUTF8(name), kFilter,
+    wxFileDialog dialog(parent, wxGetTranslation(wxFileSelectorPromptStr), wxString::FromUTF8(folder),
+                        wxString::FromUTF8(name), kFilter,
                         save ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK)
         return std::nullopt;

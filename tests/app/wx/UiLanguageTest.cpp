@@ -1,11 +1,13 @@
 // wx's and GTK's own texts follow the program's language, not the
 // session's (this test program runs under LANG=C): the buttons of a real
-// message box, wx's catalogue texts and the date format; numbers stay "C".
+// message box, wx's catalogue texts, ours where wx's catalogue has none, and
+// the date format; numbers stay "C".
 
 #include "app/UiLanguage.h"
 
 #include "platform/IUi.h"
 #include "platform/wx/WxUi.h"
+#include "support/ccLanguage.h"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
@@ -58,29 +60,69 @@ std::vector<std::string> TakeMessageBoxButtons()
 
 class UiLanguageTest : public ::testing::Test {
 protected:
-    ~UiLanguageTest() override { m_language.Apply("EN"); }
+    ~UiLanguageTest() override { Use("EN", "EN"); }
+
+    // The program in `code`, with the texts of the language file `texts`.
+    void Use(const char* code, const char* texts)
+    {
+        ccLoadLanguageFileFrom(BRENVIK_SOURCE_DIR "/data/", texts);
+        m_language.Apply(code);
+    }
 
     UiLanguage m_language;
 };
 
 TEST_F(UiLanguageTest, AMessageBoxSpeaksTheProgramsLanguage)
 {
-    m_language.Apply("DE");
-    std::vector<std::string> buttons;
-    wxTimer look;
-    look.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if (buttons.empty())
-            buttons = TakeMessageBoxButtons();
-    });
-    look.Start(100);
-    platform::WxUi ui;
-    const platform::UiAnswer answer =
-        ui.MessageBox("Speichern?", platform::UiButtons::YesNoCancel, platform::UiIcon::Question);
-    look.Stop();
-    EXPECT_EQ(answer, platform::UiAnswer::Cancel);
-    // In the order GTK arranges them.
-    std::sort(buttons.begin(), buttons.end());
-    EXPECT_EQ(buttons, (std::vector<std::string>{"Abbrechen", "Ja", "Nein"}));
+    const struct {
+        platform::UiButtons buttons;
+        std::vector<std::string> labels; // sorted
+    } cases[] = {
+        {platform::UiButtons::YesNoCancel, {"Abbrechen", "Ja", "Nein"}},
+        // "Retry" is no text of wx's catalogue: the program's own.
+        {platform::UiButtons::RetryCancel, {"Abbrechen", "Wiederholen"}},
+    };
+    Use("DE", "DE");
+    for (const auto& c : cases) {
+        std::vector<std::string> buttons;
+        wxTimer look;
+        look.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            if (buttons.empty())
+                buttons = TakeMessageBoxButtons();
+        });
+        look.Start(100);
+        platform::WxUi ui;
+        const platform::UiAnswer answer = ui.MessageBox("Speichern?", c.buttons, platform::UiIcon::Question);
+        look.Stop();
+        EXPECT_EQ(answer, platform::UiAnswer::Cancel);
+        std::sort(buttons.begin(), buttons.end());
+        EXPECT_EQ(buttons, c.labels);
+    }
+}
+
+TEST_F(UiLanguageTest, OurTextsFillOnlyWhatWxsCatalogueLacks)
+{
+    const struct {
+        const char* code;
+        const char* texts;
+        const char* original;
+        const char* shown;
+    } cases[] = {
+        {"DE", "DE", "&Retry", "&Wiederholen"},
+        {"DE", "DE", "Select a file", "Datei ausw\xC3\xA4hlen"},
+        {"DE", "DE", "Yes", "Ja"},
+        // wx's own text wins over ours ("Abbrechen", "Annuleren").
+        {"DE", "DE", "&Cancel", "Ab&brechen"},
+        {"NL", "NL", "&Cancel", "&Annuleren"},
+        // wx has no Portuguese catalogue: ours serves every text it holds.
+        {"PT", "DE", "&Cancel", "Abbrechen"},
+        {"PT", "DE", "%s Error", "%s Fehler"},
+        {"PT", "DE", "Close", "Close"},
+    };
+    for (const auto& c : cases) {
+        Use(c.code, c.texts);
+        EXPECT_EQ(wxGetTranslation(c.original).utf8_string(), c.shown) << c.code << " " << c.original;
+    }
 }
 
 TEST_F(UiLanguageTest, WxTextsAndDatesFollowNumbersDoNot)
@@ -95,7 +137,7 @@ TEST_F(UiLanguageTest, WxTextsAndDatesFollowNumbersDoNot)
         {"EN", "Cancel", "12/14/26"},
     };
     for (const auto& c : cases) {
-        m_language.Apply(c.language);
+        Use(c.language, c.language);
         EXPECT_EQ(wxGetTranslation("Cancel"), wxString::FromUTF8(c.cancel)) << c.language;
         EXPECT_EQ(wxDateTime(14, wxDateTime::Dec, 2026).Format("%x"), c.date) << c.language;
         EXPECT_STREQ(std::localeconv()->decimal_point, ".") << c.language;
