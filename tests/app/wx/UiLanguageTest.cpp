@@ -1,10 +1,13 @@
 // wx's and GTK's own texts follow the program's language, not the
 // session's (this test program runs under LANG=C): the buttons of a real
-// message box, wx's catalogue texts, ours where wx's catalogue has none, and
-// the date format; numbers stay "C".
+// message box and of a file dialog, wx's catalogue texts, ours where wx's
+// catalogue has none, and the date format; numbers stay "C".
 
+#include "app/DocumentShell.h"
 #include "app/UiLanguage.h"
 
+#include "TemporaryHome.h"
+#include "TestDocument.h"
 #include "platform/IUi.h"
 #include "platform/wx/WxUi.h"
 #include "support/ccLanguage.h"
@@ -12,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <wx/datetime.h>
+#include <wx/frame.h>
 #include <wx/timer.h>
 #include <wx/translation.h>
 
@@ -20,6 +24,8 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+
+using testing_support::TemporaryHome;
 
 namespace {
 
@@ -40,22 +46,41 @@ void CollectButtonLabels(GtkWidget* widget, gpointer labels)
         gtk_container_forall(GTK_CONTAINER(widget), CollectButtonLabels, labels);
 }
 
+// The dialog of `type` on screen, or null.
+GtkDialog* ShownDialog(GType type)
+{
+    GtkDialog* shown = nullptr;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* item = windows; item && !shown; item = item->next) {
+        if (G_TYPE_CHECK_INSTANCE_TYPE(item->data, type) && gtk_widget_get_visible(GTK_WIDGET(item->data)))
+            shown = GTK_DIALOG(item->data);
+    }
+    g_list_free(windows);
+    return shown;
+}
+
 // The button texts of the message box on screen, which is then cancelled;
 // nothing while none is shown.
 std::vector<std::string> TakeMessageBoxButtons()
 {
     std::vector<std::string> labels;
-    GList* windows = gtk_window_list_toplevels();
-    for (GList* item = windows; item; item = item->next) {
-        if (!GTK_IS_MESSAGE_DIALOG(item->data) || !gtk_widget_get_visible(GTK_WIDGET(item->data)))
-            continue;
-        GtkDialog* dialog = GTK_DIALOG(item->data);
+    if (GtkDialog* dialog = ShownDialog(GTK_TYPE_MESSAGE_DIALOG)) {
         CollectButtonLabels(GTK_WIDGET(dialog), &labels);
         gtk_dialog_response(dialog, GTK_RESPONSE_CANCEL);
-        break;
     }
-    g_list_free(windows);
     return labels;
+}
+
+// The title of the file dialog on screen, which is then cancelled; "" while
+// none is shown.
+std::string TakeFileDialogTitle()
+{
+    std::string title;
+    if (GtkDialog* dialog = ShownDialog(GTK_TYPE_FILE_CHOOSER_DIALOG)) {
+        title = gtk_window_get_title(GTK_WINDOW(dialog));
+        gtk_dialog_response(dialog, GTK_RESPONSE_CANCEL);
+    }
+    return title;
 }
 
 class UiLanguageTest : public ::testing::Test {
@@ -123,6 +148,29 @@ TEST_F(UiLanguageTest, OurTextsFillOnlyWhatWxsCatalogueLacks)
         Use(c.code, c.texts);
         EXPECT_EQ(wxGetTranslation(c.original).utf8_string(), c.shown) << c.code << " " << c.original;
     }
+}
+
+// wx leaves the file dialog's default title untranslated; the program asks
+// for its translation, which only the program's own texts hold.
+TEST_F(UiLanguageTest, TheFileDialogsTitleSpeaksTheProgramsLanguage)
+{
+    Use("DE", "DE");
+    TemporaryHome home;
+    PrivateProfile profile{home.Path() + "/profile.ini"};
+    TestDocument document;
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "test");
+    DocumentShell shell{frame, document, profile};
+    std::string title;
+    wxTimer look;
+    look.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (title.empty())
+            title = TakeFileDialogTitle();
+    });
+    look.Start(100);
+    EXPECT_FALSE(shell.FileOpen());
+    look.Stop();
+    frame->Destroy();
+    EXPECT_EQ(title, "Datei ausw\xC3\xA4hlen");
 }
 
 TEST_F(UiLanguageTest, WxTextsAndDatesFollowNumbersDoNot)
