@@ -16,7 +16,7 @@ packages=(
   xclip
   # test servers and readers of our outputs
   python3 python3-aiosmtpd python3-pyftpdlib python3-ezdxf poppler-utils
-  python3-openssl openssl
+  python3-openssl openssl gettext
 )
 
 as_root() {

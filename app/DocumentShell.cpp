@@ -14,6 +14,7 @@
 #include <wx/event.h>
 #include <wx/filedlg.h>
 #include <wx/menu.h>
+#include <wx/translation.h>
 
 namespace {
 
@@ -29,8 +30,8 @@ std::optional<std::string> ChooseWithDialog(wxWindow* parent, DocumentShell::Fil
     const bool save = choice == DocumentShell::FileChoice::Save;
     // The program's own filter text; drawings named on the other platform
     // often end in ".BV2", which GTK's case-sensitive match would hide.
-    wxFileDialog dialog(parent, wxFileSelectorPromptStr, wxString::FromUTF8(folder), wxString::FromUTF8(name),
-                        ToWx(platform::FileDialogWildcard(ccGetLngText("LID_TXT_FILEFILTER"))),
+    wxFileDialog dialog(parent, wxGetTranslation(wxFileSelectorPromptStr), wxString::FromUTF8(folder),
+                        wxString::FromUTF8(name), ToWx(platform::FileDialogWildcard(ccGetLngText("LID_TXT_FILEFILTER"))),
                         save ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK)
         return std::nullopt;

@@ -9,10 +9,11 @@
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/translation.h>
 
 void DxfSaveAs(wxWindow* parent, const CBrenvikCADDoc& doc)
 {
-    wxFileDialog dialog(parent, wxFileSelectorPromptStr, wxString(), wxString(),
+    wxFileDialog dialog(parent, wxGetTranslation(wxFileSelectorPromptStr), wxString(), wxString(),
                         ToWx(platform::FileDialogWildcard(ccGetLngText("LID_TXT_FILEFILTER_DXF"))), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK)
         return;

@@ -1,10 +1,15 @@
 #include "UiLanguage.h"
 
+#include "app/WxTextTranslations.h"
+#include "platform/MoCatalogue.h"
 #include "platform/NumberFormat.h"
+#include "platform/wx/FallbackTranslationsLoader.h"
+#include "support/ccLanguage.h"
 
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/translation.h>
+#include <wx/uilocale.h>
 
 UiLanguage::UiLanguage() = default;
 
@@ -22,6 +27,10 @@ void UiLanguage::Apply(const std::string& code)
     m_locale->Init(language, wxLOCALE_DONT_LOAD_DEFAULT);
     auto* translations = new wxTranslations;
     translations->SetLanguage(language);
+    translations->SetLoader(new FallbackTranslationsLoader(
+        wxUILocale::GetLanguageCanonicalName(language), platform::BuildMoCatalogue(WxTextTranslations(g_LanguageTable))));
+    // Ours first: wx searches the catalogue added last first, so its own texts win.
+    translations->AddCatalog(FallbackTranslationsLoader::kDomain);
     translations->AddStdCatalog();
     wxTranslations::Set(translations);
     platform::ResetNumericLocale();

@@ -16,6 +16,7 @@
 #include <gtk/gtk.h>
 #include <wx/datetime.h>
 #include <wx/filedlg.h>
+#include <wx/translation.h>
 
 #include <algorithm>
 
@@ -62,7 +63,7 @@ void CDlgCombinationPrint::AddFiles(const std::vector<std::string>& paths)
 
 void CDlgCombinationPrint::OnAddFiles(wxCommandEvent&)
 {
-    wxFileDialog dialog(this, wxFileSelectorPromptStr, wxString(), wxString(),
+    wxFileDialog dialog(this, wxGetTranslation(wxFileSelectorPromptStr), wxString(), wxString(),
                         ToWx(platform::FileDialogWildcard(ccGetLngText("LID_TXT_FILEFILTER"))),
                         wxFD_OPEN | wxFD_MULTIPLE);
     if (dialog.ShowModal() != wxID_OK)

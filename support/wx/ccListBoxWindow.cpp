@@ -9,6 +9,7 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/settings.h>
+#include <wx/translation.h>
 
 #include <cmath>
 
@@ -197,7 +198,7 @@ void ccListBoxWindow::CloseEditor()
 
 void ccListBoxWindow::ExportCsv()
 {
-    wxFileDialog dialog(this, wxFileSelectorPromptStr, wxEmptyString, wxEmptyString,
+    wxFileDialog dialog(this, wxGetTranslation(wxFileSelectorPromptStr), wxEmptyString, wxEmptyString,
                         "CSV (Trennzeichen-getrennt) (*.csv)|*.csv;*.CSV|Alle Dateien (*.*)|*",
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK)
