@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,10 +38,9 @@ public:
     std::string m_strAddCategories;
 };
 
-using AdditionalObjectList = std::vector<std::unique_ptr<CAdditionalObject>>;
+// Held by value: the lines of a record sit in one array.
+using AdditionalObjectList = std::vector<CAdditionalObject>;
 
 // DWORD n, then n accessory records. Loading empties the list first.
 void SerializeAdditionalObjects(ArchiveReader& archive, AdditionalObjectList& accessories);
 void SerializeAdditionalObjects(ArchiveWriter& archive, const AdditionalObjectList& accessories);
-// Replaces `target` by copies of the lines of `source`.
-void CopyAdditionalObjects(AdditionalObjectList& target, const AdditionalObjectList& source);
