@@ -26,8 +26,6 @@ public:
     // with the same count, add flag and article id (the last such line when
     // there are several; none leaves the texts alone).
     void UpdateTexts(const CLibraryObject* libraryObject);
-    // Copies every field.
-    void CopyFrom(const CAdditionalObject& other) { *this = other; }
 
     int32_t m_nCount = 1;
     int32_t m_nArticleId = -1;     // a CCadObjectArticle id, -1 none

@@ -12,6 +12,7 @@
 #include "platform/Angle.h"
 
 #include <cstdint>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -81,6 +82,11 @@ public:
 // Copies are deep.
 using CDxfObject = std::variant<CDxfLine, CDxfArc, CDxfCircle, CDxfPolyline>;
 using DxfObjectList = std::vector<CDxfObject>;
+// Records store the alternative's index as the type code.
+static_assert(std::is_same_v<std::variant_alternative_t<kDxfLine, CDxfObject>, CDxfLine> &&
+              std::is_same_v<std::variant_alternative_t<kDxfArc, CDxfObject>, CDxfArc> &&
+              std::is_same_v<std::variant_alternative_t<kDxfCircle, CDxfObject>, CDxfCircle> &&
+              std::is_same_v<std::variant_alternative_t<kDxfPolyline, CDxfObject>, CDxfPolyline>);
 
 // The shape's type code.
 inline DxfType GetDxfType(const CDxfObject& shape)

@@ -149,8 +149,7 @@ TEST_F(AccessoryCandidateTest, TickedLinesAreCopiedWithEveryFieldInCandidateOrde
 
     ASSERT_EQ(result.size(), 2u);
     EXPECT_EQ(result[0].m_nArticleId, 501);
-    CAdditionalObject expected;
-    expected.CopyFrom(full);
+    const CAdditionalObject expected = full;
     const CAdditionalObject& copy = result[1];
     EXPECT_NE(&copy, &full);
     EXPECT_EQ(copy.m_nCount, expected.m_nCount);
