@@ -329,9 +329,12 @@ TEST_F(CCadObjectTest, DynamicXLooksAtTheOwnLibraryObject)
 {
     auto variable = BoxSymbol(8, 100, 50);
     variable->m_bVariableLength = 1;
-    const CCadObjectConnectionPoint& left = AddPoint(*variable, 1, 0, 25, 270);
-    const CCadObjectConnectionPoint& right = AddPoint(*variable, 1, 100, 25, 90);
-    const CCadObjectConnectionPoint& middle = AddPoint(*variable, 1, 50, 0, 0);
+    AddPoint(*variable, 1, 0, 25, 270);
+    AddPoint(*variable, 1, 100, 25, 90);
+    AddPoint(*variable, 1, 50, 0, 0);
+    const CCadObjectConnectionPoint& left = variable->m_ConnectionPoints[0];
+    const CCadObjectConnectionPoint& right = variable->m_ConnectionPoints[1];
+    const CCadObjectConnectionPoint& middle = variable->m_ConnectionPoints[2];
     CCadObject object;
     Place(object, variable.get(), 0, 0);
     object.m_dWidth = 160;

@@ -99,8 +99,10 @@ TEST_F(AccessoryCandidateTest, ObjectCandidatesFollowTheLibraryLinesTheObjectAnd
 TEST_F(AccessoryCandidateTest, ConnectionCandidatesListASharedLineOnce)
 {
     CLibraryObject& library = AddLibrary(101, 100, 20);
-    CCadObjectConnectionPoint& from = AddBottomPoint(library, 0, 0);
-    CCadObjectConnectionPoint& to = AddBottomPoint(library, 0, 100);
+    AddBottomPoint(library, 0, 0);
+    AddBottomPoint(library, 0, 100);
+    CCadObjectConnectionPoint& from = library.m_ConnectionPoints[0];
+    CCadObjectConnectionPoint& to = library.m_ConnectionPoints[1];
     from.m_Accessories = Lines({{501, 1}, {502, 2}});
     to.m_Accessories = Lines({{502, 2}, {503, 1}, {502, 2}});
 
