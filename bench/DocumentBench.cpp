@@ -28,10 +28,10 @@ CLibraryObject& AddLibrary(int32_t id, double width, int32_t category, int32_t p
     library.m_nCategoryId = category;
     library.m_ShortNames["DE"] = "Artikel " + std::to_string(id);
     for (const double x : {0.0, width}) {
-        library.m_ConnectionPoints.push_back(std::make_unique<CCadObjectConnectionPoint>());
-        library.m_ConnectionPoints.back()->m_nType = pointType;
-        library.m_ConnectionPoints.back()->m_dX = x;
-        library.m_ConnectionPoints.back()->m_dY = 100;
+        CCadObjectConnectionPoint& point = library.m_ConnectionPoints.emplace_back();
+        point.m_nType = pointType;
+        point.m_dX = x;
+        point.m_dY = 100;
     }
     return library;
 }
@@ -42,15 +42,15 @@ void MakeCatalogue()
     if (!g_LibraryObjects.empty())
         return;
     CLibraryObject& pipe = AddLibrary(101, 1000, 10, 1);
-    pipe.m_Accessories.push_back(std::make_unique<CAdditionalObject>());
-    pipe.m_Accessories.back()->m_nArticleId = 1011;
-    pipe.m_Accessories.back()->m_strRemoveCategories = "20;30;40";
+    CAdditionalObject& removable = pipe.m_Accessories.emplace_back();
+    removable.m_nArticleId = 1011;
+    removable.m_strRemoveCategories = "20;30;40";
     CLibraryObject& coupling = AddLibrary(404, 200, 40, 5);
-    for (const auto& point : coupling.m_ConnectionPoints) {
-        point->m_Accessories.push_back(std::make_unique<CAdditionalObject>());
-        point->m_Accessories.back()->m_nArticleId = 1006;
-        point->m_Accessories.back()->m_bAddAutomatically = 0;
-        point->m_Accessories.back()->m_nQuantities[2] = 1;
+    for (CCadObjectConnectionPoint& point : coupling.m_ConnectionPoints) {
+        CAdditionalObject& gasket = point.m_Accessories.emplace_back();
+        gasket.m_nArticleId = 1006;
+        gasket.m_bAddAutomatically = 0;
+        gasket.m_nQuantities[2] = 1;
     }
 }
 
@@ -69,8 +69,7 @@ void Fill(CBrenvikCADDoc& doc, int count)
         object->m_nArticleId = library->m_nId;
         object->m_dX = x;
         object->m_dY = (i / kObjectsPerRow) * 500.0;
-        for (const auto& line : library->m_Accessories)
-            object->m_Accessories.push_back(std::make_unique<CAdditionalObject>(*line));
+        object->m_Accessories = library->m_Accessories;
         x += library->m_dWidth;
         doc.m_Objects.push_back(std::move(object));
     }

@@ -65,11 +65,11 @@ void CAdditionalObject::UpdateTexts(const CLibraryObject* libraryObject)
 {
     if (!libraryObject)
         return;
-    for (const auto& line : libraryObject->m_Accessories) {
-        if (line->m_nCount == m_nCount && line->m_bAddAutomatically == m_bAddAutomatically &&
-            line->m_nArticleId == m_nArticleId) {
-            m_strRemoveCategories = line->m_strRemoveCategories;
-            m_strAddCategories = line->m_strAddCategories;
+    for (const CAdditionalObject& line : libraryObject->m_Accessories) {
+        if (line.m_nCount == m_nCount && line.m_bAddAutomatically == m_bAddAutomatically &&
+            line.m_nArticleId == m_nArticleId) {
+            m_strRemoveCategories = line.m_strRemoveCategories;
+            m_strAddCategories = line.m_strAddCategories;
         }
     }
 }
@@ -79,22 +79,13 @@ void SerializeAdditionalObjects(ArchiveReader& archive, AdditionalObjectList& ac
     accessories.clear();
     const int32_t count = archive.ReadI32();
     accessories.reserve(archive.PlausibleCount(count, kMinimumRecordBytes));
-    for (int32_t i = 0; i < count; ++i) {
-        accessories.push_back(std::make_unique<CAdditionalObject>());
-        accessories.back()->Serialize(archive);
-    }
+    for (int32_t i = 0; i < count; ++i)
+        accessories.emplace_back().Serialize(archive);
 }
 
 void SerializeAdditionalObjects(ArchiveWriter& archive, const AdditionalObjectList& accessories)
 {
     archive.WriteU32(static_cast<uint32_t>(accessories.size()));
-    for (const auto& line : accessories)
-        line->Serialize(archive);
-}
-
-void CopyAdditionalObjects(AdditionalObjectList& target, const AdditionalObjectList& source)
-{
-    target.clear();
-    for (const auto& line : source)
-        target.push_back(std::make_unique<CAdditionalObject>(*line));
+    for (const CAdditionalObject& line : accessories)
+        line.Serialize(archive);
 }

@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,8 +26,6 @@ public:
     // with the same count, add flag and article id (the last such line when
     // there are several; none leaves the texts alone).
     void UpdateTexts(const CLibraryObject* libraryObject);
-    // Copies every field.
-    void CopyFrom(const CAdditionalObject& other) { *this = other; }
 
     int32_t m_nCount = 1;
     int32_t m_nArticleId = -1;     // a CCadObjectArticle id, -1 none
@@ -39,10 +36,9 @@ public:
     std::string m_strAddCategories;
 };
 
-using AdditionalObjectList = std::vector<std::unique_ptr<CAdditionalObject>>;
+// Held by value: the lines of a record sit in one array.
+using AdditionalObjectList = std::vector<CAdditionalObject>;
 
 // DWORD n, then n accessory records. Loading empties the list first.
 void SerializeAdditionalObjects(ArchiveReader& archive, AdditionalObjectList& accessories);
 void SerializeAdditionalObjects(ArchiveWriter& archive, const AdditionalObjectList& accessories);
-// Replaces `target` by copies of the lines of `source`.
-void CopyAdditionalObjects(AdditionalObjectList& target, const AdditionalObjectList& source);

@@ -26,7 +26,7 @@ void CCadObject::CopyFrom(const CCadObject& other)
     m_bMirrorHorizontal = other.m_bMirrorHorizontal;
     m_bMirrorVertical = other.m_bMirrorVertical;
     m_strComment = other.m_strComment;
-    CopyAdditionalObjects(m_Accessories, other.m_Accessories);
+    m_Accessories = other.m_Accessories;
 }
 
 void CCadObject::LinkStoredRecord(std::shared_ptr<CLibraryObject> record)

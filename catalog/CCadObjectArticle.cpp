@@ -18,7 +18,7 @@ CCadObjectArticle& CCadObjectArticle::operator=(const CCadObjectArticle& other)
     m_nWater = other.m_nWater;
     m_nSewage = other.m_nSewage;
     m_nShowSymbol = other.m_nShowSymbol;
-    CopyDxfObjects(m_Shapes, other.m_Shapes);
+    m_Shapes = other.m_Shapes;
     m_ConnectionPoint = other.m_ConnectionPoint;
     m_dSymbolWidth = other.m_dSymbolWidth;
     m_dSymbolHeight = other.m_dSymbolHeight;

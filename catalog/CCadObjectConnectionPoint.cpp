@@ -19,27 +19,6 @@ struct CArticlegroupEntry {
 
 } // namespace
 
-CCadObjectConnectionPoint& CCadObjectConnectionPoint::operator=(const CCadObjectConnectionPoint& other)
-{
-    if (this == &other)
-        return *this;
-    m_nType = other.m_nType;
-    m_dAngle = other.m_dAngle;
-    m_dX = other.m_dX;
-    m_dY = other.m_dY;
-    m_bRange1On = other.m_bRange1On;
-    m_dMinSize = other.m_dMinSize;
-    m_dMaxSize = other.m_dMaxSize;
-    m_bRange2On = other.m_bRange2On;
-    m_dMinSize2 = other.m_dMinSize2;
-    m_dMaxSize2 = other.m_dMaxSize2;
-    m_bRange3On = other.m_bRange3On;
-    m_dMinSize3 = other.m_dMinSize3;
-    m_dMaxSize3 = other.m_dMaxSize3;
-    CopyAdditionalObjects(m_Accessories, other.m_Accessories);
-    return *this;
-}
-
 void CCadObjectConnectionPoint::Serialize(ArchiveReader& archive)
 {
     const int32_t version = archive.ReadI32();

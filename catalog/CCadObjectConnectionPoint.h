@@ -16,11 +16,6 @@ class CCadObject;
 
 class CCadObjectConnectionPoint {
 public:
-    CCadObjectConnectionPoint() = default;
-    CCadObjectConnectionPoint(const CCadObjectConnectionPoint& other) { *this = other; }
-    // Copies every field; the accessories become copies of the other's.
-    CCadObjectConnectionPoint& operator=(const CCadObjectConnectionPoint& other);
-
     // Stores version 5, loads versions 1 to 5. The accessories are replaced
     // whatever the version (older versions have none).
     void Serialize(ArchiveReader& archive);

@@ -30,6 +30,15 @@ double Middle(double low, double high)
     return (high - low) * 0.5 + low;
 }
 
+// Reads the shape before adding it, so a record that ends early adds nothing.
+template <class Shape>
+void AppendShape(ArchiveReader& archive, DxfObjectList& shapes)
+{
+    Shape shape;
+    shape.Serialize(archive);
+    shapes.emplace_back(std::move(shape));
+}
+
 } // namespace
 
 void CDxfLine::Serialize(ArchiveReader& archive)
@@ -100,50 +109,22 @@ void CDxfPolylineVertice::Serialize(ArchiveWriter& archive) const
     archive.WriteDouble(m_y);
 }
 
-CDxfPolyline& CDxfPolyline::operator=(const CDxfPolyline& other)
-{
-    if (this == &other)
-        return *this;
-    m_Vertices.clear();
-    for (const auto& vertex : other.m_Vertices)
-        m_Vertices.push_back(std::make_unique<CDxfPolylineVertice>(*vertex));
-    return *this;
-}
-
 void CDxfPolyline::Serialize(ArchiveReader& archive)
 {
     m_Vertices.clear();
     archive.ReadU32();
     const int32_t count = archive.ReadI32();
     m_Vertices.reserve(archive.PlausibleCount(count, kVertexRecordBytes));
-    for (int32_t i = 0; i < count; ++i) {
-        m_Vertices.push_back(std::make_unique<CDxfPolylineVertice>());
-        m_Vertices.back()->Serialize(archive);
-    }
+    for (int32_t i = 0; i < count; ++i)
+        m_Vertices.emplace_back().Serialize(archive);
 }
 
 void CDxfPolyline::Serialize(ArchiveWriter& archive) const
 {
     archive.WriteU32(kShapeRecordVersion);
     archive.WriteU32(static_cast<uint32_t>(m_Vertices.size()));
-    for (const auto& vertex : m_Vertices)
-        vertex->Serialize(archive);
-}
-
-std::unique_ptr<CDxfObject> CreateDxfObject(int32_t type)
-{
-    switch (type) {
-    case kDxfLine:
-        return std::make_unique<CDxfLine>();
-    case kDxfArc:
-        return std::make_unique<CDxfArc>();
-    case kDxfCircle:
-        return std::make_unique<CDxfCircle>();
-    case kDxfPolyline:
-        return std::make_unique<CDxfPolyline>();
-    default:
-        return nullptr;
-    }
+    for (const CDxfPolylineVertice& vertex : m_Vertices)
+        vertex.Serialize(archive);
 }
 
 void SerializeDxfObjects(ArchiveReader& archive, DxfObjectList& shapes)
@@ -152,28 +133,32 @@ void SerializeDxfObjects(ArchiveReader& archive, DxfObjectList& shapes)
     const int32_t count = archive.ReadI32();
     shapes.reserve(archive.PlausibleCount(count, kShapeEntryBytes));
     for (int32_t i = 0; i < count; ++i) {
-        std::unique_ptr<CDxfObject> shape = CreateDxfObject(archive.ReadI32());
-        if (!shape)
-            continue;
-        shape->Serialize(archive);
-        shapes.push_back(std::move(shape));
+        switch (archive.ReadI32()) {
+        case kDxfLine:
+            AppendShape<CDxfLine>(archive, shapes);
+            break;
+        case kDxfArc:
+            AppendShape<CDxfArc>(archive, shapes);
+            break;
+        case kDxfCircle:
+            AppendShape<CDxfCircle>(archive, shapes);
+            break;
+        case kDxfPolyline:
+            AppendShape<CDxfPolyline>(archive, shapes);
+            break;
+        default:
+            break;
+        }
     }
 }
 
 void SerializeDxfObjects(ArchiveWriter& archive, const DxfObjectList& shapes)
 {
     archive.WriteU32(static_cast<uint32_t>(shapes.size()));
-    for (const auto& shape : shapes) {
-        archive.WriteI32(shape->m_nType);
-        shape->Serialize(archive);
+    for (const CDxfObject& shape : shapes) {
+        archive.WriteI32(GetDxfType(shape));
+        std::visit([&archive](const auto& entity) { entity.Serialize(archive); }, shape);
     }
-}
-
-void CopyDxfObjects(DxfObjectList& target, const DxfObjectList& source)
-{
-    target.clear();
-    for (const auto& shape : source)
-        target.push_back(shape->Clone());
 }
 
 void GetShapeBounds(const DxfObjectList& shapes, double& minX, double& minY, double& maxX, double& maxY)
@@ -187,18 +172,18 @@ void GetShapeBounds(const DxfObjectList& shapes, double& minX, double& minY, dou
         if (bound == kUnsetShapeBound || value > bound)
             bound = value;
     };
-    for (const auto& shape : shapes) {
-        if (shape->m_nType != kDxfLine)
+    for (const CDxfObject& shape : shapes) {
+        const auto* line = std::get_if<CDxfLine>(&shape);
+        if (!line)
             continue;
-        const auto& line = static_cast<const CDxfLine&>(*shape);
-        lower(minX, line.m_x1);
-        lower(minX, line.m_x2);
-        lower(minY, line.m_y1);
-        lower(minY, line.m_y2);
-        raise(maxX, line.m_x1);
-        raise(maxX, line.m_x2);
-        raise(maxY, line.m_y1);
-        raise(maxY, line.m_y2);
+        lower(minX, line->m_x1);
+        lower(minX, line->m_x2);
+        lower(minY, line->m_y1);
+        lower(minY, line->m_y2);
+        raise(maxX, line->m_x1);
+        raise(maxX, line->m_x2);
+        raise(maxY, line->m_y1);
+        raise(maxY, line->m_y2);
     }
 }
 
@@ -253,10 +238,10 @@ void MirrorDxfPolyline(CDxfPolyline& polyline, double minX, double minY, double 
 {
     if (BoundsUnset(minX, minY, maxX, maxY))
         return;
-    for (auto& vertex : polyline.m_Vertices) {
+    for (CDxfPolylineVertice& vertex : polyline.m_Vertices) {
         if (horizontal)
-            vertex->m_x = MirrorCoordinate(vertex->m_x, Middle(minX, maxX));
+            vertex.m_x = MirrorCoordinate(vertex.m_x, Middle(minX, maxX));
         if (vertical)
-            vertex->m_y = MirrorCoordinate(vertex->m_y, Middle(minY, maxY));
+            vertex.m_y = MirrorCoordinate(vertex.m_y, Middle(minY, maxY));
     }
 }

@@ -12,7 +12,8 @@
 #include "platform/Angle.h"
 
 #include <cstdint>
-#include <memory>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 // The one pi of the program and its conversions, for the symbol geometry.
@@ -25,6 +26,7 @@ inline constexpr double kUnsetShapeBound = 4294967295.0;
 // A polyline vertex that was never read or assigned (2^32).
 inline constexpr float kUnsetVertex = 4294967296.0f;
 
+// A shape's type code in records; also its alternative in CDxfObject.
 enum DxfType : int32_t {
     kDxfLine = 0,
     kDxfArc = 1,
@@ -32,50 +34,27 @@ enum DxfType : int32_t {
     kDxfPolyline = 3,
 };
 
-class CDxfObject {
+class CDxfLine {
 public:
-    explicit CDxfObject(int32_t type) : m_nType(type) {}
-    virtual ~CDxfObject() = default;
-
-    virtual void Serialize(ArchiveReader& archive) = 0;
-    virtual void Serialize(ArchiveWriter& archive) const = 0;
-    // A new shape of the same kind with the same geometry.
-    virtual std::unique_ptr<CDxfObject> Clone() const = 0;
-
-    int32_t m_nType;
-
-protected:
-    CDxfObject(const CDxfObject&) = default;
-    CDxfObject& operator=(const CDxfObject&) = default;
-};
-
-class CDxfLine : public CDxfObject {
-public:
-    CDxfLine() : CDxfObject(kDxfLine) {}
-    void Serialize(ArchiveReader& archive) override;
-    void Serialize(ArchiveWriter& archive) const override;
-    std::unique_ptr<CDxfObject> Clone() const override { return std::make_unique<CDxfLine>(*this); }
+    void Serialize(ArchiveReader& archive);
+    void Serialize(ArchiveWriter& archive) const;
 
     // Memory order x1, x2, y1, y2; the record holds x1, y1, x2, y2.
     float m_x1 = 0, m_x2 = 0, m_y1 = 0, m_y2 = 0;
 };
 
-class CDxfArc : public CDxfObject {
+class CDxfArc {
 public:
-    CDxfArc() : CDxfObject(kDxfArc) {}
-    void Serialize(ArchiveReader& archive) override;
-    void Serialize(ArchiveWriter& archive) const override;
-    std::unique_ptr<CDxfObject> Clone() const override { return std::make_unique<CDxfArc>(*this); }
+    void Serialize(ArchiveReader& archive);
+    void Serialize(ArchiveWriter& archive) const;
 
     float m_x = 0, m_y = 0, m_radius = 0, m_startAngle = 0, m_endAngle = 0;
 };
 
-class CDxfCircle : public CDxfObject {
+class CDxfCircle {
 public:
-    CDxfCircle() : CDxfObject(kDxfCircle) {}
-    void Serialize(ArchiveReader& archive) override;
-    void Serialize(ArchiveWriter& archive) const override;
-    std::unique_ptr<CDxfObject> Clone() const override { return std::make_unique<CDxfCircle>(*this); }
+    void Serialize(ArchiveReader& archive);
+    void Serialize(ArchiveWriter& archive) const;
 
     float m_x = 0, m_y = 0, m_radius = 0;
 };
@@ -89,34 +68,37 @@ public:
     float m_x = kUnsetVertex, m_y = kUnsetVertex;
 };
 
-class CDxfPolyline : public CDxfObject {
+class CDxfPolyline {
 public:
-    CDxfPolyline() : CDxfObject(kDxfPolyline) {}
-    CDxfPolyline(const CDxfPolyline& other) : CDxfObject(kDxfPolyline) { *this = other; }
-    // Replaces the vertices by copies of the other's.
-    CDxfPolyline& operator=(const CDxfPolyline& other);
-
     // Loading replaces the vertices; a count of 0 or less reads none.
-    void Serialize(ArchiveReader& archive) override;
-    void Serialize(ArchiveWriter& archive) const override;
-    std::unique_ptr<CDxfObject> Clone() const override { return std::make_unique<CDxfPolyline>(*this); }
+    void Serialize(ArchiveReader& archive);
+    void Serialize(ArchiveWriter& archive) const;
 
-    std::vector<std::unique_ptr<CDxfPolylineVertice>> m_Vertices;
+    std::vector<CDxfPolylineVertice> m_Vertices;
 };
 
-using DxfObjectList = std::vector<std::unique_ptr<CDxfObject>>;
+// One shape, held by value: a catalogue holds tens of thousands of shapes,
+// and a symbol's shapes then sit in one array instead of one allocation each.
+// Copies are deep.
+using CDxfObject = std::variant<CDxfLine, CDxfArc, CDxfCircle, CDxfPolyline>;
+using DxfObjectList = std::vector<CDxfObject>;
+// Records store the alternative's index as the type code.
+static_assert(std::is_same_v<std::variant_alternative_t<kDxfLine, CDxfObject>, CDxfLine> &&
+              std::is_same_v<std::variant_alternative_t<kDxfArc, CDxfObject>, CDxfArc> &&
+              std::is_same_v<std::variant_alternative_t<kDxfCircle, CDxfObject>, CDxfCircle> &&
+              std::is_same_v<std::variant_alternative_t<kDxfPolyline, CDxfObject>, CDxfPolyline>);
 
-// The shape for a type code (0 line, 1 arc, 2 circle, 3 polyline); null for
-// any other code.
-std::unique_ptr<CDxfObject> CreateDxfObject(int32_t type);
+// The shape's type code.
+inline DxfType GetDxfType(const CDxfObject& shape)
+{
+    return static_cast<DxfType>(shape.index());
+}
 
 // A shape list as records hold it: DWORD n, then per shape its type code and,
 // for codes 0 to 3, its record. Loading empties the list first; an entry with
 // another code consumes only its code and adds nothing.
 void SerializeDxfObjects(ArchiveReader& archive, DxfObjectList& shapes);
 void SerializeDxfObjects(ArchiveWriter& archive, const DxfObjectList& shapes);
-// Replaces `target` by copies of the shapes of `source`.
-void CopyDxfObjects(DxfObjectList& target, const DxfObjectList& source);
 
 // The box of the line shapes only (arcs, circles and polylines do not
 // count); every result stays kUnsetShapeBound when there is no line.

@@ -35,10 +35,8 @@ void CLibraryObject::Serialize(ArchiveReader& archive)
     SerializeDxfObjects(archive, m_Shapes);
     const int32_t pointCount = archive.ReadI32();
     m_ConnectionPoints.reserve(archive.PlausibleCount(pointCount, kMinimumPointBytes));
-    for (int32_t i = 0; i < pointCount; ++i) {
-        m_ConnectionPoints.push_back(std::make_unique<CCadObjectConnectionPoint>());
-        m_ConnectionPoints.back()->Serialize(archive);
-    }
+    for (int32_t i = 0; i < pointCount; ++i)
+        m_ConnectionPoints.emplace_back().Serialize(archive);
     SerializeAdditionalObjects(archive, m_Accessories);
     if (version >= 2)
         m_nCategoryId = archive.ReadI32();
@@ -57,8 +55,9 @@ void CLibraryObject::Serialize(ArchiveReader& archive)
     m_KeySet.clear();
     if (version >= 5) {
         const int32_t keyCount = archive.ReadI32();
+        m_KeySet.reserve(archive.PlausibleCount(keyCount, sizeof(int32_t)));
         for (int32_t i = 0; i < keyCount; ++i)
-            m_KeySet.emplace_hint(m_KeySet.end(), archive.ReadI32(), 0);
+            m_KeySet.insert(archive.ReadI32());
     }
     if (version >= 10) {
         m_nSystemId = archive.ReadI32();
@@ -88,8 +87,8 @@ void CLibraryObject::Serialize(ArchiveWriter& archive) const
     archive.WriteDouble(m_dHeight);
     SerializeDxfObjects(archive, m_Shapes);
     archive.WriteU32(static_cast<uint32_t>(m_ConnectionPoints.size()));
-    for (const auto& point : m_ConnectionPoints)
-        point->Serialize(archive);
+    for (const CCadObjectConnectionPoint& point : m_ConnectionPoints)
+        point.Serialize(archive);
     SerializeAdditionalObjects(archive, m_Accessories);
     archive.WriteI32(m_nCategoryId);
     archive.WriteI32(m_bGas);
@@ -98,8 +97,8 @@ void CLibraryObject::Serialize(ArchiveWriter& archive) const
     SerializeStringMap(archive, m_ShortNames);
     SerializeStringMap(archive, m_Captions);
     archive.WriteU32(static_cast<uint32_t>(m_KeySet.size()));
-    for (const auto& entry : m_KeySet)
-        archive.WriteI32(entry.first);
+    for (int32_t key : m_KeySet)
+        archive.WriteI32(key);
     archive.WriteI32(m_nSystemId);
     archive.WriteI32(m_nViewKind);
     archive.WriteString(m_strImage2D);
@@ -138,11 +137,9 @@ void CLibraryObject::CopyFrom(const CLibraryObject& other)
     CopyStringMap(m_ShortNames, other.m_ShortNames);
     CopyStringMap(m_Captions, other.m_Captions);
     m_KeySet = other.m_KeySet;
-    CopyDxfObjects(m_Shapes, other.m_Shapes);
-    m_ConnectionPoints.clear();
-    for (const auto& point : other.m_ConnectionPoints)
-        m_ConnectionPoints.push_back(std::make_unique<CCadObjectConnectionPoint>(*point));
-    CopyAdditionalObjects(m_Accessories, other.m_Accessories);
+    m_Shapes = other.m_Shapes;
+    m_ConnectionPoints = other.m_ConnectionPoints;
+    m_Accessories = other.m_Accessories;
 }
 
 const std::string& CLibraryObject::GetGermanShortName() const

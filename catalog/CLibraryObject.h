@@ -13,10 +13,10 @@
 #include "catalog/CAdditionalObject.h"
 #include "catalog/CCadObjectConnectionPoint.h"
 #include "catalog/CDxfObject.h"
+#include "catalog/KeySet.h"
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,7 +26,8 @@
 struct PreviewImage;
 using PreviewImagePtr = std::unique_ptr<PreviewImage, void (*)(PreviewImage*)>;
 
-using ConnectionPointList = std::vector<std::unique_ptr<CCadObjectConnectionPoint>>;
+// Held by value: the points of a record sit in one array.
+using ConnectionPointList = std::vector<CCadObjectConnectionPoint>;
 
 namespace platform {
 class Canvas;
@@ -113,7 +114,7 @@ public:
     std::string m_strWarning;
     StringMap m_ShortNames;  // by language code
     StringMap m_Captions;
-    std::map<int32_t, int32_t> m_KeySet;  // stored and copied, read by nothing
+    KeySet m_KeySet;
     int32_t m_nCategoryId = -1;
     PreviewImagePtr m_pPreview{nullptr, nullptr};  // never stored or copied
     // All three zero: suits every medium.

@@ -50,9 +50,9 @@ std::string PipeSizeLabel(const std::string& label)
 
 bool HoldsDiameter(const CLibraryObject& object, int32_t diameter)
 {
-    return std::any_of(object.m_ConnectionPoints.begin(), object.m_ConnectionPoints.end(), [&](const auto& point) {
-        const int minSize = RoundSize(point->m_dMinSize);
-        const int maxSize = point->m_dMaxSize == 0 ? minSize : RoundSize(point->m_dMaxSize);
+    return std::any_of(object.m_ConnectionPoints.begin(), object.m_ConnectionPoints.end(), [&](const CCadObjectConnectionPoint& point) {
+        const int minSize = RoundSize(point.m_dMinSize);
+        const int maxSize = point.m_dMaxSize == 0 ? minSize : RoundSize(point.m_dMaxSize);
         return minSize <= diameter && diameter <= maxSize;
     });
 }
@@ -94,8 +94,8 @@ std::vector<DiameterEntry> BuildDiameterEntries(const LibraryObjectList& catalog
 {
     std::map<std::string, int32_t> keys;  // std::string compares as unsigned bytes
     for (const auto& object : catalogue)
-        for (const auto& point : object->m_ConnectionPoints)
-            keys[DiameterKey(point->m_dMinSize)] = platform::SaturatingToInt(point->m_dMinSize);
+        for (const CCadObjectConnectionPoint& point : object->m_ConnectionPoints)
+            keys[DiameterKey(point.m_dMinSize)] = platform::SaturatingToInt(point.m_dMinSize);
     std::vector<DiameterEntry> entries;
     for (const auto& [key, value] : keys) {
         const std::string prefix = key.substr(0, key.find(' '));

@@ -12,31 +12,29 @@ void Mirror(CLibraryObject& copy, bool horizontal, bool vertical)
     double minX, minY, maxX, maxY;
     copy.GetShapeBounds(minX, minY, maxX, maxY);
     for (auto& shape : copy.m_Shapes) {
-        switch (shape->m_nType) {
+        switch (GetDxfType(shape)) {
         case kDxfLine:
-            MirrorDxfLine(static_cast<CDxfLine&>(*shape), minX, minY, maxX, maxY, horizontal, vertical);
+            MirrorDxfLine(std::get<CDxfLine>(shape), minX, minY, maxX, maxY, horizontal, vertical);
             break;
         case kDxfArc:
-            MirrorDxfArc(static_cast<CDxfArc&>(*shape), minX, minY, maxX, maxY, horizontal, vertical);
+            MirrorDxfArc(std::get<CDxfArc>(shape), minX, minY, maxX, maxY, horizontal, vertical);
             break;
         case kDxfCircle:
-            MirrorDxfCircle(static_cast<CDxfCircle&>(*shape), minX, minY, maxX, maxY, horizontal, vertical);
+            MirrorDxfCircle(std::get<CDxfCircle>(shape), minX, minY, maxX, maxY, horizontal, vertical);
             break;
         case kDxfPolyline:
-            MirrorDxfPolyline(static_cast<CDxfPolyline&>(*shape), minX, minY, maxX, maxY, horizontal, vertical);
-            break;
-        default:
+            MirrorDxfPolyline(std::get<CDxfPolyline>(shape), minX, minY, maxX, maxY, horizontal, vertical);
             break;
         }
     }
-    for (auto& point : copy.m_ConnectionPoints) {
+    for (CCadObjectConnectionPoint& point : copy.m_ConnectionPoints) {
         if (horizontal) {
-            point->m_dX = copy.m_dWidth - point->m_dX;
-            point->m_dAngle = 360.0 - point->m_dAngle;
+            point.m_dX = copy.m_dWidth - point.m_dX;
+            point.m_dAngle = 360.0 - point.m_dAngle;
         }
         if (vertical) {
-            point->m_dY = copy.m_dHeight - point->m_dY;
-            point->m_dAngle = 180.0 - point->m_dAngle;
+            point.m_dY = copy.m_dHeight - point.m_dY;
+            point.m_dAngle = 180.0 - point.m_dAngle;
         }
     }
 }

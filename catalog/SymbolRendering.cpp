@@ -162,9 +162,9 @@ void DrawShapes(platform::Canvas& canvas, const DxfObjectList& shapes, const Map
 {
     const auto stretched = [&](float x) { return x > midX ? static_cast<float>(x + stretch) : x; };
     for (const auto& shape : shapes) {
-        switch (shape->m_nType) {
+        switch (GetDxfType(shape)) {
         case kDxfLine: {
-            const auto& line = static_cast<const CDxfLine&>(*shape);
+            const auto& line = std::get<CDxfLine>(shape);
             const Point from = map.Map(stretched(line.m_x1), line.m_y1);
             const Point to = map.Map(stretched(line.m_x2), line.m_y2);
             canvas.MoveTo(from.x, from.y);
@@ -172,9 +172,9 @@ void DrawShapes(platform::Canvas& canvas, const DxfObjectList& shapes, const Map
             break;
         }
         case kDxfPolyline: {
-            const auto& vertices = static_cast<const CDxfPolyline&>(*shape).m_Vertices;
+            const auto& vertices = std::get<CDxfPolyline>(shape).m_Vertices;
             for (std::size_t i = 0; i < vertices.size(); ++i) {
-                const Point p = map.Map(vertices[i]->m_x, vertices[i]->m_y);
+                const Point p = map.Map(vertices[i].m_x, vertices[i].m_y);
                 if (i == 0)
                     canvas.MoveTo(p.x, p.y);
                 else
@@ -183,7 +183,7 @@ void DrawShapes(platform::Canvas& canvas, const DxfObjectList& shapes, const Map
             break;
         }
         case kDxfArc: {
-            const auto& arc = static_cast<const CDxfArc&>(*shape);
+            const auto& arc = std::get<CDxfArc>(shape);
             const Point start = map.ArcPoint(arc.m_x, arc.m_y, arc.m_radius, arc.m_startAngle);
             const Point end = map.ArcPoint(arc.m_x, arc.m_y, arc.m_radius, arc.m_endAngle);
             // Equal points would make a full ellipse of what is a tiny arc.
@@ -192,13 +192,11 @@ void DrawShapes(platform::Canvas& canvas, const DxfObjectList& shapes, const Map
             break;
         }
         case kDxfCircle: {
-            const auto& circle = static_cast<const CDxfCircle&>(*shape);
+            const auto& circle = std::get<CDxfCircle>(shape);
             canvas.SelectBrush(platform::HollowBrush());
             canvas.Ellipse(map.ArcBox(circle.m_x, circle.m_y, circle.m_radius));
             break;
         }
-        default:
-            break;
         }
     }
 }

@@ -16,7 +16,7 @@ bool SameLine(const CAdditionalObject& a, const CAdditionalObject& b)
 bool TakeMatch(const CAdditionalObject& line, const AdditionalObjectList& lines, std::vector<bool>& taken)
 {
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (!taken[i] && SameLine(line, *lines[i])) {
+        if (!taken[i] && SameLine(line, lines[i])) {
             taken[i] = true;
             return true;
         }
@@ -38,11 +38,11 @@ AccessoryCandidateList BuildObjectCandidates(const AdditionalObjectList& library
 {
     AccessoryCandidateList candidates;
     std::vector<bool> matched(carried.size(), false);
-    for (const auto& line : libraryLines) {
-        const bool ticked = TakeMatch(*line, carried, matched);
-        const bool available = ArticleSuitsMedium(line->m_nArticleId, medium);
+    for (const CAdditionalObject& line : libraryLines) {
+        const bool ticked = TakeMatch(line, carried, matched);
+        const bool available = ArticleSuitsMedium(line.m_nArticleId, medium);
         if (ticked || available)
-            candidates.push_back({line.get(), ticked, available});
+            candidates.push_back({&line, ticked, available});
     }
     return candidates;
 }
@@ -53,16 +53,16 @@ AccessoryCandidateList BuildConnectionCandidates(const CCadObjectConnectionPoint
 {
     std::vector<const CAdditionalObject*> lines;
     if (from) {
-        for (const auto& line : from->m_Accessories)
-            lines.push_back(line.get());
+        for (const CAdditionalObject& line : from->m_Accessories)
+            lines.push_back(&line);
     }
     if (to) {
         const AdditionalObjectList none;
         const AdditionalObjectList& fromLines = from ? from->m_Accessories : none;
         std::vector<bool> paired(fromLines.size(), false);
-        for (const auto& line : to->m_Accessories) {
-            if (!TakeMatch(*line, fromLines, paired))
-                lines.push_back(line.get());
+        for (const CAdditionalObject& line : to->m_Accessories) {
+            if (!TakeMatch(line, fromLines, paired))
+                lines.push_back(&line);
         }
     }
     AccessoryCandidateList candidates;
@@ -76,11 +76,8 @@ AdditionalObjectList TickedAccessories(const AccessoryCandidateList& candidates)
 {
     AdditionalObjectList accessories;
     for (const AccessoryCandidate& candidate : candidates) {
-        if (!candidate.ticked)
-            continue;
-        auto copy = std::make_unique<CAdditionalObject>();
-        copy->CopyFrom(*candidate.line);
-        accessories.push_back(std::move(copy));
+        if (candidate.ticked)
+            accessories.push_back(*candidate.line);
     }
     return accessories;
 }

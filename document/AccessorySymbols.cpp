@@ -27,7 +27,7 @@ std::vector<AccessorySymbol> AccessorySymbols(const CBrenvikCADDoc& doc, const C
 {
     std::vector<AccessorySymbol> symbols;
     for (const auto& accessory : entry.m_Accessories) {
-        const CCadObjectArticle* article = FindArticle(accessory->m_nArticleId);
+        const CCadObjectArticle* article = FindArticle(accessory.m_nArticleId);
         if (!article || article->m_nShowSymbol == 0)
             continue;
 
@@ -36,7 +36,7 @@ std::vector<AccessorySymbol> AccessorySymbols(const CBrenvikCADDoc& doc, const C
             object ? doc.GetConnectionPoint(entry.m_nFromObject, entry.m_nFromPoint) : nullptr;
         const bool listedHere =
             point && std::any_of(point->m_Accessories.begin(), point->m_Accessories.end(),
-                                 [&](const auto& listed) { return listed->m_nArticleId == article->m_nId; });
+                                 [&](const CAdditionalObject& listed) { return listed.m_nArticleId == article->m_nId; });
         if (!listedHere) {
             object = ObjectOf(doc, entry.m_nToObject);
             point = doc.GetConnectionPoint(entry.m_nToObject, entry.m_nToPoint);

@@ -229,7 +229,7 @@ public:
     static int GetConnectionTypeRank(int32_t typeCode);
     // The point of the (possibly mirrored) library object of piece
     // `pieceNumber` (1-based); null when either number is out of range.
-    CCadObjectConnectionPoint* GetConnectionPoint(int32_t pieceNumber, int32_t pointIndex) const;
+    const CCadObjectConnectionPoint* GetConnectionPoint(int32_t pieceNumber, int32_t pointIndex) const;
     // Removes the object's first accessory whose remove-on-connection
     // categories hold the partner's category; false when none does.
     virtual bool RemoveConnectionAccessory(CCadObject* object, const CCadObject* partner);

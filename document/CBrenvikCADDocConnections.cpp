@@ -46,12 +46,7 @@ bool IsInCategories(const std::string& categories, const CCadObject* partner)
 bool HasAccessoryWithArticle(const CCadObject& object, int32_t articleId)
 {
     return std::any_of(object.m_Accessories.begin(), object.m_Accessories.end(),
-                       [&](const auto& accessory) { return accessory->m_nArticleId == articleId; });
-}
-
-void AppendCopy(AdditionalObjectList& list, const CAdditionalObject& accessory)
-{
-    list.push_back(std::make_unique<CAdditionalObject>(accessory));
+                       [&](const CAdditionalObject& accessory) { return accessory.m_nArticleId == articleId; });
 }
 
 // The German short name of the object's library object (empty without one).
@@ -73,21 +68,21 @@ int CBrenvikCADDoc::GetConnectionTypeRank(int32_t typeCode)
                                                                             : -1;
 }
 
-CCadObjectConnectionPoint* CBrenvikCADDoc::GetConnectionPoint(int32_t pieceNumber, int32_t pointIndex) const
+const CCadObjectConnectionPoint* CBrenvikCADDoc::GetConnectionPoint(int32_t pieceNumber, int32_t pointIndex) const
 {
     if (pieceNumber < 1 || static_cast<std::size_t>(pieceNumber) > m_Objects.size() || pointIndex < 0)
         return nullptr;
     const CLibraryObject* library = m_Objects[static_cast<std::size_t>(pieceNumber) - 1]->GetLibraryObject();
     if (!library || static_cast<std::size_t>(pointIndex) >= library->m_ConnectionPoints.size())
         return nullptr;
-    return library->m_ConnectionPoints[static_cast<std::size_t>(pointIndex)].get();
+    return &library->m_ConnectionPoints[static_cast<std::size_t>(pointIndex)];
 }
 
 bool CBrenvikCADDoc::RemoveConnectionAccessory(CCadObject* object, const CCadObject* partner)
 {
     auto& accessories = object->m_Accessories;
-    const auto found = std::find_if(accessories.begin(), accessories.end(), [&](const auto& accessory) {
-        return !accessory->m_strRemoveCategories.empty() && IsInCategories(accessory->m_strRemoveCategories, partner);
+    const auto found = std::find_if(accessories.begin(), accessories.end(), [&](const CAdditionalObject& accessory) {
+        return !accessory.m_strRemoveCategories.empty() && IsInCategories(accessory.m_strRemoveCategories, partner);
     });
     if (found == accessories.end())
         return false;
@@ -101,12 +96,12 @@ bool CBrenvikCADDoc::AddConnectionAccessories(CCadObject* object, const CCadObje
     if (!library || !partner || !partner->m_pLibraryObject)
         return false;
     bool matched = false;
-    for (const auto& line : library->m_Accessories) {
-        if (line->m_strAddCategories.empty() || !IsInCategories(line->m_strAddCategories, partner))
+    for (const CAdditionalObject& line : library->m_Accessories) {
+        if (line.m_strAddCategories.empty() || !IsInCategories(line.m_strAddCategories, partner))
             continue;
         matched = true;
-        if (!HasAccessoryWithArticle(*object, line->m_nArticleId))
-            AppendCopy(object->m_Accessories, *line);
+        if (!HasAccessoryWithArticle(*object, line.m_nArticleId))
+            object->m_Accessories.push_back(line);
     }
     return matched;
 }
@@ -135,9 +130,9 @@ void CBrenvikCADDoc::AddAutomaticAccessories(CConnectionEntry& entry) const
         return slot >= 0 && line.m_nQuantities[static_cast<std::size_t>(slot)] != 0;
     };
     if (p) {
-        for (const auto& line : p->m_Accessories) {
-            if (qualifies(*line, q))
-                AppendCopy(entry.m_Accessories, *line);
+        for (const CAdditionalObject& line : p->m_Accessories) {
+            if (qualifies(line, q))
+                entry.m_Accessories.push_back(line);
         }
     }
     if (!q)
@@ -146,19 +141,19 @@ void CBrenvikCADDoc::AddAutomaticAccessories(CConnectionEntry& entry) const
     // article, whether or not the from side's own line came along) is taken
     // once only.
     std::vector<bool> used(p ? p->m_Accessories.size() : 0, false);
-    for (const auto& line : q->m_Accessories) {
-        if (!qualifies(*line, p))
+    for (const CAdditionalObject& line : q->m_Accessories) {
+        if (!qualifies(line, p))
             continue;
         bool twin = false;
         for (std::size_t i = 0; p && i < p->m_Accessories.size() && !twin; ++i) {
-            const CAdditionalObject& other = *p->m_Accessories[i];
-            if (!used[i] && other.m_nCount == line->m_nCount && other.m_nArticleId == line->m_nArticleId) {
+            const CAdditionalObject& other = p->m_Accessories[i];
+            if (!used[i] && other.m_nCount == line.m_nCount && other.m_nArticleId == line.m_nArticleId) {
                 used[i] = true;
                 twin = true;
             }
         }
         if (!twin)
-            AppendCopy(entry.m_Accessories, *line);
+            entry.m_Accessories.push_back(line);
     }
 }
 
@@ -206,18 +201,18 @@ void CBrenvikCADDoc::ApplyPartnerRules()
                                partners.begin() + static_cast<std::ptrdiff_t>(first[i + 1]),
                                [&](const CCadObject* partner) { return IsInCategories(categories, partner); });
         };
-        for (const auto& line : library->m_Accessories) {
+        for (const CAdditionalObject& line : library->m_Accessories) {
             // A line taken away by a connection comes back once no partner
             // asks for its removal ...
-            if (!line->m_strRemoveCategories.empty() && !anyPartnerIn(line->m_strRemoveCategories) &&
-                !HasAccessoryWithArticle(object, line->m_nArticleId))
-                AppendCopy(object.m_Accessories, *line);
+            if (!line.m_strRemoveCategories.empty() && !anyPartnerIn(line.m_strRemoveCategories) &&
+                !HasAccessoryWithArticle(object, line.m_nArticleId))
+                object.m_Accessories.push_back(line);
             // ... and a line a connection brought goes once no partner asks
             // for it.
-            if (!line->m_strAddCategories.empty() && !anyPartnerIn(line->m_strAddCategories)) {
+            if (!line.m_strAddCategories.empty() && !anyPartnerIn(line.m_strAddCategories)) {
                 auto& accessories = object.m_Accessories;
-                const auto last = std::find_if(accessories.rbegin(), accessories.rend(), [&](const auto& accessory) {
-                    return accessory->m_nArticleId == line->m_nArticleId;
+                const auto last = std::find_if(accessories.rbegin(), accessories.rend(), [&](const CAdditionalObject& accessory) {
+                    return accessory.m_nArticleId == line.m_nArticleId;
                 });
                 if (last != accessories.rend())
                     accessories.erase(std::next(last).base());
@@ -245,7 +240,7 @@ void CBrenvikCADDoc::RebuildConnections()
         if (!library)
             continue;
         for (std::size_t j = 0; j < library->m_ConnectionPoints.size(); ++j) {
-            CCadObjectConnectionPoint* point = library->m_ConnectionPoints[j].get();
+            const CCadObjectConnectionPoint* point = &library->m_ConnectionPoints[j];
             PointPosition position;
             point->GetWorldPosition(position.x, position.y, object);
             points.push_back({static_cast<int32_t>(i + 1), static_cast<int32_t>(j), point});

@@ -203,8 +203,8 @@ void CBrenvikCADDoc::Serialize(ArchiveReader& archive, StoredRecords& choice)
             continue;
         }
         if (version >= 8 && !keepStored) {
-            for (const auto& accessory : object->m_Accessories)
-                accessory->UpdateTexts(library);
+            for (CAdditionalObject& accessory : object->m_Accessories)
+                accessory.UpdateTexts(library);
         }
         m_Objects.push_back(std::move(object));
     }

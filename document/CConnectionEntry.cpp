@@ -47,7 +47,7 @@ void CConnectionEntry::CopyFrom(const CConnectionEntry& other)
     m_dY = other.m_dY;
     m_dBaseX = other.m_dBaseX != 0 ? other.m_dBaseX : other.m_dX;
     m_pConnectionPoint = other.m_pConnectionPoint;
-    CopyAdditionalObjects(m_Accessories, other.m_Accessories);
+    m_Accessories = other.m_Accessories;
 }
 
 void CConnectionEntry::AdjustPosition(double threshold, double delta)

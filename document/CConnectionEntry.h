@@ -42,5 +42,5 @@ public:
     double m_dBaseX = 0;
     double m_dY = 0;
     // Not owned: the library point of the from side.
-    CCadObjectConnectionPoint* m_pConnectionPoint = nullptr;
+    const CCadObjectConnectionPoint* m_pConnectionPoint = nullptr;
 };

@@ -56,7 +56,7 @@ void BuildPartsRows(const CBrenvikCADDoc& doc, PieceEntryList& rows, const std::
         row->m_nNumber = ++piece;
         rows.push_back(std::move(row));
         for (const auto& accessory : object->m_Accessories) {
-            auto sub = AccessoryRow(*accessory, language, piece);
+            auto sub = AccessoryRow(accessory, language, piece);
             TakeTenderTexts(*sub);
             sub->m_pObject = object.get();
             rows.push_back(std::move(sub));
@@ -77,7 +77,7 @@ void BuildConnectionRows(const CBrenvikCADDoc& doc, PieceEntryList& rows, const 
             continue;
         }
         for (const auto& accessory : connection->m_Accessories) {
-            auto row = AccessoryRow(*accessory, language, number);
+            auto row = AccessoryRow(accessory, language, number);
             // The connection list shows no media.
             row->m_bFitsGas = row->m_bFitsWater = row->m_bFitsSewage = false;
             row->m_pConnection = connection.get();

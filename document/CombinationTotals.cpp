@@ -18,17 +18,17 @@ CCombinationArticle& CombinationTotals::Total(int64_t id, bool& added)
 
 void CombinationTotals::AddAccessories(const AdditionalObjectList& accessories)
 {
-    for (const auto& accessory : accessories) {
+    for (const CAdditionalObject& accessory : accessories) {
         bool added = false;
-        CCombinationArticle& total = Total(accessory->m_nArticleId, added);
+        CCombinationArticle& total = Total(accessory.m_nArticleId, added);
         if (added) {
             // An article the catalogue lacks still counts, without texts.
-            if (const CCadObjectArticle* article = FindArticle(accessory->m_nArticleId)) {
+            if (const CCadObjectArticle* article = FindArticle(accessory.m_nArticleId)) {
                 total.m_strOrderNumber = article->m_strOrderNumber;
                 total.m_strCaption = TextInLanguage(article->m_Captions, m_strLanguage);
             }
         }
-        total.m_nCount += accessory->m_nCount;
+        total.m_nCount += accessory.m_nCount;
     }
 }
 

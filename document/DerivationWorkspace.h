@@ -22,7 +22,7 @@ struct DerivationWorkspace {
     struct Point {
         int32_t piece;
         int32_t index;
-        CCadObjectConnectionPoint* point;
+        const CCadObjectConnectionPoint* point;
     };
     std::vector<Point> points;
     std::vector<PointPosition> positions;

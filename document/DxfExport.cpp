@@ -97,26 +97,24 @@ public:
     {
         const auto stretched = [&](float x) { return x > midX ? static_cast<float>(x + stretch) : x; };
         for (const auto& shape : shapes) {
-            switch (shape->m_nType) {
+            switch (GetDxfType(shape)) {
             case kDxfLine: {
-                const auto& line = static_cast<const CDxfLine&>(*shape);
+                const auto& line = std::get<CDxfLine>(shape);
                 Line(stretched(line.m_x1), line.m_y1, stretched(line.m_x2), line.m_y2);
                 break;
             }
             case kDxfPolyline: {
                 // Open: one line per pair of consecutive vertices.
-                const auto& vertices = static_cast<const CDxfPolyline&>(*shape).m_Vertices;
+                const auto& vertices = std::get<CDxfPolyline>(shape).m_Vertices;
                 for (std::size_t i = 1; i < vertices.size(); ++i)
-                    Line(vertices[i - 1]->m_x, vertices[i - 1]->m_y, vertices[i]->m_x, vertices[i]->m_y);
+                    Line(vertices[i - 1].m_x, vertices[i - 1].m_y, vertices[i].m_x, vertices[i].m_y);
                 break;
             }
             case kDxfArc:
-                Arc(static_cast<const CDxfArc&>(*shape));
+                Arc(std::get<CDxfArc>(shape));
                 break;
             case kDxfCircle:
-                Circle(static_cast<const CDxfCircle&>(*shape));
-                break;
-            default:
+                Circle(std::get<CDxfCircle>(shape));
                 break;
             }
         }

@@ -66,19 +66,19 @@ std::vector<std::string> CatalogueCoverage::FindGaps() const
     auto anyPoint = [&](const std::function<bool(const CCadObjectConnectionPoint&)>& test) {
         return anyObject([&](const CLibraryObject& object) {
             return std::any_of(object.m_ConnectionPoints.begin(), object.m_ConnectionPoints.end(),
-                               [&](const auto& point) { return test(*point); });
+                               test);
         });
     };
     auto anyPointLine = [&](const std::function<bool(const CAdditionalObject&)>& test) {
         return anyPoint([&](const CCadObjectConnectionPoint& point) {
             return std::any_of(point.m_Accessories.begin(), point.m_Accessories.end(),
-                               [&](const auto& line) { return test(*line); });
+                               test);
         });
     };
     auto anyObjectLine = [&](const std::function<bool(const CAdditionalObject&)>& test) {
         return anyObject([&](const CLibraryObject& object) {
             return std::any_of(object.m_Accessories.begin(), object.m_Accessories.end(),
-                               [&](const auto& line) { return test(*line); });
+                               test);
         });
     };
     auto prefix = [](const CLibraryObject& object) { return object.m_strShortName.substr(0, 7); };
@@ -120,7 +120,7 @@ std::vector<std::string> CatalogueCoverage::FindGaps() const
     expect(anyObject([&](const CLibraryObject& o) {
                return o.m_strOrderNumber == kTransitionOrderNumber &&
                       std::any_of(o.m_ConnectionPoints.begin(), o.m_ConnectionPoints.end(),
-                                  [](const auto& p) { return IsCoupling(p->m_nType); });
+                                  [](const CCadObjectConnectionPoint& p) { return IsCoupling(p.m_nType); });
            }),
            std::string("order number \"") + kTransitionOrderNumber + "\" with a coupling point (type 4, 5 or 6)");
     for (const char* name : kTransitionPartnerNames)
@@ -129,8 +129,8 @@ std::vector<std::string> CatalogueCoverage::FindGaps() const
     expect(anyObject([&](const CLibraryObject& o) {
                return std::none_of(std::begin(kTransitionPartnerNames), std::end(kTransitionPartnerNames),
                                    [&](const char* name) { return o.m_strShortName == name; }) &&
-                      std::any_of(o.m_ConnectionPoints.begin(), o.m_ConnectionPoints.end(), [](const auto& p) {
-                          return p->m_nType == 1 && p->m_dMinSize == 125;
+                      std::any_of(o.m_ConnectionPoints.begin(), o.m_ConnectionPoints.end(), [](const CCadObjectConnectionPoint& p) {
+                          return p.m_nType == 1 && p.m_dMinSize == 125;
                       });
            }),
            "a further d125 spigot under another short name");

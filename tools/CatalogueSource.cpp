@@ -331,8 +331,7 @@ std::unique_ptr<CCadObjectArticle> SourceReader::ReadArticle(const Json& json)
         article->m_dSymbolHeight = symbol.Double("height");
         ReadShapes(symbol, article->m_Shapes);
         ReadPoint(symbol.Get("point"), symbol.Where("point"), article->m_ConnectionPoint);
-        ConnectionPointList points;
-        points.push_back(std::make_unique<CCadObjectConnectionPoint>(article->m_ConnectionPoint));
+        const ConnectionPointList points{article->m_ConnectionPoint};
         CheckSymbol(symbol.Where(), article->m_Shapes, points, article->m_dSymbolWidth, article->m_dSymbolHeight,
                     article->m_nShowSymbol != 0);
     }
@@ -405,15 +404,13 @@ std::unique_ptr<CLibraryObject> SourceReader::ReadLibraryObject(const Json& json
     }
     object->m_strWarning = source.Text("warning", "");
     for (const Json& key : source.List("keys"))
-        object->m_KeySet[ToInt(key, source.Where("keys"))] = 0;
+        object->m_KeySet.insert(ToInt(key, source.Where("keys")));
 
     ReadShapes(source, object->m_Shapes);
     const Json& points = source.List("points");
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        object->m_ConnectionPoints.push_back(std::make_unique<CCadObjectConnectionPoint>());
+    for (std::size_t i = 0; i < points.size(); ++i)
         ReadPoint(points[i], source.Where() + platform::FormatText(", point %zu", i + 1),
-                  *object->m_ConnectionPoints.back());
-    }
+                  object->m_ConnectionPoints.emplace_back());
     ReadAccessories(source, object->m_Accessories);
     CheckSymbol(source.Where(), object->m_Shapes, object->m_ConnectionPoints, object->m_dWidth, object->m_dHeight,
                 true);
@@ -440,39 +437,38 @@ void SourceReader::ReadShapes(const SourceObject& owner, DxfObjectList& shapes) 
         };
         if (source.Has("line")) {
             const std::vector<float> v = numbers("line", 4);  // x1, y1, x2, y2
-            auto line = std::make_unique<CDxfLine>();
-            line->m_x1 = v[0];
-            line->m_y1 = v[1];
-            line->m_x2 = v[2];
-            line->m_y2 = v[3];
-            shapes.push_back(std::move(line));
+            CDxfLine line;
+            line.m_x1 = v[0];
+            line.m_y1 = v[1];
+            line.m_x2 = v[2];
+            line.m_y2 = v[3];
+            shapes.push_back(line);
         } else if (source.Has("arc")) {
             const std::vector<float> v = numbers("arc", 5);  // centre x, centre y, radius, start, end
-            auto arc = std::make_unique<CDxfArc>();
-            arc->m_x = v[0];
-            arc->m_y = v[1];
-            arc->m_radius = v[2];
-            arc->m_startAngle = v[3];
-            arc->m_endAngle = v[4];
-            shapes.push_back(std::move(arc));
+            CDxfArc arc;
+            arc.m_x = v[0];
+            arc.m_y = v[1];
+            arc.m_radius = v[2];
+            arc.m_startAngle = v[3];
+            arc.m_endAngle = v[4];
+            shapes.push_back(arc);
         } else if (source.Has("circle")) {
             const std::vector<float> v = numbers("circle", 3);  // centre x, centre y, radius
-            auto circle = std::make_unique<CDxfCircle>();
-            circle->m_x = v[0];
-            circle->m_y = v[1];
-            circle->m_radius = v[2];
-            shapes.push_back(std::move(circle));
+            CDxfCircle circle;
+            circle.m_x = v[0];
+            circle.m_y = v[1];
+            circle.m_radius = v[2];
+            shapes.push_back(circle);
         } else {
             const Json& vertices = ToArray(source.Get("polyline"), source.Where("polyline"));
             if (vertices.size() < 2)
                 Fail(source.Where("polyline"), "a polyline needs at least two vertices");
-            auto polyline = std::make_unique<CDxfPolyline>();
+            CDxfPolyline polyline;
             for (const Json& vertex : vertices) {
                 if (!vertex.is_array() || vertex.size() != 2)
                     Fail(source.Where("polyline"), "a vertex is [x, y], found " + vertex.dump());
-                polyline->m_Vertices.push_back(std::make_unique<CDxfPolylineVertice>());
-                polyline->m_Vertices.back()->m_x = static_cast<float>(ToDouble(vertex[0], source.Where("polyline")));
-                polyline->m_Vertices.back()->m_y = static_cast<float>(ToDouble(vertex[1], source.Where("polyline")));
+                polyline.m_Vertices.push_back({static_cast<float>(ToDouble(vertex[0], source.Where("polyline"))),
+                                               static_cast<float>(ToDouble(vertex[1], source.Where("polyline")))});
             }
             shapes.push_back(std::move(polyline));
         }
@@ -519,23 +515,22 @@ void SourceReader::ReadAccessories(const SourceObject& owner, AdditionalObjectLi
     for (std::size_t i = 0; i < list.size(); ++i) {
         const SourceObject source(list[i], owner.Where() + platform::FormatText(", accessory %zu", i + 1),
                                   {"article", "count", "auto", "extra", "quantities", "remove_on", "add_on"});
-        auto line = std::make_unique<CAdditionalObject>();
-        line->m_nArticleId = Reference(source, "article", m_articleIds, "article");
-        line->m_nCount = source.Int("count", 1);
-        line->m_bAddAutomatically = source.Flag("auto", true) ? 1 : 0;
+        CAdditionalObject& line = accessories.emplace_back();
+        line.m_nArticleId = Reference(source, "article", m_articleIds, "article");
+        line.m_nCount = source.Int("count", 1);
+        line.m_bAddAutomatically = source.Flag("auto", true) ? 1 : 0;
         const Json& extra = source.List("extra");
-        if (!extra.empty() && extra.size() != line->m_nExtra.size())
+        if (!extra.empty() && extra.size() != line.m_nExtra.size())
             Fail(source.Where("extra"), "expected three whole numbers");
         for (std::size_t k = 0; k < extra.size(); ++k)
-            line->m_nExtra[k] = ToInt(extra[k], source.Where("extra"));
+            line.m_nExtra[k] = ToInt(extra[k], source.Where("extra"));
         const Json& quantities = source.List("quantities");
-        if (quantities.size() > line->m_nQuantities.size())
+        if (quantities.size() > line.m_nQuantities.size())
             Fail(source.Where("quantities"), "at most 20 slots");
         for (std::size_t k = 0; k < quantities.size(); ++k)
-            line->m_nQuantities[k] = ToInt(quantities[k], source.Where("quantities"));
-        line->m_strRemoveCategories = CategoryList(source, "remove_on");
-        line->m_strAddCategories = CategoryList(source, "add_on");
-        accessories.push_back(std::move(line));
+            line.m_nQuantities[k] = ToInt(quantities[k], source.Where("quantities"));
+        line.m_strRemoveCategories = CategoryList(source, "remove_on");
+        line.m_strAddCategories = CategoryList(source, "add_on");
     }
 }
 
@@ -556,7 +551,7 @@ void SourceReader::CheckSymbol(const std::string& where, const DxfObjectList& sh
                             Number(maxY) + "], not [0, " + Number(width) + "] x [0, " + Number(height) + "]");
     }
     for (std::size_t i = 0; i < points.size(); ++i) {
-        const CCadObjectConnectionPoint& point = *points[i];
+        const CCadObjectConnectionPoint& point = points[i];
         if (point.m_dX < 0 || point.m_dX > width || point.m_dY < 0 || point.m_dY > height)
             Fail(where, platform::FormatText("point %zu at (%g, %g) lies outside the symbol box [0, %g] x [0, %g]",
                                              i + 1, point.m_dX, point.m_dY, width, height));

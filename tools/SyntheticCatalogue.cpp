@@ -20,12 +20,7 @@ StringMap Texts(const char* german, const char* english, int number)
 
 void AddLine(DxfObjectList& shapes, float x1, float y1, float x2, float y2)
 {
-    auto line = std::make_unique<CDxfLine>();
-    line->m_x1 = x1;
-    line->m_y1 = y1;
-    line->m_x2 = x2;
-    line->m_y2 = y2;
-    shapes.push_back(std::move(line));
+    shapes.push_back(CDxfLine{.m_x1 = x1, .m_x2 = x2, .m_y1 = y1, .m_y2 = y2});
 }
 
 void AddBox(DxfObjectList& shapes, float width, float height)
@@ -38,38 +33,31 @@ void AddBox(DxfObjectList& shapes, float width, float height)
 
 void AddArc(DxfObjectList& shapes, float x, float y, float radius, float start, float end)
 {
-    auto arc = std::make_unique<CDxfArc>();
-    arc->m_x = x;
-    arc->m_y = y;
-    arc->m_radius = radius;
-    arc->m_startAngle = start;
-    arc->m_endAngle = end;
-    shapes.push_back(std::move(arc));
+    shapes.push_back(CDxfArc{.m_x = x, .m_y = y, .m_radius = radius, .m_startAngle = start, .m_endAngle = end});
 }
 
-std::unique_ptr<CAdditionalObject> Accessory(int articleId, int count, int slot)
+CAdditionalObject Accessory(int articleId, int count, int slot)
 {
-    auto line = std::make_unique<CAdditionalObject>();
-    line->m_nArticleId = articleId;
-    line->m_nCount = count;
-    line->m_nQuantities[slot] = count;
-    line->m_strRemoveCategories = platform::FormatText("%d;%d", 1 + articleId % kCategoryCount, 2);
+    CAdditionalObject line;
+    line.m_nArticleId = articleId;
+    line.m_nCount = count;
+    line.m_nQuantities[slot] = count;
+    line.m_strRemoveCategories = platform::FormatText("%d;%d", 1 + articleId % kCategoryCount, 2);
     return line;
 }
 
 CCadObjectConnectionPoint& AddPoint(CLibraryObject& object, int type, double x, double y, double angle, double size)
 {
-    auto point = std::make_unique<CCadObjectConnectionPoint>();
-    point->m_nType = type;
-    point->m_dX = x;
-    point->m_dY = y;
-    point->m_dAngle = angle;
-    point->m_dMinSize = size;
-    point->m_bRange2On = 1;
-    point->m_dMinSize2 = size * 0.9;
-    point->m_dMaxSize2 = size * 1.1;
-    object.m_ConnectionPoints.push_back(std::move(point));
-    return *object.m_ConnectionPoints.back();
+    CCadObjectConnectionPoint& point = object.m_ConnectionPoints.emplace_back();
+    point.m_nType = type;
+    point.m_dX = x;
+    point.m_dY = y;
+    point.m_dAngle = angle;
+    point.m_dMinSize = size;
+    point.m_bRange2On = 1;
+    point.m_dMinSize2 = size * 0.9;
+    point.m_dMaxSize2 = size * 1.1;
+    return point;
 }
 
 std::unique_ptr<CLibraryObject> MakeLibraryObject(int index)
@@ -85,8 +73,8 @@ std::unique_ptr<CLibraryObject> MakeLibraryObject(int index)
     object->m_bGas = index % 2;
     object->m_strOrderNumber = platform::FormatText("64%08d", index * 7);
     object->m_strImage2D = platform::FormatText("synthetic\\object%d.png", index);
-    object->m_KeySet[index % 11] = 0;
-    object->m_KeySet[100 + index % 13] = 0;
+    object->m_KeySet.insert(index % 11);
+    object->m_KeySet.insert(100 + index % 13);
 
     const float width = static_cast<float>(200 + 20 * (index % 9));
     const float height = static_cast<float>(size);
@@ -126,17 +114,14 @@ std::unique_ptr<CLibraryObject> MakeLibraryObject(int index)
         object->m_Captions = Texts("Absperrschieber mit Handrad, DN", "Gate valve with handwheel, DN",
                                    static_cast<int>(size));
         object->m_strWarning = "Einbaulage beachten";
-        auto wheel = std::make_unique<CDxfCircle>();
-        wheel->m_x = width / 2;
-        wheel->m_y = height / 2;
-        wheel->m_radius = height / 4;
-        object->m_Shapes.push_back(std::move(wheel));
-        auto spindle = std::make_unique<CDxfPolyline>();
-        for (float x : {width / 4, width / 2, 3 * width / 4}) {
-            spindle->m_Vertices.push_back(std::make_unique<CDxfPolylineVertice>());
-            spindle->m_Vertices.back()->m_x = x;
-            spindle->m_Vertices.back()->m_y = x == width / 2 ? height : height / 2;
-        }
+        CDxfCircle wheel;
+        wheel.m_x = width / 2;
+        wheel.m_y = height / 2;
+        wheel.m_radius = height / 4;
+        object->m_Shapes.push_back(wheel);
+        CDxfPolyline spindle;
+        for (float x : {width / 4, width / 2, 3 * width / 4})
+            spindle.m_Vertices.push_back({x, x == width / 2 ? height : height / 2});
         object->m_Shapes.push_back(std::move(spindle));
         for (double x : {0.0, static_cast<double>(width)}) {
             CCadObjectConnectionPoint& flange = AddPoint(*object, 3, x, height / 2, x == 0 ? 270 : 90, size);

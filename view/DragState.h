@@ -29,7 +29,7 @@ class CTextObject;
 // A snapping candidate or a dragged connection point: the point of an
 // object's library object and its position in drawing units.
 struct CCadMagnetHelper {
-    CCadObjectConnectionPoint* point = nullptr;
+    const CCadObjectConnectionPoint* point = nullptr;
     CCadObject* object = nullptr;
     double x = 0;
     double y = 0;

@@ -71,12 +71,9 @@ bool DropPlacement::PlaceArticle(CLibraryObject& library, const DragState& drag,
         object.m_strComment += "(" + FormatDouble("%.0lf", object.m_dWidth - fixed) + " mm)";
     }
 
-    for (const auto& line : library.m_Accessories) {
-        if (!line->m_bAddAutomatically)
-            continue;
-        auto accessory = std::make_unique<CAdditionalObject>();
-        accessory->CopyFrom(*line);
-        object.m_Accessories.push_back(std::move(accessory));
+    for (const CAdditionalObject& line : library.m_Accessories) {
+        if (line.m_bAddAutomatically)
+            object.m_Accessories.push_back(line);
     }
 
     m_doc.SetDimensionMode(false);

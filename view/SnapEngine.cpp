@@ -14,7 +14,7 @@ using platform::SaturatingToInt;
 namespace snap {
 namespace {
 
-CCadMagnetHelper AtWorldPosition(CCadObjectConnectionPoint* point, CCadObject* object)
+CCadMagnetHelper AtWorldPosition(const CCadObjectConnectionPoint* point, CCadObject* object)
 {
     CCadMagnetHelper helper{point, object, 0, 0};
     point->GetWorldPosition(helper.x, helper.y, *object);
@@ -48,8 +48,8 @@ std::vector<CCadMagnetHelper> Candidates(const std::vector<std::unique_ptr<CCadO
         const CLibraryObject* library = object->GetLibraryObject();
         if (!library)
             continue;
-        for (const auto& point : library->m_ConnectionPoints) {
-            const CCadMagnetHelper helper = AtWorldPosition(point.get(), object.get());
+        for (const CCadObjectConnectionPoint& point : library->m_ConnectionPoints) {
+            const CCadMagnetHelper helper = AtWorldPosition(&point, object.get());
             const int32_t x = SaturatingToInt(helper.x);
             const int32_t y = SaturatingToInt(helper.y);
             const auto joined = std::find_if(candidates.begin(), candidates.end(),
@@ -67,8 +67,8 @@ std::vector<CCadMagnetHelper> ArticlePoints(const CCadObject& article, platform:
 {
     std::vector<CCadMagnetHelper> points;
     if (const CLibraryObject* library = article.m_pLibraryObject) {
-        for (const auto& point : library->m_ConnectionPoints)
-            points.push_back({point.get(), const_cast<CCadObject*>(&article), q.x + point->m_dX, q.y + point->m_dY});
+        for (const CCadObjectConnectionPoint& point : library->m_ConnectionPoints)
+            points.push_back({&point, const_cast<CCadObject*>(&article), q.x + point.m_dX, q.y + point.m_dY});
     }
     return points;
 }
@@ -80,8 +80,8 @@ std::vector<CCadMagnetHelper> ObjectPoints(const std::vector<CCadObject*>& objec
         const CLibraryObject* library = object->GetLibraryObject();
         if (!library)
             continue;
-        for (const auto& point : library->m_ConnectionPoints) {
-            CCadMagnetHelper helper = AtWorldPosition(point.get(), object);
+        for (const CCadObjectConnectionPoint& point : library->m_ConnectionPoints) {
+            CCadMagnetHelper helper = AtWorldPosition(&point, object);
             helper.x += delta.x;
             helper.y += delta.y;
             points.push_back(helper);

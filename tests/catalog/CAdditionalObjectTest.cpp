@@ -77,12 +77,12 @@ TEST(CAdditionalObjectTest, StoresVersion8WithEmptyLeadingTexts)
 TEST(CAdditionalObjectTest, UpdateTextsTakesTheLastMatchingLine)
 {
     auto line = [](int32_t count, int32_t articleId, int32_t add, const char* remove, const char* addOn) {
-        auto result = std::make_unique<CAdditionalObject>();
-        result->m_nCount = count;
-        result->m_nArticleId = articleId;
-        result->m_bAddAutomatically = add;
-        result->m_strRemoveCategories = remove;
-        result->m_strAddCategories = addOn;
+        CAdditionalObject result;
+        result.m_nCount = count;
+        result.m_nArticleId = articleId;
+        result.m_bAddAutomatically = add;
+        result.m_strRemoveCategories = remove;
+        result.m_strAddCategories = addOn;
         return result;
     };
     CLibraryObject library;
@@ -104,9 +104,9 @@ TEST(CAdditionalObjectTest, UpdateTextsTakesTheLastMatchingLine)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.count << "/" << c.articleId << "/" << c.add);
         auto placed = line(c.count, c.articleId, c.add, "keep", "keep");
-        placed->UpdateTexts(&library);
-        EXPECT_EQ(placed->m_strRemoveCategories, c.remove);
-        EXPECT_EQ(placed->m_strAddCategories, c.addOn);
+        placed.UpdateTexts(&library);
+        EXPECT_EQ(placed.m_strRemoveCategories, c.remove);
+        EXPECT_EQ(placed.m_strAddCategories, c.addOn);
     }
 }
 

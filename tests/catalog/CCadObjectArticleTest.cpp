@@ -51,7 +51,7 @@ TEST(CCadObjectArticleTest, LoadsEveryVersionAndStoresVersion4)
         bytes.insert(bytes.end(), sentinel.Bytes().begin(), sentinel.Bytes().end());
 
         CCadObjectArticle article;
-        article.m_Shapes.push_back(std::make_unique<CDxfArc>());
+        article.m_Shapes.push_back(CDxfArc());
         ArchiveReader reader(bytes);
         article.Serialize(reader);
         EXPECT_EQ(reader.ReadU32(), kSentinel);
@@ -89,17 +89,17 @@ TEST(CCadObjectArticleTest, AssignmentCopiesDeeply)
     CCadObjectArticle source;
     ArchiveReader reader(bytes);
     source.Serialize(reader);
-    source.m_ConnectionPoint.m_Accessories.push_back(std::make_unique<CAdditionalObject>());
+    source.m_ConnectionPoint.m_Accessories.emplace_back();
 
     CCadObjectArticle copy;
-    copy.m_Shapes.push_back(std::make_unique<CDxfArc>());
+    copy.m_Shapes.push_back(CDxfArc());
     copy = source;
     EXPECT_EQ(StoreRecord(copy), StoreRecord(source));
 
-    static_cast<CDxfLine&>(*copy.m_Shapes[0]).m_y2 = 1;
-    copy.m_ConnectionPoint.m_Accessories[0]->m_nCount = 5;
-    EXPECT_EQ(static_cast<CDxfLine&>(*source.m_Shapes[0]).m_y2, 120.0f);
-    EXPECT_EQ(source.m_ConnectionPoint.m_Accessories[0]->m_nCount, 1);
+    std::get<CDxfLine>(copy.m_Shapes[0]).m_y2 = 1;
+    copy.m_ConnectionPoint.m_Accessories[0].m_nCount = 5;
+    EXPECT_EQ(std::get<CDxfLine>(source.m_Shapes[0]).m_y2, 120.0f);
+    EXPECT_EQ(source.m_ConnectionPoint.m_Accessories[0].m_nCount, 1);
 }
 
 } // namespace

@@ -65,8 +65,8 @@ TEST(CCadObjectConnectionPointTest, LoadsEveryVersion)
         SCOPED_TRACE(e.version);
         const std::vector<uint8_t> bytes = PointRecord(e.version);
         CCadObjectConnectionPoint point;
-        point.m_Accessories.push_back(std::make_unique<CAdditionalObject>());
-        point.m_Accessories.push_back(std::make_unique<CAdditionalObject>());
+        point.m_Accessories.emplace_back();
+        point.m_Accessories.emplace_back();
 
         ArchiveReader reader(bytes);
         point.Serialize(reader);
@@ -80,7 +80,7 @@ TEST(CCadObjectConnectionPointTest, LoadsEveryVersion)
         EXPECT_EQ(point.m_dMinSize, 110);
         ASSERT_EQ(point.m_Accessories.size(), e.accessories);
         if (e.accessories) {
-            EXPECT_EQ(point.m_Accessories[0]->m_nCount, 3);
+            EXPECT_EQ(point.m_Accessories[0].m_nCount, 3);
         }
         EXPECT_EQ(point.m_dMaxSize, e.maxSize);
         EXPECT_EQ(point.m_bRange1On, e.range1);
@@ -123,17 +123,17 @@ TEST(CCadObjectConnectionPointTest, AssignmentCopiesAccessoriesDeeply)
     source.m_nType = 12;
     source.m_bRange3On = 1;
     source.m_dMaxSize3 = 63;
-    source.m_Accessories.push_back(std::make_unique<CAdditionalObject>());
-    source.m_Accessories[0]->m_strAddCategories = "45";
+    source.m_Accessories.emplace_back();
+    source.m_Accessories[0].m_strAddCategories = "45";
 
     CCadObjectConnectionPoint copy;
-    copy.m_Accessories.push_back(std::make_unique<CAdditionalObject>());
-    copy.m_Accessories.push_back(std::make_unique<CAdditionalObject>());
+    copy.m_Accessories.emplace_back();
+    copy.m_Accessories.emplace_back();
     copy = source;
     EXPECT_EQ(StoreRecord(copy), StoreRecord(source));
     ASSERT_EQ(copy.m_Accessories.size(), 1u);
-    copy.m_Accessories[0]->m_strAddCategories = "46";
-    EXPECT_EQ(source.m_Accessories[0]->m_strAddCategories, "45");
+    copy.m_Accessories[0].m_strAddCategories = "46";
+    EXPECT_EQ(source.m_Accessories[0].m_strAddCategories, "45");
 }
 
 } // namespace

@@ -83,12 +83,12 @@ TEST(CCadObjectArticlegroupTest, LoadsEveryVersion)
             SerializeStringMap(w, StringMap{{"DE", "DN 100"}, {"EN", "DN 100"}});
         }
         CCadObjectArticlegroup group;
-        group.m_Accessories.push_back(std::make_unique<CAdditionalObject>());
-        group.m_Accessories.push_back(std::make_unique<CAdditionalObject>());
+        group.m_Accessories.emplace_back();
+        group.m_Accessories.emplace_back();
         LoadWithSentinel(group, w);
 
         ASSERT_EQ(group.m_Accessories.size(), 1u);
-        EXPECT_EQ(group.m_Accessories[0]->m_nCount, 8);
+        EXPECT_EQ(group.m_Accessories[0].m_nCount, 8);
         if (version == 1) {
             EXPECT_EQ(group.m_FirstTexts, (StringMap{{"DE", "Flanschverbindung"}}));
             EXPECT_EQ(group.m_SecondTexts, (StringMap{{"DE", "DN 100"}}));

@@ -39,8 +39,8 @@ std::vector<uint8_t> ObjectRecord(int32_t version, int32_t id = 7)
     w.WriteDouble(45);
     if (version >= 2) {
         AdditionalObjectList accessories;
-        accessories.push_back(std::make_unique<CAdditionalObject>());
-        accessories.back()->m_nArticleId = 1004;
+        accessories.emplace_back();
+        accessories.back().m_nArticleId = 1004;
         SerializeAdditionalObjects(w, accessories);
     }
     if (version >= 3) {
@@ -123,7 +123,7 @@ TEST_F(CCadObjectTest, StoresVersion6WithTheLibraryObjectsId)
     EXPECT_EQ(again.m_bShowInfoBox, 1);
     EXPECT_EQ(again.m_dInfoBoxOffsetX, -200.0);
     EXPECT_EQ(again.m_dWidth, 0);
-    EXPECT_EQ(again.m_Accessories.at(0)->m_nArticleId, 1004);
+    EXPECT_EQ(again.m_Accessories.at(0).m_nArticleId, 1004);
 }
 
 TEST_F(CCadObjectTest, CopyFromKeepsTheTargetsInfoBoxAndArticleId)
@@ -136,13 +136,13 @@ TEST_F(CCadObjectTest, CopyFromKeepsTheTargetsInfoBoxAndArticleId)
     source.m_strComment = "(1500 mm)";
     source.m_bShowInfoBox = 0;
     source.m_dInfoBoxOffsetX = 5;
-    source.m_Accessories.push_back(std::make_unique<CAdditionalObject>());
-    source.m_Accessories.back()->m_nCount = 3;
+    source.m_Accessories.emplace_back();
+    source.m_Accessories.back().m_nCount = 3;
 
     CCadObject target;
     target.m_nArticleId = 99;
-    target.m_Accessories.push_back(std::make_unique<CAdditionalObject>());
-    target.m_Accessories.push_back(std::make_unique<CAdditionalObject>());
+    target.m_Accessories.emplace_back();
+    target.m_Accessories.emplace_back();
     target.CopyFrom(source);
 
     EXPECT_EQ(target.m_pLibraryObject, library.get());
@@ -153,8 +153,8 @@ TEST_F(CCadObjectTest, CopyFromKeepsTheTargetsInfoBoxAndArticleId)
     EXPECT_EQ(target.m_bMirrorHorizontal, 1);
     EXPECT_EQ(target.m_strComment, "(1500 mm)");
     ASSERT_EQ(target.m_Accessories.size(), 1u);
-    EXPECT_EQ(target.m_Accessories[0]->m_nCount, 3);
-    EXPECT_NE(target.m_Accessories[0].get(), source.m_Accessories[0].get());
+    EXPECT_EQ(target.m_Accessories[0].m_nCount, 3);
+    EXPECT_NE(&target.m_Accessories[0], &source.m_Accessories[0]);
     EXPECT_EQ(target.m_bShowInfoBox, 1);
     EXPECT_EQ(target.m_dInfoBoxOffsetX, -200.0);
     EXPECT_EQ(target.m_dInfoBoxOffsetY, -200.0);
@@ -191,7 +191,7 @@ TEST_F(CCadObjectTest, MirroredCopiesBelongToTheirSourceRecord)
     catalogue->CopyFrom(*stored);
     CLibraryObject* fresh = copyFor(catalogue, 1, 0);
     ASSERT_EQ(fresh->m_ConnectionPoints.size(), 1u);
-    EXPECT_EQ(fresh->m_ConnectionPoints[0]->m_dX, 90);
+    EXPECT_EQ(fresh->m_ConnectionPoints[0].m_dX, 90);
 }
 
 TEST_F(CCadObjectTest, MirroringMovesShapesAndPoints)
@@ -214,19 +214,19 @@ TEST_F(CCadObjectTest, MirroringMovesShapesAndPoints)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.h * 2 + c.v);
         const CLibraryObject* copy = library->GetMirroredCopy(c.h, c.v);
-        const CCadObjectConnectionPoint& point = *copy->m_ConnectionPoints.at(0);
+        const CCadObjectConnectionPoint& point = copy->m_ConnectionPoints.at(0);
         EXPECT_EQ(point.m_dX, c.x);
         EXPECT_EQ(point.m_dY, c.y);
         EXPECT_EQ(point.m_dAngle, c.angle);
-        const auto& line = static_cast<const CDxfLine&>(*copy->m_Shapes.at(4));
+        const auto& line = std::get<CDxfLine>(copy->m_Shapes.at(4));
         EXPECT_EQ(line.m_x1, c.lineX1);
         EXPECT_EQ(line.m_y1, c.lineY1);
-        const auto& circle = static_cast<const CDxfCircle&>(*copy->m_Shapes.at(5));
+        const auto& circle = std::get<CDxfCircle>(copy->m_Shapes.at(5));
         EXPECT_EQ(circle.m_x, c.circleX);
         EXPECT_EQ(circle.m_y, c.circleY);
     }
     // The source stays as it was.
-    EXPECT_EQ(library->m_ConnectionPoints[0]->m_dX, 10);
+    EXPECT_EQ(library->m_ConnectionPoints[0].m_dX, 10);
 }
 
 TEST_F(CCadObjectTest, DrawsMirroredBothWays)
@@ -317,7 +317,7 @@ TEST_F(CCadObjectTest, WorldPositionsOfPoints)
         Place(object, c.library, 1000, 2000, c.angle);
         object.m_dWidth = c.width;
         object.m_bMirrorHorizontal = c.mirror;
-        const CCadObjectConnectionPoint& point = *object.GetLibraryObject()->m_ConnectionPoints.at(c.point);
+        const CCadObjectConnectionPoint& point = object.GetLibraryObject()->m_ConnectionPoints.at(c.point);
         double x = 0, y = 0;
         point.GetWorldPosition(x, y, object);
         EXPECT_NEAR(x, c.x, 1e-6);
@@ -329,9 +329,12 @@ TEST_F(CCadObjectTest, DynamicXLooksAtTheOwnLibraryObject)
 {
     auto variable = BoxSymbol(8, 100, 50);
     variable->m_bVariableLength = 1;
-    const CCadObjectConnectionPoint& left = AddPoint(*variable, 1, 0, 25, 270);
-    const CCadObjectConnectionPoint& right = AddPoint(*variable, 1, 100, 25, 90);
-    const CCadObjectConnectionPoint& middle = AddPoint(*variable, 1, 50, 0, 0);
+    AddPoint(*variable, 1, 0, 25, 270);
+    AddPoint(*variable, 1, 100, 25, 90);
+    AddPoint(*variable, 1, 50, 0, 0);
+    const CCadObjectConnectionPoint& left = variable->m_ConnectionPoints[0];
+    const CCadObjectConnectionPoint& right = variable->m_ConnectionPoints[1];
+    const CCadObjectConnectionPoint& middle = variable->m_ConnectionPoints[2];
     CCadObject object;
     Place(object, variable.get(), 0, 0);
     object.m_dWidth = 160;

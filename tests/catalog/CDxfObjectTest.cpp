@@ -75,25 +75,23 @@ TEST(CDxfObjectTest, ShapeListSkipsUnknownTypeCodes)
     writer.WriteI32(7);  // no shape: only its code is in the file
     writer.WriteI32(kDxfPolyline);
     CDxfPolyline polyline;
-    polyline.m_Vertices.push_back(std::make_unique<CDxfPolylineVertice>());
-    polyline.m_Vertices.back()->m_x = 8;
-    polyline.m_Vertices.back()->m_y = 9;
+    polyline.m_Vertices.push_back({8, 9});
     polyline.Serialize(writer);
     writer.WriteU32(0xC0FFEE);
 
     DxfObjectList shapes;
-    shapes.push_back(std::make_unique<CDxfLine>());
+    shapes.push_back(CDxfLine());
     ArchiveReader reader(writer.Bytes());
     SerializeDxfObjects(reader, shapes);
     EXPECT_EQ(reader.ReadU32(), 0xC0FFEEu);
     ASSERT_EQ(shapes.size(), 2u);
-    EXPECT_EQ(shapes[0]->m_nType, kDxfArc);
-    EXPECT_EQ(static_cast<CDxfArc&>(*shapes[0]).m_radius, 5.0f);
-    ASSERT_EQ(shapes[1]->m_nType, kDxfPolyline);
-    const auto& vertices = static_cast<CDxfPolyline&>(*shapes[1]).m_Vertices;
+    EXPECT_EQ(GetDxfType(shapes[0]), kDxfArc);
+    EXPECT_EQ(std::get<CDxfArc>(shapes[0]).m_radius, 5.0f);
+    ASSERT_EQ(GetDxfType(shapes[1]), kDxfPolyline);
+    const auto& vertices = std::get<CDxfPolyline>(shapes[1]).m_Vertices;
     ASSERT_EQ(vertices.size(), 1u);
-    EXPECT_EQ(vertices[0]->m_x, 8.0f);
-    EXPECT_EQ(vertices[0]->m_y, 9.0f);
+    EXPECT_EQ(vertices[0].m_x, 8.0f);
+    EXPECT_EQ(vertices[0].m_y, 9.0f);
 }
 
 TEST(CDxfObjectTest, PolylineWithNegativeCountReadsNoVertices)
@@ -102,7 +100,7 @@ TEST(CDxfObjectTest, PolylineWithNegativeCountReadsNoVertices)
     writer.WriteU32(1);
     writer.WriteI32(-5);
     CDxfPolyline polyline;
-    polyline.m_Vertices.push_back(std::make_unique<CDxfPolylineVertice>());
+    polyline.m_Vertices.emplace_back();
     ArchiveReader reader(writer.Bytes());
     polyline.Serialize(reader);
     EXPECT_TRUE(polyline.m_Vertices.empty());
@@ -119,28 +117,28 @@ TEST(CDxfObjectTest, NewVertexIsUnset)
 TEST(CDxfObjectTest, CopiesAreDeep)
 {
     DxfObjectList source;
-    auto polyline = std::make_unique<CDxfPolyline>();
-    polyline->m_Vertices.push_back(std::make_unique<CDxfPolylineVertice>());
-    polyline->m_Vertices[0]->m_x = 1;
+    CDxfPolyline polyline;
+    polyline.m_Vertices.push_back({1, 0});
     source.push_back(std::move(polyline));
-    source.push_back(std::make_unique<CDxfLine>(Line(1, 2, 3, 4)));
+    source.push_back(Line(1, 2, 3, 4));
 
     DxfObjectList copy;
-    CopyDxfObjects(copy, source);
-    static_cast<CDxfPolyline&>(*copy[0]).m_Vertices[0]->m_x = 99;
-    EXPECT_EQ(static_cast<CDxfPolyline&>(*source[0]).m_Vertices[0]->m_x, 1.0f);
-    ASSERT_EQ(copy[1]->m_nType, kDxfLine);
-    EXPECT_EQ(static_cast<CDxfLine&>(*copy[1]).m_y2, 4.0f);
+    copy.push_back(CDxfArc());
+    copy = source;
+    std::get<CDxfPolyline>(copy[0]).m_Vertices[0].m_x = 99;
+    EXPECT_EQ(std::get<CDxfPolyline>(source[0]).m_Vertices[0].m_x, 1.0f);
+    ASSERT_EQ(GetDxfType(copy[1]), kDxfLine);
+    EXPECT_EQ(std::get<CDxfLine>(copy[1]).m_y2, 4.0f);
 }
 
 TEST(CDxfObjectTest, BoundsCountLinesOnly)
 {
     DxfObjectList shapes;
-    auto circle = std::make_unique<CDxfCircle>();
-    circle->m_x = -50;
-    circle->m_radius = 100;
-    shapes.push_back(std::move(circle));
-    shapes.push_back(std::make_unique<CDxfArc>());
+    CDxfCircle circle;
+    circle.m_x = -50;
+    circle.m_radius = 100;
+    shapes.push_back(circle);
+    shapes.push_back(CDxfArc());
 
     double minX, minY, maxX, maxY;
     GetShapeBounds(shapes, minX, minY, maxX, maxY);
@@ -149,8 +147,8 @@ TEST(CDxfObjectTest, BoundsCountLinesOnly)
     EXPECT_EQ(maxX, 4294967295.0);
     EXPECT_EQ(maxY, 4294967295.0);
 
-    shapes.push_back(std::make_unique<CDxfLine>(Line(10, 40, 0, 5)));
-    shapes.push_back(std::make_unique<CDxfLine>(Line(3, -2, 7, 1)));
+    shapes.push_back(Line(10, 40, 0, 5));
+    shapes.push_back(Line(3, -2, 7, 1));
     GetShapeBounds(shapes, minX, minY, maxX, maxY);
     EXPECT_EQ(minX, 0.0);
     EXPECT_EQ(minY, -2.0);
@@ -178,12 +176,10 @@ TEST(CDxfObjectTest, MirroringAboutTheMiddleOfTheBounds)
     EXPECT_EQ(circle.m_radius, 3.0f);
 
     CDxfPolyline polyline;
-    polyline.m_Vertices.push_back(std::make_unique<CDxfPolylineVertice>());
-    polyline.m_Vertices[0]->m_x = 0;
-    polyline.m_Vertices[0]->m_y = 40;
+    polyline.m_Vertices.push_back({0, 40});
     MirrorDxfPolyline(polyline, 0, 0, 100, 40, true, false);
-    EXPECT_EQ(polyline.m_Vertices[0]->m_x, 100.0f);
-    EXPECT_EQ(polyline.m_Vertices[0]->m_y, 40.0f);
+    EXPECT_EQ(polyline.m_Vertices[0].m_x, 100.0f);
+    EXPECT_EQ(polyline.m_Vertices[0].m_y, 40.0f);
 }
 
 TEST(CDxfObjectTest, MirroredArcsStayCounterClockwise)

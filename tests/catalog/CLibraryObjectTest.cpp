@@ -180,16 +180,16 @@ TEST(CLibraryObjectTest, LoadsEveryVersionAndStoresVersion13)
     for (int32_t version : {1, 3, 4, 5, 10, 11, 12, 13}) {
         SCOPED_TRACE(version);
         CLibraryObject object;
-        object.m_KeySet[55] = 1;
+        object.m_KeySet.insert(55);
         Load(object, WithSentinel(LibraryRecord(version, RichFields(), true)));
 
         const Fields expected = ExpectedAfterLoading(version);
         EXPECT_EQ(object.m_nId, 101);
         EXPECT_EQ(object.m_dWidth, 1000);
         ASSERT_EQ(object.m_Shapes.size(), 2u);
-        EXPECT_EQ(object.m_Shapes[1]->m_nType, kDxfArc);
+        EXPECT_EQ(GetDxfType(object.m_Shapes[1]), kDxfArc);
         ASSERT_EQ(object.m_ConnectionPoints.size(), 1u);
-        EXPECT_EQ(object.m_ConnectionPoints[0]->m_dAngle, 270);
+        EXPECT_EQ(object.m_ConnectionPoints[0].m_dAngle, 270);
         ASSERT_EQ(object.m_Accessories.size(), 1u);
         EXPECT_EQ(object.m_nCategoryId, expected.categoryId);
         EXPECT_EQ(object.m_bSewage, expected.sewage);
@@ -222,7 +222,7 @@ TEST(CLibraryObjectTest, KeySetIsStoredInAscendingOrder)
     other.CopyFrom(object);
     other.m_KeySet.clear();
     for (int32_t key : {7, 30, -4})
-        other.m_KeySet[key] = 0;
+        other.m_KeySet.insert(key);
     EXPECT_EQ(StoreRecord(other), StoreRecord(object));
 }
 
@@ -305,12 +305,12 @@ TEST(CLibraryObjectTest, CopyFromIsDeepAndLeavesThePreview)
 {
     CLibraryObject source;
     Load(source, WithSentinel(LibraryRecord(13, RichFields())));
-    source.m_ConnectionPoints[0]->m_Accessories.push_back(std::make_unique<CAdditionalObject>());
+    source.m_ConnectionPoints[0].m_Accessories.emplace_back();
     source.m_pPreview = PreviewImagePtr(new PreviewImage{200}, [](PreviewImage* p) { delete p; });
 
     CLibraryObject copy;
     copy.m_pPreview = PreviewImagePtr(new PreviewImage{100}, [](PreviewImage* p) { delete p; });
-    copy.m_Shapes.push_back(std::make_unique<CDxfCircle>());
+    copy.m_Shapes.push_back(CDxfCircle());
     copy.CopyFrom(source);
     EXPECT_EQ(StoreRecord(copy), StoreRecord(source));
     EXPECT_NE(copy.m_pPreview.get(), source.m_pPreview.get());
@@ -320,12 +320,12 @@ TEST(CLibraryObjectTest, CopyFromIsDeepAndLeavesThePreview)
     EXPECT_EQ(fresh.m_pPreview, nullptr);
     EXPECT_EQ(copy.m_pPreview->width, 100);
 
-    fresh.m_Accessories[0]->m_nCount = 9;
-    fresh.m_ConnectionPoints[0]->m_Accessories[0]->m_nCount = 9;
-    static_cast<CDxfLine&>(*fresh.m_Shapes[0]).m_x2 = 5;
-    EXPECT_EQ(source.m_Accessories[0]->m_nCount, 1);
-    EXPECT_EQ(source.m_ConnectionPoints[0]->m_Accessories[0]->m_nCount, 1);
-    EXPECT_EQ(static_cast<CDxfLine&>(*source.m_Shapes[0]).m_x2, 1000.0f);
+    fresh.m_Accessories[0].m_nCount = 9;
+    fresh.m_ConnectionPoints[0].m_Accessories[0].m_nCount = 9;
+    std::get<CDxfLine>(fresh.m_Shapes[0]).m_x2 = 5;
+    EXPECT_EQ(source.m_Accessories[0].m_nCount, 1);
+    EXPECT_EQ(source.m_ConnectionPoints[0].m_Accessories[0].m_nCount, 1);
+    EXPECT_EQ(std::get<CDxfLine>(source.m_Shapes[0]).m_x2, 1000.0f);
 }
 
 } // namespace

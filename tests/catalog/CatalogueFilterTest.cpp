@@ -25,14 +25,13 @@ std::unique_ptr<CLibraryObject> Object(const std::string& orderNumber, std::vect
     auto object = std::make_unique<CLibraryObject>();
     object->m_strOrderNumber = orderNumber;
     for (const PointSizes& sizes : points) {
-        auto point = std::make_unique<CCadObjectConnectionPoint>();
-        point->m_dMinSize = sizes.min;
-        point->m_dMaxSize = sizes.max;
-        point->m_bRange1On = sizes.on;
-        point->m_bRange2On = sizes.min2 != 0;
-        point->m_dMinSize2 = sizes.min2;
-        point->m_dMaxSize2 = sizes.max2;
-        object->m_ConnectionPoints.push_back(std::move(point));
+        CCadObjectConnectionPoint& point = object->m_ConnectionPoints.emplace_back();
+        point.m_dMinSize = sizes.min;
+        point.m_dMaxSize = sizes.max;
+        point.m_bRange1On = sizes.on;
+        point.m_bRange2On = sizes.min2 != 0;
+        point.m_dMinSize2 = sizes.min2;
+        point.m_dMaxSize2 = sizes.max2;
     }
     return object;
 }

@@ -57,7 +57,7 @@ bool Joins(End a, End b)
     CCadObject objectA, objectB;
     Place(objectA, libraryA, 0, 0);
     Place(objectB, libraryB, 0, 0);
-    return libraryA->m_ConnectionPoints[a.point]->CanConnect(*libraryB->m_ConnectionPoints[b.point], &objectA, &objectB,
+    return libraryA->m_ConnectionPoints[a.point].CanConnect(libraryB->m_ConnectionPoints[b.point], &objectA, &objectB,
                                                              GermanShortName(*libraryA), GermanShortName(*libraryB));
 }
 
@@ -135,11 +135,11 @@ TEST_F(DemoCatalogueRulesTest, MirroredBendsTurnTheirOutlets)
     CLibraryObject* bend90 = FindLibraryObject(201);
     CLibraryObject* bend45 = FindLibraryObject(202);
     ASSERT_TRUE(bend90 && bend45);
-    const CCadObjectConnectionPoint& outlet = *bend90->GetMirroredCopy(true, false)->m_ConnectionPoints.at(1);
+    const CCadObjectConnectionPoint& outlet = bend90->GetMirroredCopy(true, false)->m_ConnectionPoints.at(1);
     EXPECT_DOUBLE_EQ(outlet.m_dX, 55);
     EXPECT_DOUBLE_EQ(outlet.m_dAngle, 180);
-    EXPECT_DOUBLE_EQ(bend45->GetMirroredCopy(true, false)->m_ConnectionPoints.at(1)->m_dAngle, 225);
-    EXPECT_DOUBLE_EQ(bend45->GetMirroredCopy(false, true)->m_ConnectionPoints.at(1)->m_dAngle, 45);
+    EXPECT_DOUBLE_EQ(bend45->GetMirroredCopy(true, false)->m_ConnectionPoints.at(1).m_dAngle, 225);
+    EXPECT_DOUBLE_EQ(bend45->GetMirroredCopy(false, true)->m_ConnectionPoints.at(1).m_dAngle, 45);
 }
 
 TEST_F(DemoCatalogueRulesTest, MakeUpPieceStretchesToItsWidth)
@@ -151,9 +151,9 @@ TEST_F(DemoCatalogueRulesTest, MakeUpPieceStretchesToItsWidth)
     Place(object, piece, 2000, 3000);
     object.m_dWidth = 1600;
     double x = 0, y = 0;
-    piece->m_ConnectionPoints.at(1)->GetWorldPosition(x, y, object);  // the east flange
+    piece->m_ConnectionPoints.at(1).GetWorldPosition(x, y, object);  // the east flange
     EXPECT_NEAR(x, 2000 + 1600, 1e-9);
-    EXPECT_NEAR(y, 3000 + piece->m_ConnectionPoints[1]->m_dY, 1e-9);
+    EXPECT_NEAR(y, 3000 + piece->m_ConnectionPoints[1].m_dY, 1e-9);
 }
 
 } // namespace

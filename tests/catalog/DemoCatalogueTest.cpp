@@ -85,13 +85,13 @@ TEST_F(DemoCatalogueTest, PointsFaceOutwardWithTheirSizeRanges)
     // The electrofusion coupler: d110, PN 10 to 16, SDR 11 to 17, west and east.
     const CLibraryObject& coupler = Object(206);
     ASSERT_EQ(coupler.m_ConnectionPoints.size(), 2u);
-    const CCadObjectConnectionPoint& west = *coupler.m_ConnectionPoints[0];
+    const CCadObjectConnectionPoint& west = coupler.m_ConnectionPoints[0];
     EXPECT_EQ(west.m_nType, 11);
     EXPECT_EQ(west.m_dX, 0);
     EXPECT_EQ(west.m_dY, 90);  // the middle of the body, below the terminal pins
     EXPECT_EQ(west.m_dAngle, 270);
-    EXPECT_EQ(coupler.m_ConnectionPoints[1]->m_dX, coupler.m_dWidth);
-    EXPECT_EQ(coupler.m_ConnectionPoints[1]->m_dAngle, 90);
+    EXPECT_EQ(coupler.m_ConnectionPoints[1].m_dX, coupler.m_dWidth);
+    EXPECT_EQ(coupler.m_ConnectionPoints[1].m_dAngle, 90);
     EXPECT_TRUE(west.m_bRange1On && west.m_bRange2On && west.m_bRange3On);
     EXPECT_EQ(west.m_dMinSize, 110);
     EXPECT_EQ(west.m_dMaxSize, 0);
@@ -99,18 +99,18 @@ TEST_F(DemoCatalogueTest, PointsFaceOutwardWithTheirSizeRanges)
     EXPECT_EQ(std::pair(west.m_dMinSize3, west.m_dMaxSize3), std::pair(11.0, 17.0));
 
     // The 90 degree bend leaves downwards at the bottom edge (y measured down).
-    const CCadObjectConnectionPoint& outlet = *Object(201).m_ConnectionPoints[1];
+    const CCadObjectConnectionPoint& outlet = Object(201).m_ConnectionPoints[1];
     EXPECT_EQ(std::tuple(outlet.m_dX, outlet.m_dY, outlet.m_dAngle), std::tuple(245.0, 300.0, 180.0));
-    EXPECT_EQ(Object(202).m_ConnectionPoints[1]->m_dAngle, 135);
+    EXPECT_EQ(Object(202).m_ConnectionPoints[1].m_dAngle, 135);
 
     // The universal end cap keeps its sizes but does not compare them.
-    const CCadObjectConnectionPoint& cap = *Object(901).m_ConnectionPoints[0];
+    const CCadObjectConnectionPoint& cap = Object(901).m_ConnectionPoints[0];
     EXPECT_FALSE(cap.m_bRange1On);
     EXPECT_EQ(std::pair(cap.m_dMinSize, cap.m_dMaxSize), std::pair(90.0, 225.0));
 
     // The transition coupling the connection rule knows by its order number.
     EXPECT_EQ(Object(407).m_strOrderNumber, "648 207 5113");
-    EXPECT_EQ(Object(407).m_ConnectionPoints[0]->m_nType, 6);
+    EXPECT_EQ(Object(407).m_ConnectionPoints[0].m_nType, 6);
 }
 
 TEST_F(DemoCatalogueTest, VariableLengthsKeepTheirFixedPart)

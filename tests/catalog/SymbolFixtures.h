@@ -34,42 +34,24 @@ namespace symbol_fixtures {
 
 inline void AddLine(DxfObjectList& shapes, float x1, float y1, float x2, float y2)
 {
-    auto line = std::make_unique<CDxfLine>();
-    line->m_x1 = x1;
-    line->m_y1 = y1;
-    line->m_x2 = x2;
-    line->m_y2 = y2;
-    shapes.push_back(std::move(line));
+    shapes.push_back(CDxfLine{.m_x1 = x1, .m_x2 = x2, .m_y1 = y1, .m_y2 = y2});
 }
 
 inline void AddArc(DxfObjectList& shapes, float x, float y, float radius, float start, float end)
 {
-    auto arc = std::make_unique<CDxfArc>();
-    arc->m_x = x;
-    arc->m_y = y;
-    arc->m_radius = radius;
-    arc->m_startAngle = start;
-    arc->m_endAngle = end;
-    shapes.push_back(std::move(arc));
+    shapes.push_back(CDxfArc{.m_x = x, .m_y = y, .m_radius = radius, .m_startAngle = start, .m_endAngle = end});
 }
 
 inline void AddCircle(DxfObjectList& shapes, float x, float y, float radius)
 {
-    auto circle = std::make_unique<CDxfCircle>();
-    circle->m_x = x;
-    circle->m_y = y;
-    circle->m_radius = radius;
-    shapes.push_back(std::move(circle));
+    shapes.push_back(CDxfCircle{.m_x = x, .m_y = y, .m_radius = radius});
 }
 
 inline void AddPolyline(DxfObjectList& shapes, std::initializer_list<std::pair<float, float>> vertices)
 {
-    auto polyline = std::make_unique<CDxfPolyline>();
-    for (const auto& [x, y] : vertices) {
-        polyline->m_Vertices.push_back(std::make_unique<CDxfPolylineVertice>());
-        polyline->m_Vertices.back()->m_x = x;
-        polyline->m_Vertices.back()->m_y = y;
-    }
+    CDxfPolyline polyline;
+    for (const auto& [x, y] : vertices)
+        polyline.m_Vertices.push_back({x, y});
     shapes.push_back(std::move(polyline));
 }
 
@@ -84,8 +66,7 @@ inline void AddBox(DxfObjectList& shapes, float width, float height)
 
 inline CCadObjectConnectionPoint& AddPoint(CLibraryObject& library, int32_t type, double x, double y, double angle)
 {
-    library.m_ConnectionPoints.push_back(std::make_unique<CCadObjectConnectionPoint>());
-    CCadObjectConnectionPoint& point = *library.m_ConnectionPoints.back();
+    CCadObjectConnectionPoint& point = library.m_ConnectionPoints.emplace_back();
     point.m_nType = type;
     point.m_dX = x;
     point.m_dY = y;

@@ -69,8 +69,8 @@ inline wxPoint ScreenNextTo(CBrenvikCADView& view, const CCadObject& target, siz
                             const CLibraryObject& article, size_t point, int dx)
 {
     double x = 0, y = 0;
-    target.GetLibraryObject()->m_ConnectionPoints.at(targetPoint)->GetWorldPosition(x, y, target);
-    const CCadObjectConnectionPoint& dragged = *article.m_ConnectionPoints.at(point);
+    target.GetLibraryObject()->m_ConnectionPoints.at(targetPoint).GetWorldPosition(x, y, target);
+    const CCadObjectConnectionPoint& dragged = article.m_ConnectionPoints.at(point);
     return ScreenOf(view, x - dragged.m_dX + article.m_dWidth / 2, y - dragged.m_dY + article.m_dHeight / 2) -
            wxPoint(dx, 0);
 }

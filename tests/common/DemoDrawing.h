@@ -28,14 +28,14 @@ inline CCadObject& PlaceArticle(CBrenvikCADDoc& doc, int32_t id, std::size_t poi
     CCadObject& object = *doc.m_Objects.back();
     object.m_pLibraryObject = library;
     object.m_nArticleId = id;
-    for (const auto& line : library->m_Accessories) {
-        if (line->m_bAddAutomatically)
-            object.m_Accessories.push_back(std::make_unique<CAdditionalObject>(*line));
+    for (const CAdditionalObject& line : library->m_Accessories) {
+        if (line.m_bAddAutomatically)
+            object.m_Accessories.push_back(line);
     }
     if (target) {
         double tx = 0, ty = 0, px = 0, py = 0;
-        target->GetLibraryObject()->m_ConnectionPoints.at(targetPoint)->GetWorldPosition(tx, ty, *target);
-        library->m_ConnectionPoints.at(point)->GetWorldPosition(px, py, object);
+        target->GetLibraryObject()->m_ConnectionPoints.at(targetPoint).GetWorldPosition(tx, ty, *target);
+        library->m_ConnectionPoints.at(point).GetWorldPosition(px, py, object);
         x = tx - px;
         y = ty - py;
     }
@@ -65,7 +65,7 @@ inline void Build(CBrenvikCADDoc& doc)
     // The joint of coupling 1 and pipe 2 got a second gasket by hand.
     for (const auto& entry : doc.m_Connections) {
         if (entry->m_nFromObject == 2 && entry->m_nToObject == 3 && !entry->m_Accessories.empty())
-            entry->m_Accessories.front()->m_nCount = 2;
+            entry->m_Accessories.front().m_nCount = 2;
     }
     doc.RunShortEditCycle();
 

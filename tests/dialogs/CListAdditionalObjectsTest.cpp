@@ -23,11 +23,11 @@ protected:
         g_AltDescriptions = {{"648 900 1004", "M16 set"}};
         g_bAltDescriptionsLoaded = true;
         for (int32_t article : {501, 999}) {
-            m_lines.push_back(std::make_unique<CAdditionalObject>());
-            m_lines.back()->m_nArticleId = article;
-            m_lines.back()->m_nCount = 4;
+            m_lines.emplace_back();
+            m_lines.back().m_nArticleId = article;
+            m_lines.back().m_nCount = 4;
         }
-        m_candidates = {{m_lines[0].get(), true, true}, {m_lines[1].get(), false, false}};
+        m_candidates = {{&m_lines[0], true, true}, {&m_lines[1], false, false}};
         m_list.InitColumns();
         m_list.AddCandidates();
     }

@@ -92,15 +92,17 @@ TEST_F(AccessoryCandidateTest, ObjectCandidatesFollowTheLibraryLinesTheObjectAnd
         const AccessoryCandidateList candidates = BuildObjectCandidates(library, carried, c.medium);
         EXPECT_EQ(ShownOf(candidates), c.shown);
         for (const AccessoryCandidate& candidate : candidates)
-            EXPECT_TRUE(candidate.line == library[0].get() || candidate.line == library.back().get());
+            EXPECT_TRUE(candidate.line == &library[0] || candidate.line == &library.back());
     }
 }
 
 TEST_F(AccessoryCandidateTest, ConnectionCandidatesListASharedLineOnce)
 {
     CLibraryObject& library = AddLibrary(101, 100, 20);
-    CCadObjectConnectionPoint& from = AddBottomPoint(library, 0, 0);
-    CCadObjectConnectionPoint& to = AddBottomPoint(library, 0, 100);
+    AddBottomPoint(library, 0, 0);
+    AddBottomPoint(library, 0, 100);
+    CCadObjectConnectionPoint& from = library.m_ConnectionPoints[0];
+    CCadObjectConnectionPoint& to = library.m_ConnectionPoints[1];
     from.m_Accessories = Lines({{501, 1}, {502, 2}});
     to.m_Accessories = Lines({{502, 2}, {503, 1}, {502, 2}});
 
@@ -135,7 +137,7 @@ TEST_F(AccessoryCandidateTest, ConnectionCandidatesListASharedLineOnce)
 TEST_F(AccessoryCandidateTest, TickedLinesAreCopiedWithEveryFieldInCandidateOrder)
 {
     AdditionalObjectList library = Lines({{501, 1}, {502, 2}, {503, 3}});
-    CAdditionalObject& full = *library[2];
+    CAdditionalObject& full = library[2];
     full.m_bAddAutomatically = 0;
     full.m_nExtra = {7, 8, 9};
     full.m_nQuantities[0] = 4;
@@ -148,10 +150,9 @@ TEST_F(AccessoryCandidateTest, TickedLinesAreCopiedWithEveryFieldInCandidateOrde
     const AdditionalObjectList result = TickedAccessories(BuildObjectCandidates(library, carried, 2));
 
     ASSERT_EQ(result.size(), 2u);
-    EXPECT_EQ(result[0]->m_nArticleId, 501);
-    CAdditionalObject expected;
-    expected.CopyFrom(full);
-    const CAdditionalObject& copy = *result[1];
+    EXPECT_EQ(result[0].m_nArticleId, 501);
+    const CAdditionalObject expected = full;
+    const CAdditionalObject& copy = result[1];
     EXPECT_NE(&copy, &full);
     EXPECT_EQ(copy.m_nCount, expected.m_nCount);
     EXPECT_EQ(copy.m_nArticleId, expected.m_nArticleId);

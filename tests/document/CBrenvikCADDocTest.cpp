@@ -127,7 +127,7 @@ TEST_F(CBrenvikCADDocTest, UndoStackCutsTheRedoTailAndSnapshotsAreDeepCopies)
 
     CCadObject& first = Place(doc, *m_pipe, 0, 0);
     first.m_strComment = "erstes";
-    first.m_Accessories.push_back(std::make_unique<CAdditionalObject>());
+    first.m_Accessories.emplace_back();
     doc.RunEditCycle();
     EXPECT_EQ(view.log, (std::vector<std::string>{"3", "connections", "1"}));
     EXPECT_TRUE(doc.IsModified());

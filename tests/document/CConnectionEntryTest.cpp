@@ -18,8 +18,8 @@ std::vector<uint8_t> ConnectionRecord(int32_t version, const std::vector<int32_t
     if (version >= 2) {
         AdditionalObjectList accessories;
         for (int32_t id : articles) {
-            accessories.push_back(std::make_unique<CAdditionalObject>());
-            accessories.back()->m_nArticleId = id;
+            accessories.emplace_back();
+            accessories.back().m_nArticleId = id;
         }
         SerializeAdditionalObjects(w, accessories);
     }
@@ -37,7 +37,7 @@ TEST(CConnectionEntry, ReadsBothRecordVersionsAndReplacesItsAccessories)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.version);
         CConnectionEntry entry;
-        entry.m_Accessories.push_back(std::make_unique<CAdditionalObject>());  // replaced by the read
+        entry.m_Accessories.emplace_back();  // replaced by the read
         const std::vector<uint8_t> bytes = ConnectionRecord(c.version, c.stored);
         ArchiveReader reader(bytes);
         entry.Serialize(reader);
@@ -47,8 +47,8 @@ TEST(CConnectionEntry, ReadsBothRecordVersionsAndReplacesItsAccessories)
         EXPECT_EQ(entry.m_nToObject, 3);
         EXPECT_EQ(entry.m_nToPoint, 0);
         std::vector<int32_t> ids;
-        for (const auto& accessory : entry.m_Accessories)
-            ids.push_back(accessory->m_nArticleId);
+        for (const CAdditionalObject& accessory : entry.m_Accessories)
+            ids.push_back(accessory.m_nArticleId);
         EXPECT_EQ(ids, c.expected);
     }
 }
@@ -61,8 +61,8 @@ TEST(CConnectionEntry, StoresVersion2WithAnEmptyPlaceholderAndNumbersReadsByACou
     entry.m_nToObject = 3;
     entry.m_nNumber = 40;  // derived, not stored
     entry.m_dX = 7;
-    entry.m_Accessories.push_back(std::make_unique<CAdditionalObject>());
-    entry.m_Accessories.back()->m_nArticleId = 1004;
+    entry.m_Accessories.emplace_back();
+    entry.m_Accessories.back().m_nArticleId = 1004;
 
     std::vector<uint8_t> expected = ConnectionRecord(2, {1004});
     std::fill(expected.begin() + 4, expected.begin() + 8, 0);
@@ -85,21 +85,21 @@ TEST(CConnectionEntry, CopyTakesXAsBaseXWhenTheSourceHasNone)
     source.m_nToPoint = 1;
     source.m_dX = 12;
     source.m_dY = 30;
-    source.m_Accessories.push_back(std::make_unique<CAdditionalObject>());
-    source.m_Accessories.back()->m_nQuantities[19] = 3;
-    source.m_Accessories.back()->m_strAddCategories = "12;15";
+    source.m_Accessories.emplace_back();
+    source.m_Accessories.back().m_nQuantities[19] = 3;
+    source.m_Accessories.back().m_strAddCategories = "12;15";
 
     CConnectionEntry copy;
-    copy.m_Accessories.push_back(std::make_unique<CAdditionalObject>());
+    copy.m_Accessories.emplace_back();
     copy.CopyFrom(source);
     EXPECT_EQ(copy.m_nNumber, 4);
     EXPECT_EQ(copy.m_nToPoint, 1);
     EXPECT_EQ(copy.m_dBaseX, 12);
     EXPECT_EQ(copy.m_dY, 30);
     ASSERT_EQ(copy.m_Accessories.size(), 1u);
-    EXPECT_NE(copy.m_Accessories[0].get(), source.m_Accessories[0].get());
-    EXPECT_EQ(copy.m_Accessories[0]->m_nQuantities[19], 3);
-    EXPECT_EQ(copy.m_Accessories[0]->m_strAddCategories, "12;15");
+    EXPECT_NE(&copy.m_Accessories[0], &source.m_Accessories[0]);
+    EXPECT_EQ(copy.m_Accessories[0].m_nQuantities[19], 3);
+    EXPECT_EQ(copy.m_Accessories[0].m_strAddCategories, "12;15");
 
     source.m_dBaseX = 10;
     copy.CopyFrom(source);

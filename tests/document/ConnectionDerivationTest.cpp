@@ -54,7 +54,7 @@ TEST_F(ConnectionDerivationTest, DistanceLimitOrderAndNumbers)
     ASSERT_EQ(doc.m_Connections.size(), 2u);
     EXPECT_EQ(doc.m_Connections[1]->m_dX, 1000);
     EXPECT_EQ(doc.m_Connections[1]->m_dY, 100);
-    EXPECT_EQ(doc.m_Connections[1]->m_pConnectionPoint, m_pipe->m_ConnectionPoints[1].get());
+    EXPECT_EQ(doc.m_Connections[1]->m_pConnectionPoint, &m_pipe->m_ConnectionPoints[1]);
 }
 
 TEST_F(ConnectionDerivationTest, OpenEndsSortBeforeConnectionsOfTheSamePiece)
@@ -145,11 +145,11 @@ TEST_F(ConnectionDerivationTest, ANewConnectionGetsTheAccessoriesItsPointsCallFo
 {
     // P: the first pipe's right point (type 1); Q: the second pipe's left
     // point (type 0, slot 3). P's own type has slot 2.
-    CCadObjectConnectionPoint& p = *m_pipe->m_ConnectionPoints[1];
+    CCadObjectConnectionPoint& p = m_pipe->m_ConnectionPoints[1];
     AddAccessory(p.m_Accessories, 501, true);
     AddAccessory(p.m_Accessories, 502, false).m_nQuantities[3] = 2;  // asks for Q's slot
     AddAccessory(p.m_Accessories, 503, false).m_nQuantities[2] = 1;  // another slot: no
-    CCadObjectConnectionPoint& q = *m_pipe->m_ConnectionPoints[0];
+    CCadObjectConnectionPoint& q = m_pipe->m_ConnectionPoints[0];
     AddAccessory(q.m_Accessories, 601, true);
     AddAccessory(q.m_Accessories, 501, true);   // P has it: taken once
     AddAccessory(q.m_Accessories, 503, true);   // P has it, though P's did not come along
@@ -162,7 +162,7 @@ TEST_F(ConnectionDerivationTest, ANewConnectionGetsTheAccessoriesItsPointsCallFo
     m_doc.RebuildConnections();
     ASSERT_EQ(SidesOf(m_doc), (std::vector<Sides>{{1, 0, 0, 0}, {1, 1, 2, 0}, {2, 1, 0, 0}}));
     EXPECT_EQ(ArticleIds(m_doc.m_Connections[1]->m_Accessories), (std::vector<int32_t>{501, 502, 601, 501, 501, 701}));
-    EXPECT_EQ(m_doc.m_Connections[1]->m_Accessories[4]->m_nCount, 2);
+    EXPECT_EQ(m_doc.m_Connections[1]->m_Accessories[4].m_nCount, 2);
     // Open ends: the automatic lines of their own point only.
     EXPECT_EQ(ArticleIds(m_doc.m_Connections[0]->m_Accessories), (std::vector<int32_t>{601, 501, 503, 501, 501}));
     EXPECT_EQ(ArticleIds(m_doc.m_Connections[2]->m_Accessories), (std::vector<int32_t>{501}));
@@ -220,7 +220,7 @@ TEST_F(ConnectionDerivationTest, WhileLoadingOnlyThePartnerRulesRun)
 
 TEST_F(ConnectionDerivationTest, EditedAccessoriesAndSelectionSurviveUnrelatedEditsAndUndo)
 {
-    AddAccessory(m_pipe->m_ConnectionPoints[1]->m_Accessories, 501, true);
+    AddAccessory(m_pipe->m_ConnectionPoints[1].m_Accessories, 501, true);
     ASSERT_TRUE(m_doc.OnNewDocument());
     Place(m_doc, *m_pipe, 0, 0);
     Place(m_doc, *m_pipe, 1000, 0);
@@ -230,7 +230,7 @@ TEST_F(ConnectionDerivationTest, EditedAccessoriesAndSelectionSurviveUnrelatedEd
     // The connection's properties: an accessory replaced by hand.
     CConnectionEntry& joint = *m_doc.m_Connections[1];
     ASSERT_EQ(ArticleIds(joint.m_Accessories), std::vector<int32_t>{501});
-    joint.m_Accessories[0]->m_nArticleId = 999;
+    joint.m_Accessories[0].m_nArticleId = 999;
     m_doc.RunShortEditCycle();
 
     m_doc.m_SelectedConnections.insert(&joint);
@@ -296,11 +296,11 @@ TEST_F(ConnectionDerivationTest, ConnectionPointLookup)
     EXPECT_EQ(m_doc.GetConnectionPoint(1, -1), nullptr);
     EXPECT_EQ(m_doc.GetConnectionPoint(1, 2), nullptr);
     EXPECT_EQ(m_doc.GetConnectionPoint(3, 0), nullptr);
-    EXPECT_EQ(m_doc.GetConnectionPoint(1, 1), m_pipe->m_ConnectionPoints[1].get());
+    EXPECT_EQ(m_doc.GetConnectionPoint(1, 1), &m_pipe->m_ConnectionPoints[1]);
     // A mirrored object's points are those of the mirrored copy.
     const CCadObjectConnectionPoint* point = m_doc.GetConnectionPoint(2, 0);
     ASSERT_NE(point, nullptr);
-    EXPECT_EQ(point, mirrored.GetLibraryObject()->m_ConnectionPoints[0].get());
+    EXPECT_EQ(point, &mirrored.GetLibraryObject()->m_ConnectionPoints[0]);
     EXPECT_EQ(point->m_dX, 1000);
 
     // An object without a library object has no points and breaks nothing.

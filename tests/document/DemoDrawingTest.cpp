@@ -84,7 +84,7 @@ TEST_F(DemoDrawingTest, TheDerivationAppliesTheCataloguesRules)
     // joint: the adaptor's gasket and bolts; the valve's same lines are not
     // counted twice.
     EXPECT_EQ(ArticleIds(doc.m_Connections[1]->m_Accessories), std::vector<int32_t>{1006});
-    EXPECT_EQ(doc.m_Connections[2]->m_Accessories.at(0)->m_nCount, 2);  // edited
+    EXPECT_EQ(doc.m_Connections[2]->m_Accessories.at(0).m_nCount, 2);  // edited
     EXPECT_EQ(ArticleIds(doc.m_Connections[5]->m_Accessories), (std::vector<int32_t>{1002, 1004}));
 }
 

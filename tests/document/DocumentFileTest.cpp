@@ -117,12 +117,12 @@ protected:
         CLibraryObject& pipe = AddLibrary(101, 1000, 100, 10, "Rohr \xD8 110");
         pipe.m_ShortNames["NL"] = "Buis";
         pipe.m_Captions = {{"DE", "Druckrohr \xB5"}, {"EN", "Pressure pipe"}};
-        pipe.m_KeySet = {{19, 0}, {7, 0}};
+        pipe.m_KeySet = {19, 7};
         pipe.m_strOrderNumber = "648 101 0110";
         symbol_fixtures::AddArc(pipe.m_Shapes, 0.1f, 33.3f, 12.7f, 0, 270.5f);
         AddBottomPoint(pipe, 0, 0);
         AddBottomPoint(pipe, 1, 1000);
-        AddAccessory(pipe.m_ConnectionPoints[1]->m_Accessories, 1001, true);
+        AddAccessory(pipe.m_ConnectionPoints[1].m_Accessories, 1001, true);
         AddAccessory(pipe.m_Accessories, 1011, true).m_strRemoveCategories = "20;30";
         CLibraryObject& valve = AddLibrary(301, 200, 100, 50, "Schieber");
         AddBottomPoint(valve, 0, 0);
@@ -153,8 +153,8 @@ TEST_F(DocumentFileTest, ADrawingReadsBackFieldByField)
 {
     CBrenvikCADDoc doc;
     Draw(doc);
-    doc.m_Connections[1]->m_Accessories.push_back(std::make_unique<CAdditionalObject>());
-    doc.m_Connections[1]->m_Accessories.back()->m_nArticleId = 1099;
+    doc.m_Connections[1]->m_Accessories.emplace_back();
+    doc.m_Connections[1]->m_Accessories.back().m_nArticleId = 1099;
     doc.m_strAuthor = "Meier";
     doc.m_Date = {OleDate::Valid, 45456.25};
     doc.m_DrawingArea = {1, 2, 3, 4};  // left, top, right, bottom
@@ -380,13 +380,13 @@ TEST_F(DocumentFileTest, AChangedCatalogueAsksOnceAndYesTakesTheCatalogue)
 {
     CBrenvikCADDoc doc;
     Draw(doc);
-    doc.m_Objects[0]->m_Accessories[0]->m_strRemoveCategories = "stored";
+    doc.m_Objects[0]->m_Accessories[0].m_strRemoveCategories = "stored";
     const std::vector<uint8_t> saved = Save(doc);
 
     // Both records changed since: still one question.
     FindLibraryObject(101)->m_Captions["EN"] = "PE pressure pipe";
     FindLibraryObject(301)->m_dWidth = 190;
-    FindLibraryObject(101)->m_Accessories[0]->m_strRemoveCategories = "20;30;40";
+    FindLibraryObject(101)->m_Accessories[0].m_strRemoveCategories = "20;30;40";
     g_LanguageTable["LID_MSG_CHANGED_LIBRARY"] = "Katalog ge\xE4ndert";
     ui.QueueAnswer(UiAnswer::Yes);
     CBrenvikCADDoc loaded;
@@ -399,14 +399,14 @@ TEST_F(DocumentFileTest, AChangedCatalogueAsksOnceAndYesTakesTheCatalogue)
     EXPECT_EQ(loaded.m_Objects[0]->m_pLibraryObject, FindLibraryObject(101));
     EXPECT_EQ(loaded.m_Objects[2]->m_pLibraryObject, FindLibraryObject(301));
     // The accessories take the catalogue's category texts.
-    EXPECT_EQ(loaded.m_Objects[0]->m_Accessories[0]->m_strRemoveCategories, "20;30;40");
+    EXPECT_EQ(loaded.m_Objects[0]->m_Accessories[0].m_strRemoveCategories, "20;30;40");
 }
 
 TEST_F(DocumentFileTest, NoKeepsTheStoredArticlesWithTheirTexts)
 {
     CBrenvikCADDoc doc;
     Draw(doc);
-    doc.m_Objects[0]->m_Accessories[0]->m_strRemoveCategories = "stored";
+    doc.m_Objects[0]->m_Accessories[0].m_strRemoveCategories = "stored";
     const std::vector<uint8_t> saved = Save(doc);
 
     FindLibraryObject(101)->m_dHeight = 110;
@@ -421,7 +421,7 @@ TEST_F(DocumentFileTest, NoKeepsTheStoredArticlesWithTheirTexts)
     EXPECT_EQ(stored->m_dHeight, 100);
     EXPECT_EQ(loaded.m_Objects[1]->m_pLibraryObject, stored);
     EXPECT_NE(loaded.m_Objects[2]->m_pLibraryObject, FindLibraryObject(301));
-    EXPECT_EQ(loaded.m_Objects[0]->m_Accessories[0]->m_strRemoveCategories, "stored");
+    EXPECT_EQ(loaded.m_Objects[0]->m_Accessories[0].m_strRemoveCategories, "stored");
 
     // Saving stores the catalogue's current records again: the next load
     // asks nothing.

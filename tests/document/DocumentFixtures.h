@@ -47,8 +47,7 @@ inline CCadObjectConnectionPoint& AddBottomPoint(CLibraryObject& library, int32_
 inline CAdditionalObject& AddAccessory(AdditionalObjectList& list, int32_t articleId, bool addAutomatically,
                                        int32_t count = 1)
 {
-    list.push_back(std::make_unique<CAdditionalObject>());
-    CAdditionalObject& accessory = *list.back();
+    CAdditionalObject& accessory = list.emplace_back();
     accessory.m_nArticleId = articleId;
     accessory.m_bAddAutomatically = addAutomatically ? 1 : 0;
     accessory.m_nCount = count;
@@ -62,9 +61,9 @@ inline CCadObject& Place(CBrenvikCADDoc& doc, CLibraryObject& library, double x,
     doc.m_Objects.push_back(std::make_unique<CCadObject>());
     CCadObject& object = *doc.m_Objects.back();
     symbol_fixtures::Place(object, &library, x, y, angle);
-    for (const auto& line : library.m_Accessories) {
-        if (line->m_bAddAutomatically)
-            object.m_Accessories.push_back(std::make_unique<CAdditionalObject>(*line));
+    for (const CAdditionalObject& line : library.m_Accessories) {
+        if (line.m_bAddAutomatically)
+            object.m_Accessories.push_back(line);
     }
     return object;
 }
@@ -129,8 +128,8 @@ inline std::vector<uint8_t> DrawingBytes(const CBrenvikCADDoc& doc)
 inline std::vector<int32_t> ArticleIds(const AdditionalObjectList& accessories)
 {
     std::vector<int32_t> ids;
-    for (const auto& accessory : accessories)
-        ids.push_back(accessory->m_nArticleId);
+    for (const CAdditionalObject& accessory : accessories)
+        ids.push_back(accessory.m_nArticleId);
     return ids;
 }
 

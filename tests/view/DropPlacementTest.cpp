@@ -64,7 +64,7 @@ protected:
 std::pair<double, double> WorldOf(const CCadObject& object, std::size_t point)
 {
     std::pair<double, double> at;
-    object.GetLibraryObject()->m_ConnectionPoints.at(point)->GetWorldPosition(at.first, at.second, object);
+    object.GetLibraryObject()->m_ConnectionPoints.at(point).GetWorldPosition(at.first, at.second, object);
     return at;
 }
 
@@ -164,7 +164,7 @@ TEST_F(DropPlacementTest, AutomaticAccessoriesAreCopied)
     drag.pDragLibraryObject = &valve;
     DropAt({3000, 3000});
     ASSERT_EQ(Last().m_Accessories.size(), 1u);
-    const CAdditionalObject& copy = *Last().m_Accessories[0];
+    const CAdditionalObject& copy = Last().m_Accessories[0];
     EXPECT_NE(&copy, &bolts);
     EXPECT_EQ(copy.m_nArticleId, 1012);
     EXPECT_EQ(copy.m_nCount, 8);

@@ -379,7 +379,7 @@ TEST_F(RendererTest, AccessorySymbolsFaceTheObjectThatListsThem)
     EXPECT_NEAR(spread().first, 976, 1);
     EXPECT_NEAR(spread().second, 1000, 1);
     // Listed by the from object's point (facing 90): unturned, to the right.
-    AddAccessory(m_pipe->m_ConnectionPoints[1]->m_Accessories, 1010, false);
+    AddAccessory(m_pipe->m_ConnectionPoints[1].m_Accessories, 1010, false);
     Paint();
     EXPECT_NEAR(spread().first, 1000, 1);
     EXPECT_NEAR(spread().second, 1024, 1);

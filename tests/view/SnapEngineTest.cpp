@@ -37,8 +37,8 @@ protected:
         m_article.m_pLibraryObject = m_bend;
     }
 
-    CCadObjectConnectionPoint& PipeEnd() { return *m_pipe->m_ConnectionPoints[0]; }
-    CCadObjectConnectionPoint& BendStart() { return *m_bend->m_ConnectionPoints[0]; }
+    CCadObjectConnectionPoint& PipeEnd() { return m_pipe->m_ConnectionPoints[0]; }
+    CCadObjectConnectionPoint& BendStart() { return m_bend->m_ConnectionPoints[0]; }
 
     CBrenvikCADDoc doc;
     CLibraryObject* m_pipe = nullptr;
@@ -79,7 +79,7 @@ TEST_F(SnapEngineTest, TiesGoToThePairFoundFirst)
     const std::vector<CCadMagnetHelper> candidates = {At(PipeEnd(), first, 1000, 50),
                                                       At(PipeEnd(), second, 1010, 50)};
     // Both dragged points lie 5 units from a candidate.
-    CCadObjectConnectionPoint& bendEnd = *m_bend->m_ConnectionPoints[1];
+    CCadObjectConnectionPoint& bendEnd = m_bend->m_ConnectionPoints[1];
     const snap::SnapResult result =
         snap::Snap({At(bendEnd, m_article, 1005, 50), At(BendStart(), m_article, 1005, 50)}, candidates, 1.0);
     ASSERT_TRUE(result.snapped);
@@ -283,7 +283,7 @@ TEST_F(SnapEngineTest, TheGroupTurnsAboutTheSnappedPoint)
         turned.m_dX = object.m_dX + offsetX;
         turned.m_dY = object.m_dY + offsetY;
         for (int p = 0; p < 2; ++p)
-            m_bend->m_ConnectionPoints[p]->GetWorldPosition(points[i][p][0], points[i][p][1], turned);
+            m_bend->m_ConnectionPoints[p].GetWorldPosition(points[i][p][0], points[i][p][1], turned);
     }
     // The pivot stays; the chain turns a quarter clockwise on the screen
     // (y down) about it, so the joint stays joined. Pi has ten decimals, so

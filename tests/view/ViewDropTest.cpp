@@ -159,9 +159,9 @@ TEST_F(ViewDropTest, AutoOpenPropertiesSelectsTheOneNewConnection)
     // The drop re-origined the drawing and the scroll positions with it.
     const ViewCoords coords = view.Coords();
     double x = 0, y = 0;
-    m_pipe->m_ConnectionPoints[0]->GetWorldPosition(x, y, *doc.m_Objects[0]);
+    m_pipe->m_ConnectionPoints[0].GetWorldPosition(x, y, *doc.m_Objects[0]);
     double sx = 0, sy = 0;
-    m_stub->m_ConnectionPoints[0]->GetWorldPosition(sx, sy, stub);
+    m_stub->m_ConnectionPoints[0].GetWorldPosition(sx, sy, stub);
     log.clear();
     ResetDragState(drag);
     drag.DragObjects = {&stub};

@@ -131,9 +131,9 @@ public:
             return std::nullopt;
         ObjectPropertiesAnswer answer{propertiesAnswer->first, {}};
         for (const auto& [article, count] : propertiesAnswer->second) {
-            answer.accessories.push_back(std::make_unique<CAdditionalObject>());
-            answer.accessories.back()->m_nArticleId = article;
-            answer.accessories.back()->m_nCount = count;
+            answer.accessories.emplace_back();
+            answer.accessories.back().m_nArticleId = article;
+            answer.accessories.back().m_nCount = count;
         }
         return answer;
     }

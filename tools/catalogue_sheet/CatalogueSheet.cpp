@@ -130,10 +130,10 @@ void DrawCell(platform::Canvas& canvas, const Cell& cell, int left, int top)
     object.m_dY = y;
     object.m_dWidth = cell.width;
     object.Draw(canvas, scale);
-    for (const auto& point : cell.library->m_ConnectionPoints) {
+    for (const CCadObjectConnectionPoint& point : cell.library->m_ConnectionPoints) {
         double px = 0, py = 0;
-        point->GetWorldPosition(px, py, object);
-        MarkPoint(canvas, px * scale, py * scale, point->m_dAngle, point->m_nType);
+        point.GetWorldPosition(px, py, object);
+        MarkPoint(canvas, px * scale, py * scale, point.m_dAngle, point.m_nType);
     }
 }
 

@@ -40,7 +40,7 @@ std::pair<double, double> SampleDrawer::PointOf(int32_t piece, int32_t point) co
 {
     const CCadObject& object = *m_doc.m_Objects.at(static_cast<size_t>(piece - 1));
     std::pair<double, double> position;
-    object.GetLibraryObject()->m_ConnectionPoints.at(static_cast<size_t>(point))->GetWorldPosition(
+    object.GetLibraryObject()->m_ConnectionPoints.at(static_cast<size_t>(point)).GetWorldPosition(
         position.first, position.second, object);
     return position;
 }
@@ -76,7 +76,7 @@ int32_t SampleDrawer::Attach(int32_t id, int32_t point, int32_t target, int32_t 
     // The pointer where the unturned ghost, centred under it, has its point
     // on the target point: the snap does the rest.
     const auto [tx, ty] = PointOf(target, targetPoint);
-    const CCadObjectConnectionPoint& dragged = *library->m_ConnectionPoints.at(static_cast<size_t>(point));
+    const CCadObjectConnectionPoint& dragged = library->m_ConnectionPoints.at(static_cast<size_t>(point));
     const int32_t piece = DropAt(
         id, ClientOf(tx - dragged.m_dX + library->m_dWidth / 2, ty - dragged.m_dY + library->m_dHeight / 2), length);
     const auto joins = [&](const CConnectionEntry& entry, int32_t a, int32_t pa, int32_t b, int32_t pb) {

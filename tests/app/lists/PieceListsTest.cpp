@@ -205,7 +205,7 @@ TEST_F(PieceLists, ThePropertiesDialogEditsAConnectionsAccessories)
     const auto connectionsBefore = Expected(Doc(), kPieceModeConnections);
     const auto carrying = [&] {
         return std::count_if(joint->m_Accessories.begin(), joint->m_Accessories.end(),
-                             [&](const auto& accessory) { return accessory->m_nArticleId == article; });
+                             [&](const CAdditionalObject& accessory) { return accessory.m_nArticleId == article; });
     };
     const auto carried = carrying();
     Doc().SelectConnection(*joint);

@@ -161,8 +161,8 @@ protected:
     {
         CCadObject& first = AddObject(doc);
         for (int32_t article : {501, 502}) {
-            first.m_Accessories.push_back(std::make_unique<CAdditionalObject>());
-            first.m_Accessories.back()->m_nArticleId = article;
+            first.m_Accessories.emplace_back();
+            first.m_Accessories.back().m_nArticleId = article;
         }
         AddObject(doc);
         doc.m_Connections.push_back(std::make_unique<CConnectionEntry>());

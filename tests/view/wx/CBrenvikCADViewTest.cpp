@@ -57,8 +57,8 @@ CCadObject& PlaceTurned(CBrenvikCADDoc& doc, int32_t id, double angle, std::size
     object.m_dAngle = angle;
     object.m_dWidth = width;
     double tx = 0, ty = 0, px = 0, py = 0;
-    target.GetLibraryObject()->m_ConnectionPoints.at(targetPoint)->GetWorldPosition(tx, ty, target);
-    object.GetLibraryObject()->m_ConnectionPoints.at(point)->GetWorldPosition(px, py, object);
+    target.GetLibraryObject()->m_ConnectionPoints.at(targetPoint).GetWorldPosition(tx, ty, target);
+    object.GetLibraryObject()->m_ConnectionPoints.at(point).GetWorldPosition(px, py, object);
     object.m_dX = tx - px;
     object.m_dY = ty - py;
     return object;

@@ -56,7 +56,7 @@ protected:
 
         m_pipe = &demo_drawing::PlaceArticle(doc, kPipe, 0, nullptr, 0, 2500, 2500);
         doc.m_dZoom = 1.0;
-        m_pipe->GetLibraryObject()->m_ConnectionPoints[0]->GetWorldPosition(m_free.first, m_free.second, *m_pipe);
+        m_pipe->GetLibraryObject()->m_ConnectionPoints[0].GetWorldPosition(m_free.first, m_free.second, *m_pipe);
         doc.m_ptCenter = {static_cast<int32_t>(m_free.first), static_cast<int32_t>(m_free.second)};
         doc.UpdateAllViews(nullptr, kHintZoom);
         Settle();
@@ -90,7 +90,7 @@ protected:
     wxPoint TargetAway(int pixels)
     {
         const CLibraryObject& coupling = *FindLibraryObject(kCoupling);
-        const CCadObjectConnectionPoint& point = *coupling.m_ConnectionPoints[1];
+        const CCadObjectConnectionPoint& point = coupling.m_ConnectionPoints[1];
         const double mouseX = m_free.first - pixels - point.m_dX + coupling.m_dWidth / 2;
         const double mouseY = m_free.second - point.m_dY + coupling.m_dHeight / 2;
         return testing_support::ScreenOf(*m_view, mouseX, mouseY);
@@ -118,7 +118,7 @@ TEST_F(PointerDragTest, AnArticleReleasedNinePixelsAwaySnaps)
     ASSERT_TRUE(drag.bDragGhostDrawn);
     ASSERT_TRUE(drag.bSnapped);
     EXPECT_EQ(drag.SnapPartner.object, m_pipe);
-    EXPECT_EQ(drag.SnapDragged.point, FindLibraryObject(kCoupling)->m_ConnectionPoints[1].get());
+    EXPECT_EQ(drag.SnapDragged.point, &FindLibraryObject(kCoupling)->m_ConnectionPoints[1]);
     // The article placed at the drop spot, turned by the snap, has its
     // point on the partner (the spot is truncated to whole units).
     CCadObject placed;
