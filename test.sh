@@ -8,8 +8,5 @@ cd "$(dirname "$0")"
 build=${BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build"
-# A test that fails is run once more: the tests that drive the real pointer
-# under Xvfb miss a step now and then (a drop that does not snap). A fault
-# that stays fails twice.
 xvfb-run -a -s "-screen 0 1600x1200x24" \
-  ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --repeat until-pass:2
+  ctest --test-dir "$build" --output-on-failure -j "$(nproc)"

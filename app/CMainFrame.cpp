@@ -253,8 +253,12 @@ wxString CMainFrame::FrameTitle() const
 
 void CMainFrame::HideSplash()
 {
+    // Destroyed, not hidden: GTK may report the picture's map only after the
+    // hide, and wx then counts the hidden picture as shown again, which
+    // would start the start-up once more and hide the drawing from drags.
     if (m_splash)
-        m_splash->Hide();
+        m_splash->Destroy();
+    m_splash = nullptr;
 }
 
 bool CMainFrame::IsSplashVisible() const { return m_splash && m_splash->IsShown(); }

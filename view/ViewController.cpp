@@ -347,6 +347,10 @@ void ViewController::OnLeftUp(Point client)
         m_ui.StopTimer(kDragDelayTimer);
         m_state.drag.bDragPending = false;
     }
+    // The drag follows the pointer to the release first: the window system
+    // may merge or drop the last motion before a release, and the drop must
+    // not place with the snap of an earlier point.
+    drag_tracker::Move(m_state.drag, m_doc.m_Objects, Coords(), client, m_ui);
     const bool openProperties =
         m_state.drag.bDragActive && DropPlacement(m_doc, m_host).Drop(m_state.drag, Coords(), client);
     EndDrag();

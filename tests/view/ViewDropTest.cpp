@@ -6,6 +6,7 @@
 #include "ViewFakes.h"
 
 #include "catalog/CCadObjectConnectionPoint.h"
+#include "platform/NumberFormat.h"
 #include "support/ProgramOptions.h"
 
 #include <gmock/gmock.h>
@@ -15,6 +16,7 @@
 using namespace document_fixtures;
 using namespace view_fakes;
 using platform::Point;
+using platform::SaturatingToInt;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -72,6 +74,59 @@ TEST_F(ViewDropTest, AQuickPressAndReleaseChangesNothing)
     EXPECT_EQ(pipe.m_dX, 100);
     EXPECT_FALSE(doc.IsModified());
     EXPECT_TRUE(doc.m_UndoStates.empty());
+}
+
+// Where a dragged article lands is decided at the release: a last move
+// elsewhere (or none, when the window system merged it away) neither
+// carries its snap into the drop nor keeps the release's snap from it.
+TEST_F(ViewDropTest, TheReleasePointDecidesTheSnap)
+{
+    Place(doc, *m_pipe, 0, 0);
+    const CCadObjectConnectionPoint& stubPoint = m_stub->m_ConnectionPoints[0];
+    // Pixels from the pointer that puts the stub's point on the pipe's.
+    struct Case {
+        Point moved;
+        Point released;
+        bool snapped;
+    };
+    for (const Case& c : {Case{{400, 300}, {4, 0}, true}, Case{{4, 0}, {400, 300}, false}}) {
+        SCOPED_TRACE(c.snapped);
+        // Each drop moves the drawing to its margin: the pointer is found again.
+        const ViewCoords coords = view.Coords();
+        const double pipeX = doc.m_Objects[0]->m_dX;
+        const double pipeY = doc.m_Objects[0]->m_dY;
+        double px = 0, py = 0;
+        m_pipe->m_ConnectionPoints[0].GetWorldPosition(px, py, *doc.m_Objects[0]);
+        const Point atPoint{SaturatingToInt(coords.ClientX(px - stubPoint.m_dX + m_stub->m_dWidth / 2)),
+                            SaturatingToInt(coords.ClientY(py - stubPoint.m_dY + m_stub->m_dHeight / 2))};
+        const Point released{atPoint.x + c.released.x, atPoint.y + c.released.y};
+        ResetDragState(drag);
+        drag.pDragLibraryObject = m_stub;
+        drag.bDragActive = true;
+        view.OnMouseMove({atPoint.x + c.moved.x, atPoint.y + c.moved.y});
+        view.OnLeftUp(released);
+
+        ASSERT_EQ(doc.m_Objects.size(), 2u);
+        // The drop moved the drawing to its margin again: positions relative to the pipe.
+        const CCadObject& pipe = *doc.m_Objects[0];
+        const CCadObject& stub = *doc.m_Objects[1];
+        if (c.snapped) {
+            double sx = 0, sy = 0, joinedX = 0, joinedY = 0;
+            stubPoint.GetWorldPosition(sx, sy, stub);
+            m_pipe->m_ConnectionPoints[0].GetWorldPosition(joinedX, joinedY, pipe);
+            EXPECT_EQ(stub.m_dAngle, 270.0);
+            EXPECT_NEAR(sx, joinedX, 1e-6);
+            EXPECT_NEAR(sy, joinedY, 1e-6);
+        } else {
+            const Point m = coords.ClientToDrawing(released);
+            EXPECT_EQ(stub.m_dAngle, 0.0);
+            EXPECT_EQ(stub.m_dX - pipe.m_dX, m.x - m_stub->m_dWidth / 2 - pipeX);
+            EXPECT_EQ(stub.m_dY - pipe.m_dY, m.y - m_stub->m_dHeight / 2 - pipeY);
+        }
+        doc.ClearSelection();
+        doc.SelectObject(*doc.m_Objects[1]);
+        doc.DeleteSelection();
+    }
 }
 
 // The paste command fills the drag state with the clipboard's objects and

@@ -10,6 +10,7 @@
 #include "app/PaneLayoutCheck.h"
 #include "app/Profile.h"
 #include "app/WindowPlacement.h"
+#include "dialogs/CDlgSplash.h"
 
 #include "FrameUnderTest.h"
 #include "ScriptedUi.h"
@@ -22,6 +23,7 @@
 #include "MenuLabels.h"
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/display.h>
 #include <wx/menu.h>
@@ -345,6 +347,37 @@ TEST_F(MainFrameTest, TheCaptionBarFollowsTheUpdateNotice)
     EXPECT_TRUE(m_frame->IsCaptionBarVisible());
     EXPECT_EQ(m_frame->IsPaneVisible(Pane::Shapes), catalogue);
     EXPECT_TRUE(m_frame->IsPaneVisible(Pane::Parts) && m_frame->IsPaneVisible(Pane::Connections));
+}
+
+// GTK may report the start picture's map only after the start-up hid it
+// (seen on a busy display); the picture must stay hidden for good, or the
+// next drawing would run the start-up again and drags would end on it.
+TEST_F(MainFrameTest, TheStartPictureStaysHiddenWhenItsMapIsReportedLate)
+{
+    CDlgSplash* splash = nullptr;
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (auto* found = dynamic_cast<CDlgSplash*>(window); found && found->GetParent() == m_frame)
+            splash = found;
+    }
+    ASSERT_NE(splash, nullptr);
+    ASSERT_TRUE(m_frame->IsSplashVisible());
+    const wxPoint onThePicture = splash->GetScreenRect().GetPosition() + wxPoint(5, 5);
+
+    m_frame->HideSplash();
+    // The late map, as GTK delivers it, while the picture still exists.
+    if (wxTopLevelWindows.Find(splash)) {
+        GdkEvent* map = gdk_event_new(GDK_MAP);
+        map->any.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(splash->GetHandle())));
+        gboolean handled = FALSE;
+        g_signal_emit_by_name(splash->GetHandle(), "map-event", map, &handled);
+        gdk_event_free(map);
+    }
+    EXPECT_FALSE(m_frame->IsSplashVisible());
+    wxTheApp->ProcessIdle();
+    EXPECT_FALSE(m_frame->IsSplashVisible());
+    // A drag released there goes to the window under the picture.
+    const wxWindow* found = wxFindWindowAtPoint(onThePicture);
+    EXPECT_TRUE(!found || wxGetTopLevelParent(const_cast<wxWindow*>(found)) != splash);
 }
 
 TEST_F(MainFrameTest, TheUpdateStartsOnlyFromASavedDocument)
