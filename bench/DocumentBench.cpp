@@ -26,7 +26,7 @@ CLibraryObject& AddLibrary(int32_t id, double width, int32_t category, int32_t p
     library.m_dWidth = width;
     library.m_dHeight = 100;
     library.m_nCategoryId = category;
-    library.m_ShortNames["DE"] = "Artikel " + std::to_string(id);
+    library.m_ShortNames.insert_or_assign("DE", "Artikel " + std::to_string(id));
     for (const double x : {0.0, width}) {
         CCadObjectConnectionPoint& point = library.m_ConnectionPoints.emplace_back();
         point.m_nType = pointType;

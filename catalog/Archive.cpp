@@ -2,6 +2,7 @@
 
 #include "platform/CodePage.h"
 
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -10,40 +11,69 @@ void ArchiveReader::ThrowEndsEarly()
     throw ArchiveError("archive ends early");
 }
 
-std::string ArchiveReader::ReadString()
+ArchiveReader::StringHeader ArchiveReader::ReadLongStringHeader()
 {
     bool utf16 = false;
-    std::size_t length = ReadByte();
+    std::size_t length = 0xFF;
+    uint16_t word = ReadWord();
+    if (word == 0xFFFE) {
+        // UTF-16 tag: the length follows again, counted in UTF-16 units.
+        utf16 = true;
+        length = ReadByte();
+        if (length == 0xFF)
+            word = ReadWord();
+    }
     if (length == 0xFF) {
-        uint16_t word = ReadWord();
-        if (word == 0xFFFE) {
-            // UTF-16 tag: the length follows again, counted in UTF-16 units.
-            utf16 = true;
-            length = ReadByte();
-            if (length == 0xFF)
-                word = ReadWord();
-        }
-        if (length == 0xFF) {
-            length = word;
-            if (word == 0xFFFF) {
-                uint32_t dword = ReadU32();
-                if (dword == 0xFFFFFFFF)
-                    throw ArchiveError("64-bit string length");
-                length = dword;
-            }
+        length = word;
+        if (word == 0xFFFF) {
+            uint32_t dword = ReadU32();
+            if (dword == 0xFFFFFFFF)
+                throw ArchiveError("64-bit string length");
+            length = dword;
         }
     }
-    if (!utf16) {
-        const uint8_t* p = Take(length);
-        return std::string(reinterpret_cast<const char*>(p), length);
-    }
+    return {length, utf16};
+}
+
+const uint8_t* ArchiveReader::TakeUtf16(std::size_t length)
+{
     if (length > Remaining() / 2)
         ThrowEndsEarly();
-    const uint8_t* p = Take(length * 2);
+    return Take(length * 2);
+}
+
+std::string ArchiveReader::ReadUtf16(std::size_t length)
+{
+    const uint8_t* p = TakeUtf16(length);
     std::u16string units(length, u'\0');
     for (std::size_t i = 0; i < length; ++i)
         units[i] = static_cast<char16_t>(p[2 * i] | (p[2 * i + 1] << 8));
     return platform::EncodeCp1252(platform::DecodeUtf16(units));
+}
+
+std::string ArchiveReader::ReadString()
+{
+    const StringHeader header = ReadStringHeader();
+    if (header.utf16)
+        return ReadUtf16(header.length);
+    return std::string(reinterpret_cast<const char*>(Take(header.length)), header.length);
+}
+
+std::string_view ArchiveReader::ReadStringView()
+{
+    const StringHeader header = ReadStringHeader();
+    if (header.utf16)
+        return m_convertedTexts.emplace_front(ReadUtf16(header.length));
+    return {reinterpret_cast<const char*>(Take(header.length)), header.length};
+}
+
+void ArchiveReader::SkipString()
+{
+    const StringHeader header = ReadStringHeader();
+    if (header.utf16)
+        TakeUtf16(header.length);
+    else
+        Take(header.length);
 }
 
 void ArchiveWriter::WriteByte(uint8_t value)
@@ -75,7 +105,7 @@ void ArchiveWriter::WriteDouble(double value)
         m_bytes.push_back(static_cast<uint8_t>(bits >> (8 * i)));
 }
 
-void ArchiveWriter::WriteString(const std::string& text)
+void ArchiveWriter::WriteString(std::string_view text)
 {
     const std::size_t length = text.size();
     if (length < 0xFF) {
@@ -102,13 +132,27 @@ constexpr std::size_t kMinimumEntryBytes = 2;
 
 void SerializeStringMap(ArchiveReader& archive, StringMap& map)
 {
-    map.clear();
     const int32_t count = archive.ReadI32();
-    map.reserve(archive.PlausibleCount(count, kMinimumEntryBytes));
-    for (int32_t i = 0; i < count; ++i) {
-        std::string key = archive.ReadString();
-        map.insert_or_assign(std::move(key), archive.ReadString());
+    const std::size_t plausible = archive.PlausibleCount(count, kMinimumEntryBytes);
+    // The entries view into the bytes until the map copies them into its
+    // block. A map holds a few languages: those are gathered on the stack.
+    std::array<StringMap::Entry, 8> few;
+    std::vector<StringMap::Entry> many;
+    std::span<StringMap::Entry> entries(few);
+    if (plausible > few.size()) {
+        many.resize(plausible);
+        entries = many;
     }
+    // More entries than the bytes could hold: the reads would run past the
+    // end anyway.
+    if (static_cast<std::size_t>(std::max(count, 0)) > plausible)
+        throw ArchiveError("archive ends early");
+    entries = entries.first(plausible);
+    for (StringMap::Entry& entry : entries) {
+        entry.first = archive.ReadStringView();
+        entry.second = archive.ReadStringView();
+    }
+    map.assign(entries);
 }
 
 void SerializeStringMap(ArchiveWriter& archive, const StringMap& map)

@@ -19,9 +19,12 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <forward_list>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class ArchiveError : public std::runtime_error {
@@ -37,32 +40,22 @@ public:
     explicit ArchiveReader(std::span<const uint8_t> bytes) : m_bytes(bytes) {}
 
     uint8_t ReadByte() { return *Take(1); }
-    uint16_t ReadWord()
-    {
-        const uint8_t* p = Take(2);
-        return static_cast<uint16_t>(p[0] | (p[1] << 8));
-    }
-    uint32_t ReadU32()
-    {
-        const uint8_t* p = Take(4);
-        return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-               (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
-    }
+    uint16_t ReadWord() { return LoadLittleEndian<uint16_t>(Take(2)); }
+    uint32_t ReadU32() { return LoadLittleEndian<uint32_t>(Take(4)); }
     // Longs, BOOLs (kept exactly as read), counts and versions.
     int32_t ReadI32() { return static_cast<int32_t>(ReadU32()); }
-    double ReadDouble()
-    {
-        const uint8_t* p = Take(8);
-        uint64_t bits = 0;
-        for (int i = 7; i >= 0; --i)
-            bits = (bits << 8) | p[i];
-        return std::bit_cast<double>(bits);
-    }
+    double ReadDouble() { return std::bit_cast<double>(LoadLittleEndian<uint64_t>(Take(8))); }
     // An 8-bit string; a string tagged as UTF-16 (0xFF, 0xFFFE, then its
     // length in UTF-16 units in the same scheme) comes back as Windows-1252
     // with '?' for what the code page cannot hold. The 64-bit length form is
     // rejected.
     std::string ReadString();
+    // The same text as a view, without a copy: into the bytes, or, for a
+    // UTF-16 string, into its conversion, which the reader keeps until it
+    // goes.
+    std::string_view ReadStringView();
+    // Passes over a string nothing reads.
+    void SkipString();
 
     std::size_t Position() const { return m_position; }
     std::size_t Remaining() const { return m_bytes.size() - m_position; }
@@ -78,6 +71,22 @@ public:
     }
 
 private:
+    struct StringHeader {
+        std::size_t length;  // in bytes, or in UTF-16 units
+        bool utf16;
+    };
+    // Most strings are shorter than 255 bytes: their one-byte length is
+    // read inline.
+    StringHeader ReadStringHeader()
+    {
+        const uint8_t length = ReadByte();
+        return length != 0xFF ? StringHeader{length, false} : ReadLongStringHeader();
+    }
+    StringHeader ReadLongStringHeader();
+    // The bytes of `length` UTF-16 units; throws when fewer are left.
+    const uint8_t* TakeUtf16(std::size_t length);
+    std::string ReadUtf16(std::size_t length);
+
     // The next `count` bytes; throws when fewer are left.
     const uint8_t* Take(std::size_t count)
     {
@@ -89,8 +98,23 @@ private:
     }
     [[noreturn]] static void ThrowEndsEarly();
 
+    // A little-endian number at `p`, which need not be aligned.
+    template <class Unsigned>
+    static Unsigned LoadLittleEndian(const uint8_t* p)
+    {
+        Unsigned value = 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&value, p, sizeof value);
+        } else {
+            for (std::size_t i = sizeof value; i-- > 0;)
+                value = static_cast<Unsigned>((value << 8) | p[i]);
+        }
+        return value;
+    }
+
     std::span<const uint8_t> m_bytes;
     std::size_t m_position = 0;
+    std::forward_list<std::string> m_convertedTexts;  // what ReadStringView's views of UTF-16 strings see
 };
 
 // Appends primitives to a byte buffer in memory (also used to compare
@@ -103,7 +127,7 @@ public:
     void WriteI32(int32_t value);
     void WriteDouble(double value);
     // Always the 8-bit form with the shortest length prefix.
-    void WriteString(const std::string& text);
+    void WriteString(std::string_view text);
 
     const std::vector<uint8_t>& Bytes() const { return m_bytes; }
     std::vector<uint8_t> TakeBytes() { return std::move(m_bytes); }
@@ -117,8 +141,6 @@ private:
 void SerializeStringMap(ArchiveReader& archive, StringMap& map);
 // Storing writes the count and the pairs in ascending key order.
 void SerializeStringMap(ArchiveWriter& archive, const StringMap& map);
-
-inline void CopyStringMap(StringMap& target, const StringMap& source) { target = source; }
 
 // The bytes a record stores (its storing Serialize into a fresh buffer).
 template <class Record>

@@ -22,8 +22,8 @@ void CAdditionalObject::Serialize(ArchiveReader& archive)
 {
     const int32_t version = archive.ReadI32();
     // Two texts of the first record versions that nothing uses any more.
-    archive.ReadString();
-    archive.ReadString();
+    archive.SkipString();
+    archive.SkipString();
     m_nCount = archive.ReadI32();
     if (version >= 2) {
         m_nArticleId = archive.ReadI32();

@@ -13,7 +13,7 @@ CCadObjectArticle& CCadObjectArticle::operator=(const CCadObjectArticle& other)
     m_nId = other.m_nId;
     m_strOrderNumber = other.m_strOrderNumber;
     m_strCaption = other.m_strCaption;
-    CopyStringMap(m_Captions, other.m_Captions);
+    m_Captions = other.m_Captions;
     m_nGas = other.m_nGas;
     m_nWater = other.m_nWater;
     m_nSewage = other.m_nSewage;

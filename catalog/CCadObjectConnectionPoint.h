@@ -36,7 +36,7 @@ public:
     // names of the objects' library objects (empty when missing). A pure
     // function, and not symmetric: one article rule looks at point B only.
     bool CanConnect(const CCadObjectConnectionPoint& pointB, const CCadObject* objectA, const CCadObject* objectB,
-                    const std::string& nameA, const std::string& nameB) const;
+                    std::string_view nameA, std::string_view nameB) const;
 
     int32_t m_nType = 0;
     // A range takes part in the connection rule while its flag is non-zero;

@@ -134,19 +134,18 @@ void CLibraryObject::CopyFrom(const CLibraryObject& other)
     m_bGas = other.m_bGas;
     m_bWater = other.m_bWater;
     m_bSewage = other.m_bSewage;
-    CopyStringMap(m_ShortNames, other.m_ShortNames);
-    CopyStringMap(m_Captions, other.m_Captions);
+    m_ShortNames = other.m_ShortNames;
+    m_Captions = other.m_Captions;
     m_KeySet = other.m_KeySet;
     m_Shapes = other.m_Shapes;
     m_ConnectionPoints = other.m_ConnectionPoints;
     m_Accessories = other.m_Accessories;
 }
 
-const std::string& CLibraryObject::GetGermanShortName() const
+std::string_view CLibraryObject::GetGermanShortName() const
 {
-    static const std::string none;
     const auto name = m_ShortNames.find("DE");
-    return name == m_ShortNames.end() ? none : name->second;
+    return name == m_ShortNames.end() ? std::string_view() : name->second;
 }
 
 std::string CLibraryObject::FormatOrderNumber(std::string number)

@@ -79,7 +79,7 @@ public:
 
     // The short name for "DE", empty without one: the connection rule
     // compares German names whatever language the program shows.
-    const std::string& GetGermanShortName() const;
+    std::string_view GetGermanShortName() const;
 
     // A blank inserted at position 6 and then at position 3 (past the end
     // appends): "6482075113" gives "648 207 5113", "ab" gives "ab  ".

@@ -17,11 +17,10 @@ int RoundSize(double size)
     return platform::SaturatingToInt(std::round(size));
 }
 
-const std::string& TextInLanguage(const StringMap& texts, const std::string& language)
+std::string_view TextInLanguage(const StringMap& texts, const std::string& language)
 {
-    static const std::string none;
     const auto found = texts.find(language);
-    return found == texts.end() ? none : found->second;
+    return found == texts.end() ? std::string_view() : found->second;
 }
 
 namespace {
@@ -61,9 +60,9 @@ bool MatchesSearch(const CLibraryObject& object, const std::string& search, cons
 {
     if (search.empty())
         return true;
-    for (const std::string* text : {&object.m_strOrderNumber, &TextInLanguage(object.m_ShortNames, language),
-                                    &TextInLanguage(object.m_Captions, language)})
-        if (text->find(search) != std::string::npos)
+    for (std::string_view text : {std::string_view(object.m_strOrderNumber), TextInLanguage(object.m_ShortNames, language),
+                                  TextInLanguage(object.m_Captions, language)})
+        if (text.find(search) != std::string_view::npos)
             return true;
     return false;
 }
@@ -116,7 +115,7 @@ std::vector<const CCadObjectCategory*> SortCategories(const std::vector<std::uni
     for (const auto& category : categories)
         maingroups[category->m_nId] = category->m_nMaingroupId;
     return SortedByKey(categories, [&](const CCadObjectCategory& category) {
-        std::string key = ccMakeUpper(TextInLanguage(category.m_Names, language));
+        std::string key = ccMakeUpper(std::string(TextInLanguage(category.m_Names, language)));
         std::replace(key.begin(), key.end(), '\xDC', 'U');  // Windows-1252 "Ü"
         return key;
     });

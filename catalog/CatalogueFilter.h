@@ -25,7 +25,7 @@ using LibraryObjectList = std::vector<std::unique_ptr<CLibraryObject>>;
 int RoundSize(double size);
 
 // The text of `texts` in `language`; empty when there is none.
-const std::string& TextInLanguage(const StringMap& texts, const std::string& language);
+std::string_view TextInLanguage(const StringMap& texts, const std::string& language);
 
 struct DiameterEntry {
     std::string label;  // "DN 110", "QEL 34", "DN 20 (d25)"

@@ -76,7 +76,7 @@ bool IsRestrictedCategory(const CLibraryObject& library)
 
 // Step 1: articles that must not meet, whatever their points say.
 bool ArticlesExcluded(const CCadObjectConnectionPoint& pointB, const CLibraryObject& libraryA,
-                      const CLibraryObject& libraryB, const std::string& nameA, const std::string& nameB)
+                      const CLibraryObject& libraryB, std::string_view nameA, std::string_view nameB)
 {
     // The special article is looked at first, wherever it stands; the
     // points keep their roles.
@@ -100,7 +100,7 @@ bool ArticlesExcluded(const CCadObjectConnectionPoint& pointB, const CLibraryObj
         return true;
 
     // Pressure classes 10 and 16 never meet.
-    const auto has = [](const std::string& name, const char* part) { return name.find(part) != std::string::npos; };
+    const auto has = [](std::string_view name, const char* part) { return name.find(part) != std::string_view::npos; };
     return (has(nameA, "PN10") && has(nameB, "PN16")) || (has(nameA, "PN16") && has(nameB, "PN10"));
 }
 
@@ -128,8 +128,8 @@ bool RangesOverlap(const SizeRange& a, const SizeRange& b)
 } // namespace
 
 bool CCadObjectConnectionPoint::CanConnect(const CCadObjectConnectionPoint& pointB, const CCadObject* objectA,
-                                           const CCadObject* objectB, const std::string& nameA,
-                                           const std::string& nameB) const
+                                           const CCadObject* objectB, std::string_view nameA,
+                                           std::string_view nameB) const
 {
     if (objectA && objectB && objectA->m_pLibraryObject && objectB->m_pLibraryObject &&
         ArticlesExcluded(pointB, *objectA->m_pLibraryObject, *objectB->m_pLibraryObject, nameA, nameB))

@@ -1,50 +1,69 @@
 #include "catalog/StringMap.h"
 
 #include <algorithm>
+#include <cstring>
+#include <new>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
-bool CodeLess(const StringMap::value_type& entry, std::string_view code)
+bool CodeLess(const StringMap::Entry& a, const StringMap::Entry& b)
 {
-    return entry.first < code;
+    return a.first < b.first;
 }
 
 } // namespace
 
-StringMap::StringMap(std::initializer_list<value_type> entries)
+void StringMap::BlockDeleter::operator()(std::byte* block) const
 {
-    m_entries.reserve(entries.size());
-    for (const value_type& entry : entries) {
-        const auto at = LowerBound(entry.first);
-        if (at == end() || at->first != entry.first)
-            m_entries.insert(at, entry);
-    }
+    ::operator delete(block);
 }
 
-StringMap::iterator StringMap::LowerBound(std::string_view code)
+StringMap::StringMap(std::initializer_list<Entry> entries)
 {
-    return std::lower_bound(m_entries.begin(), m_entries.end(), code, CodeLess);
+    std::vector<Entry> list(entries);
+    Assign(list, Repeated::FirstCounts);
 }
 
-StringMap::const_iterator StringMap::LowerBound(std::string_view code) const
+StringMap::StringMap(const StringMap& other)
 {
-    return std::lower_bound(m_entries.begin(), m_entries.end(), code, CodeLess);
+    Build({other.begin(), other.end()});
 }
 
-StringMap::iterator StringMap::find(std::string_view code)
+StringMap::StringMap(StringMap&& other) noexcept : m_block(std::move(other.m_block)), m_size(other.m_size)
 {
-    const auto at = LowerBound(code);
-    return at != end() && at->first == code ? at : end();
+    other.m_size = 0;
+}
+
+StringMap& StringMap::operator=(const StringMap& other)
+{
+    if (this != &other)
+        Build({other.begin(), other.end()});
+    return *this;
+}
+
+StringMap& StringMap::operator=(StringMap&& other) noexcept
+{
+    m_block = std::move(other.m_block);
+    m_size = other.m_size;
+    other.m_size = 0;
+    return *this;
+}
+
+void StringMap::clear()
+{
+    m_block.reset();
+    m_size = 0;
 }
 
 StringMap::const_iterator StringMap::find(std::string_view code) const
 {
-    const auto at = LowerBound(code);
+    const auto at = std::lower_bound(begin(), end(), Entry{code, {}}, CodeLess);
     return at != end() && at->first == code ? at : end();
 }
 
-const std::string& StringMap::at(std::string_view code) const
+std::string_view StringMap::at(std::string_view code) const
 {
     const auto found = find(code);
     if (found == end())
@@ -52,23 +71,74 @@ const std::string& StringMap::at(std::string_view code) const
     return found->second;
 }
 
-std::string& StringMap::operator[](std::string_view code)
+void StringMap::insert_or_assign(std::string_view code, std::string_view text)
 {
-    auto at = LowerBound(code);
-    if (at == end() || at->first != code)
-        at = m_entries.emplace(at, std::string(code), std::string());
-    return at->second;
+    std::vector<Entry> entries(begin(), end());
+    entries.push_back({code, text});
+    Assign(entries, Repeated::LastCounts);
 }
 
-void StringMap::insert_or_assign(std::string code, std::string text)
+void StringMap::assign(std::span<Entry> entries)
 {
-    if (m_entries.empty() || m_entries.back().first < code) {
-        m_entries.emplace_back(std::move(code), std::move(text));
+    Assign(entries, Repeated::LastCounts);
+}
+
+void StringMap::Assign(std::span<Entry> entries, Repeated repeated)
+{
+    // Stored maps arrive in code order: they need no sorting (which would
+    // take a buffer of its own).
+    const auto notAscending = [](const Entry& a, const Entry& b) { return !(a.first < b.first); };
+    if (std::adjacent_find(entries.begin(), entries.end(), notAscending) == entries.end()) {
+        Build(entries);
         return;
     }
-    const auto at = LowerBound(code);
-    if (at != end() && at->first == code)
-        at->second = std::move(text);
-    else
-        m_entries.emplace(at, std::move(code), std::move(text));
+    std::stable_sort(entries.begin(), entries.end(), CodeLess);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < entries.size();) {
+        std::size_t runEnd = i + 1;
+        while (runEnd < entries.size() && entries[runEnd].first == entries[i].first)
+            ++runEnd;
+        entries[kept++] = entries[repeated == Repeated::FirstCounts ? i : runEnd - 1];
+        i = runEnd;
+    }
+    Build(entries.first(kept));
+}
+
+void StringMap::Build(std::span<const Entry> sorted)
+{
+    if (sorted.empty()) {
+        clear();
+        return;
+    }
+    if (sorted.size() > UINT32_MAX)
+        throw std::length_error("too many languages in one map");
+    const std::size_t entryBytes = sorted.size() * sizeof(Entry);
+    std::size_t bytes = entryBytes;
+    for (const Entry& entry : sorted)
+        bytes += entry.first.size() + entry.second.size();
+    // The old block goes only after the new one is built: the entries may
+    // view into it.
+    std::unique_ptr<std::byte[], BlockDeleter> block(static_cast<std::byte*>(::operator new(bytes)));
+    char* text = reinterpret_cast<char*>(block.get() + entryBytes);
+    const auto copy = [&text](std::string_view from) {
+        if (!from.empty())
+            std::memcpy(text, from.data(), from.size());
+        const std::string_view to(text, from.size());
+        text += from.size();
+        return to;
+    };
+    Entry* entries = reinterpret_cast<Entry*>(block.get());
+    for (const Entry& entry : sorted) {
+        const std::string_view code = copy(entry.first);
+        new (entries++) Entry{code, copy(entry.second)};
+    }
+    m_block = std::move(block);
+    m_size = static_cast<std::uint32_t>(sorted.size());
+}
+
+bool operator==(const StringMap& a, const StringMap& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const StringMap::Entry& x, const StringMap::Entry& y) {
+        return x.first == y.first && x.second == y.second;
+    });
 }

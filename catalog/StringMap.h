@@ -3,54 +3,72 @@
 // that equal content always stores as equal bytes (stored records are
 // compared byte for byte with the catalogue's).
 //
-// A record holds a handful of languages, and a catalogue thousands of
-// records: the entries sit in one sorted array (one allocation per map, not
-// one per entry). Unlike a tree, adding a language moves the others, so a
-// reference into the map lasts only until the next insertion.
+// A catalogue holds thousands of records with a handful of languages each,
+// all read at start. So a map keeps its entries, codes and texts together in
+// one block (one allocation per map, not one per text) and hands them out as
+// views into it. A change builds a new block: views last until the map next
+// changes or goes.
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
-#include <string>
+#include <memory>
+#include <new>
+#include <span>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 class StringMap {
 public:
-    using value_type = std::pair<std::string, std::string>;
-    using iterator = std::vector<value_type>::iterator;
-    using const_iterator = std::vector<value_type>::const_iterator;
+    struct Entry {
+        std::string_view first;   // the language code
+        std::string_view second;  // the text
+    };
+    using value_type = Entry;
+    using const_iterator = const Entry*;
 
     StringMap() = default;
     // Of repeated codes the first counts, as in a map built from a list.
-    StringMap(std::initializer_list<value_type> entries);
+    StringMap(std::initializer_list<Entry> entries);
+    StringMap(const StringMap& other);
+    StringMap(StringMap&& other) noexcept;
+    StringMap& operator=(const StringMap& other);
+    StringMap& operator=(StringMap&& other) noexcept;
+    ~StringMap() = default;
 
-    iterator begin() { return m_entries.begin(); }
-    iterator end() { return m_entries.end(); }
-    const_iterator begin() const { return m_entries.begin(); }
-    const_iterator end() const { return m_entries.end(); }
-    bool empty() const { return m_entries.empty(); }
-    std::size_t size() const { return m_entries.size(); }
-    void clear() { m_entries.clear(); }
-    void reserve(std::size_t count) { m_entries.reserve(count); }
+    const_iterator begin() const { return Entries(); }
+    const_iterator end() const { return Entries() + m_size; }
+    bool empty() const { return m_size == 0; }
+    std::size_t size() const { return m_size; }
+    void clear();
 
-    iterator find(std::string_view code);
     const_iterator find(std::string_view code) const;
     std::size_t count(std::string_view code) const { return find(code) != end() ? 1 : 0; }
     // The code's text; throws std::out_of_range without one.
-    const std::string& at(std::string_view code) const;
-    // The code's text, added empty when missing.
-    std::string& operator[](std::string_view code);
-    // Sets the code's text. Codes arriving in ascending order (as stored)
-    // append without a search.
-    void insert_or_assign(std::string code, std::string text);
+    std::string_view at(std::string_view code) const;
 
-    friend bool operator==(const StringMap&, const StringMap&) = default;
+    // Sets the code's text (either may view into this map).
+    void insert_or_assign(std::string_view code, std::string_view text);
+    // Replaces the content with `entries`, in any order; of repeated codes
+    // the last counts, as when each were set in turn. Sorts `entries`; they
+    // may view into this map.
+    void assign(std::span<Entry> entries);
+
+    friend bool operator==(const StringMap& a, const StringMap& b);
 
 private:
-    // The first entry whose code is not less than `code`.
-    iterator LowerBound(std::string_view code);
-    const_iterator LowerBound(std::string_view code) const;
+    enum class Repeated { FirstCounts, LastCounts };
+    void Assign(std::span<Entry> entries, Repeated repeated);
+    // Builds the block from entries sorted by code, each code once.
+    void Build(std::span<const Entry> sorted);
+    const Entry* Entries() const
+    {
+        return m_block ? std::launder(reinterpret_cast<const Entry*>(m_block.get())) : nullptr;
+    }
 
-    std::vector<value_type> m_entries;
+    struct BlockDeleter {
+        void operator()(std::byte* block) const;
+    };
+    // The entries, then the codes and texts they view.
+    std::unique_ptr<std::byte[], BlockDeleter> m_block;
+    std::uint32_t m_size = 0;
 };

@@ -57,7 +57,7 @@ ccVariant CListAdditionalObjects::GetCellValue(unsigned columnId, void* data)
     case kColumnOrderNumber:
         return ccVariant::FromText(article->m_strOrderNumber);
     case kColumnCaption:
-        return ccVariant::FromText(TextInLanguage(article->m_Captions, GetCurrentLanguage()));
+        return ccVariant::FromText(std::string(TextInLanguage(article->m_Captions, GetCurrentLanguage())));
     case kColumnAlternate:
         return ccVariant::FromText(GetAltDescription(article->m_strOrderNumber));
     default:

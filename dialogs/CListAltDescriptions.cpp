@@ -31,7 +31,7 @@ ccVariant CListAltDescriptions::GetCellValue(unsigned columnId, void* data)
     case kColumnOrderNumber:
         return ccVariant::FromText(record.m_strOrderNumber);
     case kColumnCaption:
-        return ccVariant::FromText(TextInLanguage(record.m_Captions, GetCurrentLanguage()));
+        return ccVariant::FromText(std::string(TextInLanguage(record.m_Captions, GetCurrentLanguage())));
     default:
         return {};
     }

@@ -50,11 +50,10 @@ bool HasAccessoryWithArticle(const CCadObject& object, int32_t articleId)
 }
 
 // The German short name of the object's library object (empty without one).
-const std::string& GermanShortName(const CCadObject& object)
+std::string_view GermanShortName(const CCadObject& object)
 {
-    static const std::string none;
     const CLibraryObject* library = object.GetLibraryObject();
-    return library ? library->GetGermanShortName() : none;
+    return library ? library->GetGermanShortName() : std::string_view();
 }
 
 } // namespace

@@ -221,7 +221,7 @@ StringMap SourceReader::Texts(const SourceObject& owner, const char* key, bool g
     for (const auto& item : json.items()) {
         if (!m_languageCodes.count(item.key()))
             Fail(where, "\"" + item.key() + "\" is not a language of the catalogue");
-        texts[item.key()] = ToProgramText(item.value(), where + " " + item.key());
+        texts.insert_or_assign(item.key(), ToProgramText(item.value(), where + " " + item.key()));
     }
     if (germanRequired && !texts.count("DE"))
         Fail(where, "the \"DE\" text is missing");

@@ -34,13 +34,12 @@ ItemCentre ObjectCentre(const CCadObject& object)
     return {object.m_dX + r * std::cos(theta), object.m_dY + h - r * std::sin(theta)};
 }
 
-const std::string& ShortName(const CLibraryObject* library, const std::string& language)
+std::string_view ShortName(const CLibraryObject* library, const std::string& language)
 {
-    static const std::string none;
     if (!library)
-        return none;
+        return {};
     const auto name = library->m_ShortNames.find(language);
-    return name == library->m_ShortNames.end() ? none : name->second;
+    return name == library->m_ShortNames.end() ? std::string_view() : name->second;
 }
 
 void DrawFreeText(platform::Canvas& canvas, const CTextObject& text, platform::Point anchor, double scale)

@@ -27,7 +27,7 @@ struct ItemCentre {
 ItemCentre ObjectCentre(const CCadObject& object);
 
 // The library object's short name in `language`; empty without one.
-const std::string& ShortName(const CLibraryObject* library, const std::string& language);
+std::string_view ShortName(const CLibraryObject* library, const std::string& language);
 
 // The text in dark grey, centred on its baseline at `anchor`, its height
 // scaled by `scale`; nothing when the scaled height truncates to 0 (a text

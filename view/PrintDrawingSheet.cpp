@@ -101,7 +101,8 @@ void PrintDrawingSheet::DrawInfoBoxes()
         m_canvas.MoveTo(c.x, c.y);
         m_canvas.LineTo(e.x, e.y);
 
-        const std::string text = library->m_strOrderNumber + "\n" + ShortName(library, m_language);
+        std::string text = library->m_strOrderNumber + "\n";
+        text += ShortName(library, m_language);
         Rect box{0, 0, 100000, 100000};
         m_canvas.DrawText(text, box, platform::DT_CALCRECT | platform::DT_WORDBREAK | platform::DT_CENTER);
         // The measured box centred on the leader's end, grown by a sixth of

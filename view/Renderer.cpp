@@ -118,7 +118,8 @@ void Renderer::PaintTexts()
 std::string Renderer::InfoBoxText(const CCadObject& object) const
 {
     const CLibraryObject* library = object.GetLibraryObject();
-    std::string text = (library ? library->m_strOrderNumber : std::string()) + "\n" + ShortName(library, m_language);
+    std::string text = (library ? library->m_strOrderNumber : std::string()) + "\n";
+    text += ShortName(library, m_language);
     if (library && library->m_bVariableLength) {
         const std::string length = FormatDouble("%.0lf", object.GetEffectiveWidth() - library->m_dFixedPart);
         text += platform::FormatText(" (%s mm)", length.c_str());
@@ -193,7 +194,7 @@ void Renderer::PaintDescriptions()
         return;
     const FontScope font(m_canvas, platform::PointFont(kLabelPointSize, "Arial", m_canvas.LogPixelsY()));
     for (const auto& object : m_doc.m_Objects) {
-        const std::string& text = ShortName(object->GetLibraryObject(), m_language);
+        const std::string_view text = ShortName(object->GetLibraryObject(), m_language);
         const platform::Size extent = m_canvas.GetTextExtent(text);
         const ItemCentre q = ObjectCentre(*object);
         Rect box = Around(m_coords.Painted(q.x, q.y), 0);

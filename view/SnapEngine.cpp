@@ -29,11 +29,10 @@ bool Coincide(const CCadMagnetHelper& a, int32_t x, int32_t y)
     return ax >= x - int64_t{5} && ax < x + int64_t{5} && ay >= y - int64_t{5} && ay < y + int64_t{5};
 }
 
-const std::string& GermanName(const CCadObject* object)
+std::string_view GermanName(const CCadObject* object)
 {
-    static const std::string none;
     const CLibraryObject* library = object ? object->GetLibraryObject() : nullptr;
-    return library ? library->GetGermanShortName() : none;
+    return library ? library->GetGermanShortName() : std::string_view();
 }
 
 } // namespace

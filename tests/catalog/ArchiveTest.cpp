@@ -114,6 +114,13 @@ TEST(ArchiveTest, DamagedStreamsThrowArchiveError)
          [](ArchiveReader& r) { r.ReadString(); }},
         {"huge UTF-16 length", Bytes({0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 'a', 0}),
          [](ArchiveReader& r) { r.ReadString(); }},
+        // Strings read as views or passed over check the same lengths.
+        {"viewed string longer than the data", Bytes({10, 'a', 'b', 'c'}), [](ArchiveReader& r) { r.ReadStringView(); }},
+        {"viewed UTF-16 string longer than the data", Bytes({0xFF, 0xFE, 0xFF, 3, 'a', 0, 'b', 0, 'c'}),
+         [](ArchiveReader& r) { r.ReadStringView(); }},
+        {"skipped string longer than the data", Bytes({10, 'a', 'b', 'c'}), [](ArchiveReader& r) { r.SkipString(); }},
+        {"skipped huge UTF-16 length", Bytes({0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 'a', 0}),
+         [](ArchiveReader& r) { r.SkipString(); }},
         {"huge map count", Bytes({0xFF, 0xFF, 0xFF, 0x7F, 1, 'k', 1, 'v', 0, 0, 0, 0, 0, 0}),
          [](ArchiveReader& r) {
              StringMap map;
@@ -130,12 +137,24 @@ TEST(ArchiveTest, DamagedStreamsThrowArchiveError)
 TEST(ArchiveTest, StringMapStoresInKeyOrder)
 {
     StringMap map;
-    map["EN"] = "Pipe";
-    map["DE"] = "Rohr";
+    map.insert_or_assign("EN", "Pipe");
+    map.insert_or_assign("DE", "Rohr");
     ArchiveWriter writer;
     SerializeStringMap(writer, map);
     EXPECT_EQ(writer.Bytes(), Bytes({2, 0, 0, 0, 2, 'D', 'E', 4, 'R', 'o', 'h', 'r', 2, 'E', 'N', 4, 'P', 'i', 'p',
                                      'e'}));
+}
+
+// A stored map of `count` languages "AA", "BB", ... with 20-letter texts.
+std::vector<uint8_t> ManyLanguages(int count)
+{
+    ArchiveWriter writer;
+    writer.WriteI32(count);
+    for (char c = 'A'; c < 'A' + count; ++c) {
+        writer.WriteString(std::string(2, c));
+        writer.WriteString(std::string(20, c));
+    }
+    return writer.TakeBytes();
 }
 
 TEST(ArchiveTest, StringMapLoadingReplacesContent)
@@ -152,6 +171,17 @@ TEST(ArchiveTest, StringMapLoadingReplacesContent)
          {{"DE", "b"}}},
         {"keys out of order", Bytes({3, 0, 0, 0, 2, 'N', 'L', 1, 'n', 2, 'D', 'E', 1, 'd', 2, 'E', 'N', 1, 'e'}),
          {{"DE", "d"}, {"EN", "e"}, {"NL", "n"}}},
+        // UTF-16 texts are converted before the map copies them.
+        {"UTF-16 among 8-bit texts",
+         Bytes({2, 0, 0, 0, 0xFF, 0xFE, 0xFF, 2, 'N', 0, 'L', 0, 1, 'n', 2, 'D', 'E', 0xFF, 0xFE, 0xFF, 5, 'G', 0, 'r', 0,
+                0xFC, 0, 0xDF, 0, 'e', 0}),
+         {{"DE", "Gr\xFC\xDF" "e"}, {"NL", "n"}}},
+        {"more languages than most maps hold", ManyLanguages(12), [] {
+             StringMap expected;
+             for (char c = 'A'; c < 'A' + 12; ++c)
+                 expected.insert_or_assign(std::string(2, c), std::string(20, c));
+             return expected;
+         }()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -37,7 +37,7 @@ TEST(CCadObjectCategoryTest, LoadsEveryVersion)
         EXPECT_EQ(category.m_nId, 45);
         EXPECT_EQ(category.m_strName, "Rohre");
         EXPECT_EQ(category.m_Names.size(), version >= 2 ? 2u : 1u);
-        EXPECT_EQ(category.m_Names["DE"], "Rohre");
+        EXPECT_EQ(category.m_Names.at("DE"), "Rohre");
         EXPECT_EQ(category.m_nMaingroupId, version >= 3 ? 2 : -1);
         if (version == 3) {
             std::vector<uint8_t> expected = w.Bytes();

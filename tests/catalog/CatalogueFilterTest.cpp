@@ -89,7 +89,7 @@ TEST(SortTest, MaingroupsByteWiseAndCategoriesUpperCasedWithUmlautAsU)
         groups.push_back(std::make_unique<CCadObjectMaingroup>());
         groups.back()->m_nId = id;
         if (!name.empty())
-            groups.back()->m_Names["EN"] = name;
+            groups.back()->m_Names.insert_or_assign("EN", name);
     }
     std::vector<int> groupIds;
     for (const CCadObjectMaingroup* group : SortMaingroups(groups, "EN"))
@@ -102,7 +102,7 @@ TEST(SortTest, MaingroupsByteWiseAndCategoriesUpperCasedWithUmlautAsU)
     for (const auto& [id, name, group] : rows) {
         categories.push_back(std::make_unique<CCadObjectCategory>());
         categories.back()->m_nId = id;
-        categories.back()->m_Names["DE"] = name;
+        categories.back()->m_Names.insert_or_assign("DE", name);
         categories.back()->m_nMaingroupId = group;
     }
     CategoryMaingroups maingroups;
@@ -132,9 +132,9 @@ TEST(FilterLibraryObjectsTest, EachFilterAsATable)
     catalogue[2]->m_bGas = 1;
     catalogue[3]->m_bGas = catalogue[3]->m_bWater = catalogue[3]->m_bSewage = 1;
     catalogue[4]->m_bSewage = 1;
-    catalogue[0]->m_Captions["EN"] = "Pipe";
-    catalogue[1]->m_ShortNames["EN"] = "pipe";
-    catalogue[2]->m_Captions["DE"] = "Pipe";
+    catalogue[0]->m_Captions.insert_or_assign("EN", "Pipe");
+    catalogue[1]->m_ShortNames.insert_or_assign("EN", "pipe");
+    catalogue[2]->m_Captions.insert_or_assign("DE", "Pipe");
     const CategoryMaingroups maingroups = {{10, 1}, {20, 2}, {30, -1}};
 
     const auto all = [&] {

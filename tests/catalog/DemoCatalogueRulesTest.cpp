@@ -40,8 +40,7 @@ struct End {
 
 std::string GermanShortName(const CLibraryObject& library)
 {
-    const auto de = library.m_ShortNames.find("DE");
-    return de == library.m_ShortNames.end() ? std::string() : de->second;
+    return std::string(library.GetGermanShortName());
 }
 
 // Asks the rule as the connection derivation does: point A's object first.

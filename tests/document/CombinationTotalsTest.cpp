@@ -18,7 +18,7 @@ protected:
         CLibraryObject& library = AddLibrary(id, 100, 50);
         library.m_strOrderNumber = orderNumber;
         if (!caption.empty())
-            library.m_Captions["EN"] = caption;
+            library.m_Captions.insert_or_assign("EN", caption);
         return library;
     }
 
@@ -27,7 +27,7 @@ protected:
         g_Articles.push_back(std::make_unique<CCadObjectArticle>());
         g_Articles.back()->m_nId = id;
         g_Articles.back()->m_strOrderNumber = orderNumber;
-        g_Articles.back()->m_Captions["EN"] = caption;
+        g_Articles.back()->m_Captions.insert_or_assign("EN", caption);
     }
 };
 
@@ -61,7 +61,7 @@ TEST_F(CombinationTotalsTest, CountsPlacedArticlesObjectAndConnectionAccessories
 TEST_F(CombinationTotalsTest, ACaptionMissingInTheLanguageStaysEmpty)
 {
     CLibraryObject& valve = Library(3, "300");
-    valve.m_Captions["DE"] = "Schieber";
+    valve.m_Captions.insert_or_assign("DE", "Schieber");
     CBrenvikCADDoc doc;
     Place(doc, valve, 0, 0);
     CombinationTotals totals("EN");

@@ -114,20 +114,20 @@ TEST_F(ConnectionDerivationTest, TheEarlierPointAsksTheRuleWithTheGermanNames)
     // Pressure classes 10 and 16 never meet, judged by the German names
     // whatever the others say.
     CLibraryObject& pn10 = AddLibrary(301, 100, 100, 48, "Klappe PN10");
-    pn10.m_ShortNames["EN"] = "Valve";
+    pn10.m_ShortNames.insert_or_assign("EN", "Valve");
     AddBottomPoint(pn10, 1, 0);
     CLibraryObject& pn16 = AddLibrary(302, 100, 100, 50, "Schieber PN16");
-    pn16.m_ShortNames["EN"] = "Gate valve";
+    pn16.m_ShortNames.insert_or_assign("EN", "Gate valve");
     AddBottomPoint(pn16, 0, 0);
     CLibraryObject& plain = AddLibrary(303, 100, 100, 50, "Schieber");
-    plain.m_ShortNames["EN"] = "Gate valve PN16";
+    plain.m_ShortNames.insert_or_assign("EN", "Gate valve PN16");
     AddBottomPoint(plain, 0, 0);
     for (CLibraryObject* partner : {&pn16, &plain}) {
         CBrenvikCADDoc doc;
         Place(doc, pn10, 0, 0);
         Place(doc, *partner, 0, 0);
         doc.RebuildConnections();
-        EXPECT_EQ(doc.m_Connections.size(), partner == &plain ? 1u : 2u) << partner->m_ShortNames["DE"];
+        EXPECT_EQ(doc.m_Connections.size(), partner == &plain ? 1u : 2u) << partner->m_ShortNames.at("DE");
     }
 }
 

@@ -120,7 +120,7 @@ TEST_F(DemoDrawingTest, SaveCloseAndOpenGiveTheSameDrawing)
     EXPECT_EQ(opened.m_nPageWidth, 2970);
 
     // A changed catalogue asks once.
-    FindLibraryObject(404)->m_Captions["DE"] = "Universalkupplung neu";
+    FindLibraryObject(404)->m_Captions.insert_or_assign("DE", "Universalkupplung neu");
     ui.QueueAnswer(UiAnswer::Yes);
     CBrenvikCADDoc changed;
     ASSERT_TRUE(changed.OpenDocumentFile(path));

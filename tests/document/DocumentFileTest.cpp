@@ -115,7 +115,7 @@ protected:
     void SetUp() override
     {
         CLibraryObject& pipe = AddLibrary(101, 1000, 100, 10, "Rohr \xD8 110");
-        pipe.m_ShortNames["NL"] = "Buis";
+        pipe.m_ShortNames.insert_or_assign("NL", "Buis");
         pipe.m_Captions = {{"DE", "Druckrohr \xB5"}, {"EN", "Pressure pipe"}};
         pipe.m_KeySet = {19, 7};
         pipe.m_strOrderNumber = "648 101 0110";
@@ -384,7 +384,7 @@ TEST_F(DocumentFileTest, AChangedCatalogueAsksOnceAndYesTakesTheCatalogue)
     const std::vector<uint8_t> saved = Save(doc);
 
     // Both records changed since: still one question.
-    FindLibraryObject(101)->m_Captions["EN"] = "PE pressure pipe";
+    FindLibraryObject(101)->m_Captions.insert_or_assign("EN", "PE pressure pipe");
     FindLibraryObject(301)->m_dWidth = 190;
     FindLibraryObject(101)->m_Accessories[0].m_strRemoveCategories = "20;30;40";
     g_LanguageTable["LID_MSG_CHANGED_LIBRARY"] = "Katalog ge\xE4ndert";

@@ -33,7 +33,7 @@ inline CLibraryObject& AddLibrary(int32_t id, double width, double height, int32
     CLibraryObject& library = *g_LibraryObjects.back();
     library.m_nCategoryId = category;
     if (!germanName.empty())
-        library.m_ShortNames["DE"] = germanName;
+        library.m_ShortNames.insert_or_assign("DE", germanName);
     return library;
 }
 

@@ -49,14 +49,14 @@ TEST_F(InquiryListsTest, TheListsOfADrawingMatchTheExpectedFiles)
 {
     CLibraryObject& pipe = AddLibrary(1, 1000, 100);
     pipe.m_strOrderNumber = "R 110";
-    pipe.m_Captions["DE"] = "Rohr \xF8 110";
+    pipe.m_Captions.insert_or_assign("DE", "Rohr \xF8 110");
     CLibraryObject& coupling = AddLibrary(2, 200, 100);
     coupling.m_strOrderNumber = "M 110";
-    coupling.m_Captions["DE"] = "Muffe";
+    coupling.m_Captions.insert_or_assign("DE", "Muffe");
     g_Articles.push_back(std::make_unique<CCadObjectArticle>());
     g_Articles.back()->m_nId = 1006;
     g_Articles.back()->m_strOrderNumber = "D 110";
-    g_Articles.back()->m_Captions["DE"] = "Dichtung \"DN\"";
+    g_Articles.back()->m_Captions.insert_or_assign("DE", "Dichtung \"DN\"");
 
     CCadObject& first = Place(doc, pipe, 0, 0);
     first.m_strComment = "one\r\n  two   three \"x\"";

@@ -127,12 +127,12 @@ TEST_F(SnapEngineTest, TheFreePointJudgesThePair)
 // whatever the interface language.
 TEST_F(SnapEngineTest, NamesAreTheGermanShortNames)
 {
-    m_pipe->m_ShortNames["DE"] = "Rohr PN10";
-    m_bend->m_ShortNames["EN"] = "Bend PN16";
+    m_pipe->m_ShortNames.insert_or_assign("DE", "Rohr PN10");
+    m_bend->m_ShortNames.insert_or_assign("EN", "Bend PN16");
     CCadObject& pipe = Place(doc, *m_pipe, 0, 0);
     const std::vector<CCadMagnetHelper> candidates = {At(PipeEnd(), pipe, 1000, 50)};
     EXPECT_TRUE(snap::Snap({At(BendStart(), m_article, 1001, 50)}, candidates, 1.0).snapped);
-    m_bend->m_ShortNames["DE"] = "Bogen PN16";
+    m_bend->m_ShortNames.insert_or_assign("DE", "Bogen PN16");
     EXPECT_FALSE(snap::Snap({At(BendStart(), m_article, 1001, 50)}, candidates, 1.0).snapped);
 }
 

@@ -52,7 +52,7 @@ struct Cell {
 std::string ShortName(const StringMap& names, const std::string& fallback)
 {
     const auto de = names.find("DE");
-    return de != names.end() ? de->second : fallback;
+    return de != names.end() ? std::string(de->second) : fallback;
 }
 
 std::vector<Cell> CollectCells()

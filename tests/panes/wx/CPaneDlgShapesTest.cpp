@@ -218,7 +218,7 @@ TEST_F(CataloguePaneTest, ATileShowsAtMost79CharactersOfItsStringAsToolTip)
     // A list string of 100 characters: 40 + " - " + 57.
     CLibraryObject wordy;
     wordy.m_strOrderNumber = std::string(40, '1');
-    wordy.m_Captions["DE"] = std::string(57, 'c');
+    wordy.m_Captions.insert_or_assign("DE", std::string(57, 'c'));
     CLibraryObject* terse = g_LibraryObjects.front().get();
     list.SetItems({&wordy, terse});
     ASSERT_EQ(list.ItemText(0).length(), 100u);
