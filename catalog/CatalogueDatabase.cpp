@@ -92,6 +92,13 @@ Record* FindFirst(const std::vector<std::unique_ptr<Record>>& records, int32_t i
     return nullptr;
 }
 
+// Deletes the records and gives the array's memory back too.
+template <class Record>
+void Release(std::vector<std::unique_ptr<Record>>& records)
+{
+    std::vector<std::unique_ptr<Record>>().swap(records);
+}
+
 } // namespace
 
 bool LoadLibraryDatabase()
@@ -129,12 +136,12 @@ bool LoadLibraryDatabaseFrom(const std::string& path)
 
 void FreeLibraryDatabase()
 {
-    g_LibraryObjects.clear();
-    g_Categories.clear();
-    g_Articles.clear();
-    g_Articlegroups.clear();
-    g_Languages.clear();
-    g_Maingroups.clear();
+    Release(g_LibraryObjects);
+    Release(g_Categories);
+    Release(g_Articles);
+    Release(g_Articlegroups);
+    Release(g_Languages);
+    Release(g_Maingroups);
 }
 
 CLibraryObject* FindLibraryObject(int32_t id)

@@ -55,8 +55,9 @@ bool LoadLibraryDatabaseFrom(std::span<const uint8_t> bytes);
 bool LoadLibraryDatabaseFrom(const std::string& path);
 
 // Deletes the records of the six arrays (library objects, categories,
-// articles, article groups, languages, main groups, in this order). The
-// systems and the loaded flag stay.
+// articles, article groups, languages, main groups, in this order) and gives
+// the arrays' memory back, so the heap is as before the load. The systems
+// and the loaded flag stay.
 void FreeLibraryDatabase();
 
 // The first record with the id, or null.
