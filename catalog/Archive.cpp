@@ -123,36 +123,27 @@ void ArchiveWriter::WriteString(std::string_view text)
     m_bytes.insert(m_bytes.end(), text.begin(), text.end());
 }
 
-namespace {
-
-// A map entry: two empty strings at least.
-constexpr std::size_t kMinimumEntryBytes = 2;
-
-} // namespace
-
 void SerializeStringMap(ArchiveReader& archive, StringMap& map)
 {
-    const int32_t count = archive.ReadI32();
-    const std::size_t plausible = archive.PlausibleCount(count, kMinimumEntryBytes);
     // The entries view into the bytes until the map copies them into its
-    // block. A map holds a few languages: those are gathered on the stack.
+    // block. A map holds a few languages: those are gathered on the stack;
+    // beyond them the entries grow with what is actually read, never with
+    // the stored count.
     std::array<StringMap::Entry, 8> few;
+    std::size_t fewCount = 0;
     std::vector<StringMap::Entry> many;
-    std::span<StringMap::Entry> entries(few);
-    if (plausible > few.size()) {
-        many.resize(plausible);
-        entries = many;
+    const int32_t count = archive.ReadI32();
+    for (int32_t i = 0; i < count; ++i) {
+        const StringMap::Entry entry{archive.ReadStringView(), archive.ReadStringView()};
+        if (fewCount < few.size()) {
+            few[fewCount++] = entry;
+            continue;
+        }
+        if (many.empty())
+            many.assign(few.begin(), few.end());
+        many.push_back(entry);
     }
-    // More entries than the bytes could hold: the reads would run past the
-    // end anyway.
-    if (static_cast<std::size_t>(std::max(count, 0)) > plausible)
-        throw ArchiveError("archive ends early");
-    entries = entries.first(plausible);
-    for (StringMap::Entry& entry : entries) {
-        entry.first = archive.ReadStringView();
-        entry.second = archive.ReadStringView();
-    }
-    map.assign(entries);
+    map.assign(many.empty() ? std::span<StringMap::Entry>(few).first(fewCount) : std::span<StringMap::Entry>(many));
 }
 
 void SerializeStringMap(ArchiveWriter& archive, const StringMap& map)
