@@ -80,7 +80,10 @@ protected:
         options.reconnectPause = 10ms;
         return CUpdateTools(account, m_local / "profile.ini", options);
     }
-    CUpdateTools Tools(const std::string& password = FtpTestServer::kPassword) const { return Tools(Account(password)); }
+    CUpdateTools Tools(const std::string& password = FtpTestServer::kPassword) const
+    {
+        return Tools(Account(password));
+    }
     // The control file signed with the update key, and the updater.
     void Serve(const ControlFile& control, const std::string& folder = "UpdateSource")
     {

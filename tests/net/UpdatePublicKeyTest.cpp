@@ -114,8 +114,10 @@ TEST(UpdatePublicKey, AcceptsAKeyAndSignatureMadeWithTheOpensslCommands)
     ASSERT_TRUE(RunOpenssl({"pkeyutl", "-sign", "-rawin", "-inkey", "update-key.pem", "-in", "BVDlt.txt", "-out",
                             "BVDlt.txt.sig"},
                            folder));
-    const auto publicKey = net::UpdatePublicKey::FromBase64(PemBody(testing_support::FileText(folder / "update-key.pub")));
-    ASSERT_TRUE(publicKey);
-    EXPECT_TRUE(publicKey->Verifies(kControl, testing_support::FileText(folder / "BVDlt.txt.sig")));
-    EXPECT_FALSE(publicKey->Verifies(kControl + " ", testing_support::FileText(folder / "BVDlt.txt.sig")));
+    const std::string pem = testing_support::FileText(folder / "update-key.pub");
+    const std::string signature = testing_support::FileText(folder / "BVDlt.txt.sig");
+    const auto publicKey = net::UpdatePublicKey::FromBase64(PemBody(pem));
+    ASSERT_TRUE(publicKey) << pem;
+    EXPECT_TRUE(publicKey->Verifies(kControl, signature));
+    EXPECT_FALSE(publicKey->Verifies(kControl + " ", signature));
 }
