@@ -5,6 +5,7 @@
 // self-signed certificate for 127.0.0.1 made for this server (CaFile vouches
 // for it).
 
+#include "OpensslCommand.h"
 #include "TempFolder.h"
 #include "platform/CSubProcess.h"
 #include "platform/FileBytes.h"
@@ -109,16 +110,12 @@ private:
     // The server's certificate and key in one file, as pyftpdlib reads them.
     std::string MakeCertificate() const
     {
-        CSubProcess openssl;
-        const bool started = openssl.Start(
-            "/usr/bin/openssl",
-            {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-days", "1",
-             "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", m_folder / "key.pem",
-             "-out", CaFile()},
-            m_folder.Path());
-        while (started && openssl.IsRunning())
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        if (!started || openssl.GetExitCode() != 0)
+        // The key first: `req` making one itself writes progress to stderr.
+        if (!RunOpenssl({"genpkey", "-algorithm", "EC", "-pkeyopt", "ec_paramgen_curve:P-256", "-out", "key.pem"},
+                        m_folder.Path()) ||
+            !RunOpenssl({"req", "-x509", "-key", "key.pem", "-days", "1", "-subj", "/CN=127.0.0.1", "-addext",
+                         "subjectAltName=IP:127.0.0.1", "-out", CaFile()},
+                        m_folder.Path()))
             throw std::runtime_error("cannot make the FTP test server's certificate");
         std::string key;
         std::string certificate;

@@ -1,9 +1,9 @@
 #include "net/UpdatePublicKey.h"
 
 #include "FileText.h"
+#include "OpensslCommand.h"
 #include "TempFolder.h"
 #include "UpdateSigningKey.h"
-#include "platform/CSubProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 
 #include <fstream>
 #include <sstream>
-#include <thread>
 
+using testing_support::RunOpenssl;
 using testing_support::TempFolder;
 using testing_support::UpdateSigningKey;
 
@@ -36,16 +36,6 @@ std::string PemBody(const std::string& pem)
             body += line;
     }
     return body;
-}
-
-bool RunOpenssl(const std::vector<std::string>& arguments, const TempFolder& folder)
-{
-    CSubProcess openssl;
-    if (!openssl.Start("/usr/bin/openssl", arguments, folder.Path()))
-        return false;
-    while (openssl.IsRunning())
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return openssl.GetExitCode() == 0;
 }
 
 } // namespace
@@ -109,11 +99,11 @@ TEST(UpdatePublicKey, AcceptsAKeyAndSignatureMadeWithTheOpensslCommands)
 {
     const TempFolder folder;
     std::ofstream(folder / "BVDlt.txt", std::ios::binary) << kControl;
-    ASSERT_TRUE(RunOpenssl({"genpkey", "-algorithm", "ed25519", "-out", "update-key.pem"}, folder));
-    ASSERT_TRUE(RunOpenssl({"pkey", "-in", "update-key.pem", "-pubout", "-out", "update-key.pub"}, folder));
+    ASSERT_TRUE(RunOpenssl({"genpkey", "-algorithm", "ed25519", "-out", "update-key.pem"}, folder.Path()));
+    ASSERT_TRUE(RunOpenssl({"pkey", "-in", "update-key.pem", "-pubout", "-out", "update-key.pub"}, folder.Path()));
     ASSERT_TRUE(RunOpenssl({"pkeyutl", "-sign", "-rawin", "-inkey", "update-key.pem", "-in", "BVDlt.txt", "-out",
                             "BVDlt.txt.sig"},
-                           folder));
+                           folder.Path()));
     const std::string pem = testing_support::FileText(folder / "update-key.pub");
     const std::string signature = testing_support::FileText(folder / "BVDlt.txt.sig");
     const auto publicKey = net::UpdatePublicKey::FromBase64(PemBody(pem));
