@@ -179,9 +179,8 @@ int CQVFTP::Connect(const std::string& host, const std::string& user, const std:
     // refuses it (AUTH, or PROT P after the login) ends an attempt with
     // CURLE_USE_SSL_FAILED, and the next one asks for less: TLS on the
     // control connection only. A certificate that fails ends it all.
-    const bool account = !user.empty() || !password.empty();
-    const std::vector<long> modes = account ? std::vector<long>{CURLUSESSL_ALL, CURLUSESSL_CONTROL}
-                                            : std::vector<long>{CURLUSESSL_TRY};
+    const std::vector<long> modes = HasAccount() ? std::vector<long>{CURLUSESSL_ALL, CURLUSESSL_CONTROL}
+                                                 : std::vector<long>{CURLUSESSL_TRY};
     bool connected = false;
     for (const long mode : modes) {
         m_useSsl = mode;
@@ -215,6 +214,8 @@ int CQVFTP::Reconnect()
     return Connect(m_host, m_user, m_password, m_passive, m_port);
 }
 
+bool CQVFTP::HasAccount() const { return !m_user.empty() || !m_password.empty(); }
+
 bool CQVFTP::StopRequested() const { return m_options.stop && m_options.stop->load(); }
 
 std::string CQVFTP::Url(const std::string& remotePath) const
@@ -245,8 +246,12 @@ bool CQVFTP::Perform(const std::string& url, const Configure& configure)
     curl_easy_reset(curl);
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp");
-    curl_easy_setopt(curl, CURLOPT_USERNAME, m_user.c_str());
-    curl_easy_setopt(curl, CURLOPT_PASSWORD, m_password.c_str());
+    // Without an account curl logs in as "anonymous" (an empty user name
+    // would be sent as such and refused).
+    if (HasAccount()) {
+        curl_easy_setopt(curl, CURLOPT_USERNAME, m_user.c_str());
+        curl_easy_setopt(curl, CURLOPT_PASSWORD, m_password.c_str());
+    }
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_USE_SSL, m_useSsl);
     if (!m_options.caFile.empty())

@@ -86,7 +86,8 @@ public:
     // Disconnect, the pause, then Connect with the stored account.
     int Reconnect();
     void Disconnect();
-    // Stores the account and logs in. `passive` false uses active mode.
+    // Stores the account and logs in (anonymously when the user name and
+    // the password are empty). `passive` false uses active mode.
     int Connect(const std::string& host, const std::string& user, const std::string& password, bool passive,
                 int port = 21);
     bool IsConnected() const { return m_curl != nullptr; }
@@ -107,6 +108,8 @@ private:
     // Runs `attempt` until it reports that no further attempt is needed
     // (true), at most 5 more times, each after Reconnect.
     bool WithRetries(const std::function<bool()>& attempt);
+    // A user name or a password is set.
+    bool HasAccount() const;
     bool StopRequested() const;
     // The names the server lists in the folder; empty when it lists none.
     std::vector<std::string> ListFolder(const std::string& remoteFolder);

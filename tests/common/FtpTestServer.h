@@ -28,6 +28,7 @@ struct FtpServerBehaviour {
     bool tls = true;          // offer TLS (AUTH TLS, PROT P)
     bool refuseProtP = false; // TLS on the control connection only
     bool noSize = false;      // refuse SIZE: a file's size shows only in its bytes
+    bool anonymous = false;   // also serve anonymous logins
 };
 
 class FtpTestServer {
@@ -50,6 +51,8 @@ public:
             arguments.push_back("--refuse-prot-p");
         if (behaviour.noSize)
             arguments.push_back("--no-size");
+        if (behaviour.anonymous)
+            arguments.push_back("--anonymous");
         if (!m_process.Start("/usr/bin/python3", arguments, m_folder.Path()))
             throw std::runtime_error("cannot start the FTP test server");
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);

@@ -343,6 +343,27 @@ TEST(CQVFTPTls, DataConnectionsAreProtectedWhereTheServerAllows)
     }
 }
 
+// Without an account there is no password to guard: TLS, with protected
+// data connections, where the server offers it, plain text where not.
+TEST(CQVFTPTls, AnAnonymousLoginUsesTlsWhereOffered)
+{
+    const TempFolder folder;
+    for (const bool tls : {true, false}) {
+        testing_support::FtpServerBehaviour behaviour;
+        behaviour.tls = tls;
+        behaviour.anonymous = true;
+        FtpTestServer server(behaviour);
+        server.Put("f.txt", "public");
+        CQVFTP ftp(FastOptions(folder, server));
+        ASSERT_EQ(ftp.Connect("127.0.0.1", "", "", true, server.Port()), 0) << server.LogText();
+        EXPECT_EQ(ftp.GetFile("f.txt", folder / "f.txt"), 0);
+        EXPECT_EQ(ReadAll(folder / "f.txt"), "public");
+        EXPECT_EQ(server.Count("LOGIN"), 1) << server.LogText();
+        const std::vector<std::string> log = server.Log();
+        EXPECT_EQ(std::count(log.begin(), log.end(), "PROT P"), tls ? 1 : 0) << server.LogText();
+    }
+}
+
 TEST(CQVFTPConnection, IsInternetConnectedForALoopbackHost)
 {
     for (const char* host : {"127.0.0.1", "127.3.4.5", "::1", "localhost"})

@@ -10,6 +10,7 @@ with "502", so a client learns a file's size only from its bytes; a download
 the client breaks off is logged as "INCOMPLETE <path>". --tls-cert PEM offers
 TLS (AUTH TLS, and PROT P for the data connections) with that certificate and
 key; --refuse-prot-p then keeps the data connections in the clear.
+--anonymous also serves --root to anonymous logins.
 """
 import argparse
 import logging
@@ -32,6 +33,7 @@ def main():
     parser.add_argument("--tls-cert", default="")
     parser.add_argument("--refuse-prot-p", action="store_true")
     parser.add_argument("--no-size", action="store_true")
+    parser.add_argument("--anonymous", action="store_true")
     args = parser.parse_args()
 
     logging.basicConfig(level=logging.WARNING)
@@ -92,6 +94,8 @@ def main():
 
     authorizer = DummyAuthorizer()
     authorizer.add_user(args.user, args.password, args.root, perm="elradfmwMT")
+    if args.anonymous:
+        authorizer.add_anonymous(args.root)
     Handler.authorizer = authorizer
     Handler.passive_ports = None
     server = FTPServer(("127.0.0.1", 0), Handler)
