@@ -10,6 +10,7 @@
 #include <ctime>
 #include <filesystem>
 #include <ifaddrs.h>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <net/if.h>
@@ -78,14 +79,22 @@ struct DownloadSink {
     std::FILE* file = nullptr;
     ChunkProgress* progress = nullptr;
     std::size_t pending = 0; // bytes of the current, unfinished chunk
+    uint64_t limit = CQVFTP::kNoSizeLimit;
+    uint64_t received = 0;
     bool cancelled = false;
     bool failed = false;
+    bool tooLarge = false;
 };
 
 size_t WriteToFile(char* data, size_t size, size_t count, void* userdata)
 {
     auto* sink = static_cast<DownloadSink*>(userdata);
     const size_t bytes = size * count;
+    if (bytes > sink->limit - sink->received) {
+        sink->tooLarge = true;
+        return 0;
+    }
+    sink->received += bytes;
     if (!sink->file)
         sink->file = std::fopen(sink->path.c_str(), "wb");
     if (!sink->file || std::fwrite(data, 1, bytes, sink->file) != bytes) {
@@ -166,16 +175,18 @@ int CQVFTP::Connect(const std::string& host, const std::string& user, const std:
     if (!m_curl)
         return kFtpNoSession;
     // Logging in without a transfer leaves the control connection open for
-    // the transfers that follow. Only a server that declines TLS gets the
-    // login in plain text; one whose certificate fails is not used at all.
-    const auto logIn = [this] {
-        return Perform(Url(""), [](CURL* curl) { curl_easy_setopt(curl, CURLOPT_NOBODY, 1L); });
-    };
-    m_tls = true;
-    bool connected = logIn();
-    if (!connected && m_lastResult == CURLE_USE_SSL_FAILED) {
-        m_tls = false;
-        connected = logIn();
+    // the transfers that follow. An account's login needs TLS; a server that
+    // refuses it (AUTH, or PROT P after the login) ends an attempt with
+    // CURLE_USE_SSL_FAILED, and the next one asks for less: TLS on the
+    // control connection only. A certificate that fails ends it all.
+    const std::vector<long> modes = HasAccount() ? std::vector<long>{CURLUSESSL_ALL, CURLUSESSL_CONTROL}
+                                                 : std::vector<long>{CURLUSESSL_TRY};
+    bool connected = false;
+    for (const long mode : modes) {
+        m_useSsl = mode;
+        connected = Perform(Url(""), [](CURL* curl) { curl_easy_setopt(curl, CURLOPT_NOBODY, 1L); });
+        if (connected || m_lastResult != CURLE_USE_SSL_FAILED)
+            break;
     }
     if (!connected) {
         Disconnect();
@@ -202,6 +213,8 @@ int CQVFTP::Reconnect()
         return kFtpConnectFailed;
     return Connect(m_host, m_user, m_password, m_passive, m_port);
 }
+
+bool CQVFTP::HasAccount() const { return !m_user.empty() || !m_password.empty(); }
 
 bool CQVFTP::StopRequested() const { return m_options.stop && m_options.stop->load(); }
 
@@ -233,12 +246,14 @@ bool CQVFTP::Perform(const std::string& url, const Configure& configure)
     curl_easy_reset(curl);
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp");
-    curl_easy_setopt(curl, CURLOPT_USERNAME, m_user.c_str());
-    curl_easy_setopt(curl, CURLOPT_PASSWORD, m_password.c_str());
+    // Without an account curl logs in as "anonymous" (an empty user name
+    // would be sent as such and refused).
+    if (HasAccount()) {
+        curl_easy_setopt(curl, CURLOPT_USERNAME, m_user.c_str());
+        curl_easy_setopt(curl, CURLOPT_PASSWORD, m_password.c_str());
+    }
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    // The control connection only: protected data connections fail with
-    // some servers (pyftpdlib among them), and the password is what needs it.
-    curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(m_tls ? CURLUSESSL_CONTROL : CURLUSESSL_NONE));
+    curl_easy_setopt(curl, CURLOPT_USE_SSL, m_useSsl);
     if (!m_options.caFile.empty())
         curl_easy_setopt(curl, CURLOPT_CAINFO, m_options.caFile.c_str());
     if (!m_passive)
@@ -274,13 +289,19 @@ bool CQVFTP::WithRetries(const std::function<bool()>& attempt)
     return false;
 }
 
-bool CQVFTP::DownloadOnce(const std::string& remote, const std::string& local)
+bool CQVFTP::DownloadOnce(const std::string& remote, const std::string& local, uint64_t maxBytes, bool& tooLarge)
 {
     DownloadSink sink{local};
-    const bool done = Perform(Url(remote), [&sink](CURL* curl) {
+    sink.limit = maxBytes;
+    const bool done = Perform(Url(remote), [&sink, maxBytes](CURL* curl) {
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &WriteToFile);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+        // A size the server tells beforehand refuses the file before its
+        // transfer starts (0 would mean no limit to curl).
+        if (maxBytes > 0 && maxBytes < static_cast<uint64_t>(std::numeric_limits<curl_off_t>::max()))
+            curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
     });
+    tooLarge = sink.tooLarge || m_lastResult == CURLE_FILESIZE_EXCEEDED;
     if (sink.file && std::fclose(sink.file) != 0)
         sink.failed = true;
     if (done && !sink.failed) {
@@ -294,9 +315,12 @@ bool CQVFTP::DownloadOnce(const std::string& remote, const std::string& local)
     return false;
 }
 
-int CQVFTP::GetFile(const std::string& remote, const std::string& local)
+int CQVFTP::GetFile(const std::string& remote, const std::string& local, uint64_t maxBytes)
 {
-    return WithRetries([&] { return DownloadOnce(remote, local); }) ? 0 : kFtpGetFailed;
+    bool tooLarge = false;
+    // A file beyond the limit stays so: no retry fetches it again.
+    const bool fetched = WithRetries([&] { return DownloadOnce(remote, local, maxBytes, tooLarge) || tooLarge; });
+    return tooLarge ? kFtpFileTooLarge : fetched ? 0 : kFtpGetFailed;
 }
 
 bool CQVFTP::UploadOnce(const std::string& local, const std::string& remote, const ProgressCallback* progress,

@@ -2,10 +2,11 @@
 // An FTP client for the update server, over libcurl.
 //
 // One curl handle per connection: Connect logs in (and keeps the control
-// connection for the transfers that follow), Disconnect ends it. The control
-// connection, and so the login, uses TLS whenever the server offers it;
-// without an offer the session stays plain (the update server of an
-// installation may have none).
+// connection for the transfers that follow), Disconnect ends it. With an
+// account (a user name or a password) the login travels only inside TLS: a
+// server that offers none, or whose certificate fails, is never sent the
+// password. The data connections are protected as well (PROT P) unless the
+// server refuses that. Without an account, TLS is used where it is offered.
 // Every wait is bounded: connecting, each server reply and a stalled
 // transfer give up after the times in Options, and a caller's stop flag ends
 // a running operation at once. Nothing is logged: curl's verbose output would
@@ -27,6 +28,7 @@ enum : int {
     kFtpTransferFailed = -3, // Upload/DownloadWithProgress: a file could not be opened, or the transfer broke off
     kFtpGetFailed = -4,      // GetFile: every attempt failed
     kFtpNoLock = -5,         // the folder lock was not had in time
+    kFtpFileTooLarge = -6,   // GetFile: the remote file passes the size limit
     kFtpFilesMissing = -8,   // CheckRemoteHasLocalFiles: a local file is missing on the server
 };
 
@@ -73,14 +75,19 @@ public:
     // the remote one missing, 0 when equal, -1 when the local file is older
     // or missing.
     int GetRemoteFileTime(const std::string& local, const std::string& remote, int64_t& remoteTime);
+    static constexpr uint64_t kNoSizeLimit = UINT64_MAX;
     // Binary transfer, overwriting the target; up to 5 retries, each after
-    // Reconnect. A failed download leaves no local file behind.
-    int GetFile(const std::string& remote, const std::string& local);
+    // Reconnect. A failed download leaves no local file behind. A file
+    // larger than `maxBytes` is not fetched, or its transfer stops as soon
+    // as it passes that size (a server need not tell the size beforehand):
+    // kFtpFileTooLarge, without retries.
+    int GetFile(const std::string& remote, const std::string& local, uint64_t maxBytes = kNoSizeLimit);
     int PutFile(const std::string& local, const std::string& remote);
     // Disconnect, the pause, then Connect with the stored account.
     int Reconnect();
     void Disconnect();
-    // Stores the account and logs in. `passive` false uses active mode.
+    // Stores the account and logs in (anonymously when the user name and
+    // the password are empty). `passive` false uses active mode.
     int Connect(const std::string& host, const std::string& user, const std::string& password, bool passive,
                 int port = 21);
     bool IsConnected() const { return m_curl != nullptr; }
@@ -98,13 +105,17 @@ private:
     std::string Url(const std::string& remotePath) const;
     // Runs one request on the connection with the common options.
     bool Perform(const std::string& url, const Configure& configure);
+    // Runs `attempt` until it reports that no further attempt is needed
+    // (true), at most 5 more times, each after Reconnect.
     bool WithRetries(const std::function<bool()>& attempt);
+    // A user name or a password is set.
+    bool HasAccount() const;
     bool StopRequested() const;
     // The names the server lists in the folder; empty when it lists none.
     std::vector<std::string> ListFolder(const std::string& remoteFolder);
     // The remote file's size (0 when unknown) and modification time (-1).
     bool QueryRemoteFile(const std::string& remote, int64_t& size, int64_t& time);
-    bool DownloadOnce(const std::string& remote, const std::string& local);
+    bool DownloadOnce(const std::string& remote, const std::string& local, uint64_t maxBytes, bool& tooLarge);
     bool UploadOnce(const std::string& local, const std::string& remote, const ProgressCallback* progress,
                     bool& cancelled);
     std::string LockFile() const;
@@ -112,7 +123,7 @@ private:
     Options m_options;
     void* m_curl = nullptr; // CURL*, null when not connected
     bool m_passive = true;
-    bool m_tls = true;      // the connection's control channel uses TLS
+    long m_useSsl = 0;      // the connection's CURLOPT_USE_SSL
     int m_lastResult = 0;   // CURLcode of the last request
     std::string m_password;
     std::string m_user;

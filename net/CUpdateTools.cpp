@@ -1,9 +1,12 @@
 #include "CUpdateTools.h"
 
 #include "net/FileChecksum.h"
+#include "net/UpdatePublicKey.h"
 #include "platform/CVersionInfo.h"
+#include "platform/FileBytes.h"
 #include "support/PrivateProfile.h"
 
+#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <iomanip>
@@ -25,13 +28,19 @@ bool HasExpectedSize(const std::string& path, uint32_t expectedSize)
 
 // Sets the mode and puts the bytes on disk before the rename makes the file
 // the current one.
-bool PrepareForRename(const std::string& path, mode_t mode)
+bool Install(const std::string& temporary, const std::string& local, mode_t mode)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
     const bool ready = ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
-    return ::close(fd) == 0 && ready;
+    return ::close(fd) == 0 && ready && std::rename(temporary.c_str(), local.c_str()) == 0;
+}
+
+void RemoveFile(const std::string& path)
+{
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
 }
 
 } // namespace
@@ -42,27 +51,67 @@ CUpdateTools::CUpdateTools(net::UpdateAccount account, std::string profilePath, 
     m_ftpOptions.caFile = m_account.caFile;
 }
 
+std::optional<std::size_t> CUpdateTools::Fetch(const std::vector<Transfer>& files, uint64_t maxBytes) const
+{
+    // An installation without an update server never checks.
+    if (m_account.host.empty() || !CQVFTP::IsInternetConnected(m_account.host))
+        return std::nullopt;
+    CQVFTP ftp(m_ftpOptions);
+    if (ftp.Connect(m_account.host, m_account.user, m_account.password, true, m_account.port) != 0)
+        return std::nullopt;
+    const std::string folder = "UpdateSource" + GetUpdateSourceSuffix() + "/";
+    std::size_t fetched = 0;
+    while (fetched < files.size() && ftp.GetFile(folder + files[fetched].name, files[fetched].local, maxBytes) == 0)
+        ++fetched;
+    ftp.Disconnect();
+    return fetched;
+}
+
 int CUpdateTools::DownloadFile(const std::string& name, const std::string& local, uint32_t expectedSize,
                                const std::string& checksum, mode_t mode) const
 {
     const std::string temporary = local + ".tmp";
-    const std::string remote = "UpdateSource" + GetUpdateSourceSuffix() + "/" + name;
     // A file left by an earlier, broken run must not pass as this download.
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    // An installation without an update server never checks.
-    if (m_account.host.empty() || !CQVFTP::IsInternetConnected(m_account.host))
-        return -2;
-    CQVFTP ftp(m_ftpOptions);
-    if (ftp.Connect(m_account.host, m_account.user, m_account.password, true, m_account.port) != 0)
-        return -2;
-    const int transfer = ftp.GetFile(remote, temporary);
-    ftp.Disconnect();
-    const bool accepted = transfer == 0 && HasExpectedSize(temporary, expectedSize) &&
+    RemoveFile(temporary);
+    if (expectedSize != kAnySize && expectedSize > kMaxExpectedSize)
+        return kNotAccepted;
+    const auto fetched = Fetch({{name, temporary}}, expectedSize == kAnySize ? kMaxAnySize : expectedSize);
+    if (!fetched)
+        return kNoServer;
+    const bool accepted = *fetched == 1 && HasExpectedSize(temporary, expectedSize) &&
                           (checksum.empty() || net::FileMatchesChecksum(temporary, checksum)) &&
-                          PrepareForRename(temporary, mode) && std::rename(temporary.c_str(), local.c_str()) == 0;
-    std::filesystem::remove(temporary, ignored);
-    return accepted ? 0 : -1;
+                          Install(temporary, local, mode);
+    RemoveFile(temporary);
+    return accepted ? 0 : kNotAccepted;
+}
+
+int CUpdateTools::DownloadSignedFile(const std::string& name, const std::string& local) const
+{
+    const std::string temporary = local + ".tmp";
+    const std::string signature = local + ".sig.tmp";
+    RemoveFile(temporary);
+    RemoveFile(signature);
+    if (m_account.host.empty())
+        return kNoServer;
+    const std::optional<net::UpdatePublicKey> key = net::UpdatePublicKey::FromBase64(m_account.publicKey);
+    if (!key)
+        return kNoKey;
+    const auto result = [&]() -> int {
+        const auto fetched = Fetch({{name, temporary}, {name + ".sig", signature}}, kMaxAnySize);
+        if (!fetched)
+            return kNoServer;
+        if (*fetched == 0 || !HasExpectedSize(temporary, kAnySize))
+            return kNotAccepted;
+        std::string bytes;
+        std::string signatureBytes;
+        if (*fetched < 2 || !platform::ReadFileBytes(temporary, bytes) ||
+            !platform::ReadFileBytes(signature, signatureBytes) || !key->Verifies(bytes, signatureBytes))
+            return kBadSignature;
+        return Install(temporary, local, 0600) ? 0 : kNotAccepted;
+    }();
+    RemoveFile(temporary);
+    RemoveFile(signature);
+    return result;
 }
 
 std::string CUpdateTools::GetFileVersion(const std::string& file, const std::string& block)

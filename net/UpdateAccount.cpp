@@ -11,6 +11,7 @@ UpdateAccount ReadUpdateAccount(const PrivateProfile& installationSettings)
     account.user = installationSettings.GetString("Update", "User", "", kBuffer);
     account.password = installationSettings.GetString("Update", "Password", "", kBuffer);
     account.caFile = installationSettings.GetString("Update", "CAFile", "", kBuffer);
+    account.publicKey = installationSettings.GetString("Update", "PublicKey", "", kBuffer);
     return account;
 }
 

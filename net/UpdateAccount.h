@@ -7,6 +7,9 @@
 //   [Update] Password  the account's password
 //   [Update] CAFile    certificates that vouch for the server's TLS
 //                      certificate (the system's when missing)
+//   [Update] PublicKey the Ed25519 public key in Base64 that the control
+//                      file's signature must match (UpdatePublicKey); no
+//                      update is taken without it
 //
 // The installation settings are readable by every user of the machine, so
 // the password is only as secret as that file; it is never logged.
@@ -23,6 +26,7 @@ struct UpdateAccount {
     std::string user;
     std::string password;
     std::string caFile;
+    std::string publicKey;
 };
 
 UpdateAccount ReadUpdateAccount(const PrivateProfile& installationSettings);

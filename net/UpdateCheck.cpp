@@ -7,6 +7,7 @@
 #include "platform/DataFolders.h"
 
 #include <filesystem>
+#include <iostream>
 
 namespace net {
 
@@ -18,8 +19,20 @@ UpdatePlaces DefaultUpdatePlaces()
 
 bool RunUpdateCheck(const CUpdateTools& tools, const UpdatePlaces& places, const std::string& ownVersion)
 {
-    if (tools.DownloadFile(kControlFileName, places.controlFile, CUpdateTools::kAnySize, "") != 0)
+    switch (tools.DownloadSignedFile(kControlFileName, places.controlFile)) {
+    case 0:
+        break;
+    case CUpdateTools::kNoKey:
+        std::cerr << "BrenvikCAD: no update check: Installation.ini [Update] PublicKey is missing or not an "
+                     "Ed25519 public key\n";
         return false;
+    case CUpdateTools::kBadSignature:
+        std::cerr << "BrenvikCAD: the update server's " << kControlFileName
+                  << " is ignored: its signature is missing or not made with the update key\n";
+        return false;
+    default:
+        return false;
+    }
     const UpdateControl control = ReadUpdateControlFile(places.controlFile);
     const std::string installed = CUpdateTools::GetFileVersion(places.updater, control.header);
     if (installed != control.updaterVersion) {

@@ -3,10 +3,11 @@
 // verified, and tell whether the server offers a newer program; and the
 // start of the updater.
 //
-// The updater is accepted only with the size and SHA-256 the control file
-// gives, and checked against them again right before it runs. The control
-// file comes over the same link as the updater, so this catches broken and
-// tampered downloads and files changed on disk, not a forged server.
+// The control file is taken only with a valid signature by the
+// installation's update key, so whoever answers at the server's address
+// cannot make one. The updater is accepted only with the size and SHA-256
+// that signed file gives, and checked against them again right before it
+// runs (a file changed on disk is refused).
 
 #include "net/CUpdateTools.h"
 
@@ -29,7 +30,9 @@ inline constexpr const char* kUpdaterName = "BVKStart";
 inline constexpr const char* kControlFileName = "BVDlt.txt";
 
 // Runs the check; true when the control file names a newer program version
-// than `ownVersion`. Any failure ends it quietly with false.
+// than `ownVersion`. Any failure ends it with false; quietly, but for a
+// missing update key or a control file without a valid signature, which
+// earn a line on standard error.
 bool RunUpdateCheck(const CUpdateTools& tools, const UpdatePlaces& places, const std::string& ownVersion);
 
 // True when the updater on disk has the size and checksum that the stored

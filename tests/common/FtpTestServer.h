@@ -1,10 +1,14 @@
 #pragma once
 // A real FTP server (tests/net/ftp_server.py, pyftpdlib) on 127.0.0.1 for one
 // test: started with a fresh root folder, stopped at the end. Its command
-// log tells what a client asked.
+// log tells what a client asked. It offers TLS unless told otherwise, with a
+// self-signed certificate for 127.0.0.1 made for this server (CaFile vouches
+// for it).
 
+#include "OpensslCommand.h"
 #include "TempFolder.h"
 #include "platform/CSubProcess.h"
+#include "platform/FileBytes.h"
 
 #include <chrono>
 #include <filesystem>
@@ -19,9 +23,12 @@
 namespace testing_support {
 
 struct FtpServerBehaviour {
-    int failRetr = 0;    // refuse the first N downloads
-    std::string cut;     // send only half of this file
-    std::string tlsCert; // offer TLS with this certificate (PEM with key)
+    int failRetr = 0;         // refuse the first N downloads
+    std::string cut;          // send only half of this file
+    bool tls = true;          // offer TLS (AUTH TLS, PROT P)
+    bool refuseProtP = false; // TLS on the control connection only
+    bool noSize = false;      // refuse SIZE: a file's size shows only in its bytes
+    bool anonymous = false;   // also serve anonymous logins
 };
 
 class FtpTestServer {
@@ -38,8 +45,14 @@ public:
                                               "--fail-retr", std::to_string(behaviour.failRetr)};
         if (!behaviour.cut.empty())
             arguments.insert(arguments.end(), {"--cut", behaviour.cut});
-        if (!behaviour.tlsCert.empty())
-            arguments.insert(arguments.end(), {"--tls-cert", behaviour.tlsCert});
+        if (behaviour.tls)
+            arguments.insert(arguments.end(), {"--tls-cert", MakeCertificate()});
+        if (behaviour.refuseProtP)
+            arguments.push_back("--refuse-prot-p");
+        if (behaviour.noSize)
+            arguments.push_back("--no-size");
+        if (behaviour.anonymous)
+            arguments.push_back("--anonymous");
         if (!m_process.Start("/usr/bin/python3", arguments, m_folder.Path()))
             throw std::runtime_error("cannot start the FTP test server");
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -55,6 +68,8 @@ public:
     FtpTestServer& operator=(const FtpTestServer&) = delete;
 
     int Port() const { return m_port; }
+    // The certificate a client must trust to reach this server over TLS.
+    std::string CaFile() const { return m_folder / "cert.pem"; }
     // The folder the account sees as "/".
     std::string Root() const { return m_folder / "root"; }
 
@@ -94,6 +109,24 @@ public:
 
 private:
     std::string LogFile() const { return m_folder / "commands.log"; }
+
+    // The server's certificate and key in one file, as pyftpdlib reads them.
+    std::string MakeCertificate() const
+    {
+        // The key first: `req` making one itself writes progress to stderr.
+        if (!RunOpenssl({"genpkey", "-algorithm", "EC", "-pkeyopt", "ec_paramgen_curve:P-256", "-out", "key.pem"},
+                        m_folder.Path()) ||
+            !RunOpenssl({"req", "-x509", "-key", "key.pem", "-days", "1", "-subj", "/CN=127.0.0.1", "-addext",
+                         "subjectAltName=IP:127.0.0.1", "-out", CaFile()},
+                        m_folder.Path()))
+            throw std::runtime_error("cannot make the FTP test server's certificate");
+        std::string key;
+        std::string certificate;
+        if (!platform::ReadFileBytes(m_folder / "key.pem", key) || !platform::ReadFileBytes(CaFile(), certificate))
+            throw std::runtime_error("cannot read the FTP test server's certificate");
+        std::ofstream(m_folder / "server.pem") << key << certificate;
+        return m_folder / "server.pem";
+    }
 
     TempFolder m_folder;
     CSubProcess m_process;

@@ -2,6 +2,7 @@
 #include "net/UpdateCheck.h"
 
 #include "TempFolder.h"
+#include "UpdateSigningKey.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,9 @@ TEST(BackgroundUpdateCheck, StopEndsACheckOnASilentServerAtOnce)
     net::BackgroundUpdateCheck check;
     CQVFTP::Options options;
     options.stop = &check.StopFlag();
-    const CUpdateTools tools({"127.0.0.1", server.Port(), "user", "password", ""}, folder / "profile.ini", options);
+    const testing_support::UpdateSigningKey key;
+    const CUpdateTools tools({"127.0.0.1", server.Port(), "user", "password", "", key.PublicKeyBase64()},
+                             folder / "profile.ini", options);
     const net::UpdatePlaces places{folder / "BVDlt.ini", folder / "BVKStart", folder.Path()};
     bool delivered = false;
     ASSERT_TRUE(check.Start([&] { return net::RunUpdateCheck(tools, places, "1.0"); },

@@ -4,12 +4,15 @@
 
 #include "FtpTestServer.h"
 #include "TempFolder.h"
+#include "UpdateSigningKey.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sys/stat.h>
 #include <thread>
 
@@ -64,16 +67,28 @@ protected:
         m_places = {m_local / "BVDlt.ini", m_local / "BVKStart", m_local.Path()};
     }
 
-    CUpdateTools Tools(const std::string& password = FtpTestServer::kPassword) const
+    // The installation's account, with the update key and the server's
+    // certificate.
+    net::UpdateAccount Account(const std::string& password = FtpTestServer::kPassword) const
     {
-        net::UpdateAccount account{"127.0.0.1", m_server.Port(), FtpTestServer::kUser, password, ""};
+        return {"127.0.0.1", m_server.Port(), FtpTestServer::kUser, password, m_server.CaFile(),
+                m_key.PublicKeyBase64()};
+    }
+    CUpdateTools Tools(const net::UpdateAccount& account) const
+    {
         CQVFTP::Options options;
         options.reconnectPause = 10ms;
         return CUpdateTools(account, m_local / "profile.ini", options);
     }
+    CUpdateTools Tools(const std::string& password = FtpTestServer::kPassword) const
+    {
+        return Tools(Account(password));
+    }
+    // The control file signed with the update key, and the updater.
     void Serve(const ControlFile& control, const std::string& folder = "UpdateSource")
     {
         m_server.Put(folder + "/BVDlt.txt", control.Text());
+        m_server.Put(folder + "/BVDlt.txt.sig", m_key.Sign(control.Text()));
         m_server.Put(folder + "/BVKStart", ServedUpdater());
     }
     void Install(const std::string& bytes) const
@@ -91,6 +106,7 @@ protected:
 
     TempFolder m_local;
     FtpTestServer m_server;
+    testing_support::UpdateSigningKey m_key;
     net::UpdatePlaces m_places;
 };
 
@@ -119,6 +135,10 @@ TEST_F(UpdateCheckTest, KeepsTheUpdaterCurrentAndAnnouncesANewerVersion)
     negativeSize.size = "-1";
     ControlFile noChecksum = base;
     noChecksum.checksum.clear();
+    ControlFile smallerSize = base;
+    smallerSize.size = std::to_string(ServedUpdater().size() - 1);
+    ControlFile beyondTheLimit = base;
+    beyondTheLimit.size = std::to_string(CUpdateTools::kMaxExpectedSize + 1);
     const Case cases[] = {
         {"updater current", Current, base, true, 0, Current},
         {"updater missing", None, base, true, 1, Current},
@@ -128,6 +148,10 @@ TEST_F(UpdateCheckTest, KeepsTheUpdaterCurrentAndAnnouncesANewerVersion)
         {"no size", Outdated, noSize, false, 1, Outdated},
         {"negative size", Outdated, negativeSize, false, 0, Outdated},
         {"no checksum", Outdated, noChecksum, false, 0, Outdated},
+        // The server tells the size: a file larger than the signed one is
+        // not fetched.
+        {"smaller size", Outdated, smallerSize, false, 0, Outdated},
+        {"size beyond the limit", Outdated, beyondTheLimit, false, 0, Outdated},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -178,8 +202,9 @@ TEST_F(UpdateCheckTest, DownloadFileAcceptsOnlyACompleteFile)
     EXPECT_EQ(Tools("wrong").DownloadFile("data.txt", m_local / "other.txt", CUpdateTools::kAnySize, ""), -2);
     EXPECT_FALSE(std::filesystem::exists(m_local / "other.txt"));
     // An installation without a server name never connects.
-    const CUpdateTools noServer({"", m_server.Port(), FtpTestServer::kUser, FtpTestServer::kPassword, ""},
-                                m_local / "profile.ini");
+    net::UpdateAccount noHost = Account();
+    noHost.host.clear();
+    const CUpdateTools noServer = Tools(noHost);
     const std::size_t commands = m_server.Log().size();
     EXPECT_EQ(noServer.DownloadFile("data.txt", m_local / "other.txt", CUpdateTools::kAnySize, ""), -2);
     EXPECT_EQ(m_server.Log().size(), commands);
@@ -209,7 +234,102 @@ TEST_F(UpdateCheckTest, TheProfilesDebugSuffixSelectsTheServerFolder)
             ++folderChanges;
         }
     }
-    EXPECT_EQ(folderChanges, 2); // the control file and the updater
+    EXPECT_EQ(folderChanges, 2); // the control file with its signature, and the updater
+}
+
+// Only a control file signed with the installation's key is taken: anything
+// else leaves no announcement, no fetched updater and nothing to run, and
+// the stored control file as it was.
+TEST_F(UpdateCheckTest, OnlyAControlFileSignedWithTheUpdateKeyCounts)
+{
+    const testing_support::UpdateSigningKey otherKey;
+    const ControlFile control;
+    const std::string text = control.Text();
+    const std::string signature = m_key.Sign(text);
+    std::string tamperedText = text;
+    tamperedText.replace(tamperedText.find("1.0.10.0"), 8, "1.0.11.0");
+    std::string tamperedSignature = signature;
+    tamperedSignature[5] = static_cast<char>(tamperedSignature[5] ^ 0x20);
+    std::string oversized = text + std::string(CUpdateTools::kMaxAnySize, ';');
+    net::UpdateAccount noKey = Account();
+    noKey.publicKey.clear();
+    net::UpdateAccount notAKey = Account();
+    notAKey.publicKey = "c2VjcmV0";
+    struct Case {
+        const char* name;
+        std::string served;
+        std::optional<std::string> signature; // nullopt: none on the server
+        net::UpdateAccount account;
+        bool runs;
+        int controlDownloads;
+    } cases[] = {
+        {"signed", text, signature, Account(), true, 1},
+        {"control file changed", tamperedText, signature, Account(), false, 1},
+        {"signature changed", text, tamperedSignature, Account(), false, 1},
+        {"signed with another key", text, otherKey.Sign(text), Account(), false, 1},
+        {"no signature", text, std::nullopt, Account(), false, 1},
+        {"no key in the installation", text, signature, noKey, false, 0},
+        {"no Ed25519 key in the installation", text, signature, notAKey, false, 0},
+        {"control file past 64 KiB", oversized, m_key.Sign(oversized), Account(), false, 0},
+    };
+    m_server.Put("UpdateSource/BVKStart", ServedUpdater());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempFolder data;
+        const net::UpdatePlaces places{data / "BVDlt.ini", data / "BVKStart", data.Path()};
+        std::ofstream(places.controlFile) << "[APP]\nVersion=stored\n";
+        m_server.Put("UpdateSource/BVDlt.txt", c.served);
+        std::filesystem::remove(m_server.Root() + "/UpdateSource/BVDlt.txt.sig");
+        if (c.signature)
+            m_server.Put("UpdateSource/BVDlt.txt.sig", *c.signature);
+        const std::vector<std::string> before = m_server.Log();
+
+        EXPECT_EQ(net::RunUpdateCheck(Tools(c.account), places, kOwnVersion), c.runs);
+        EXPECT_EQ(net::StartUpdater(places, "/opt/BrenvikCAD/BrenvikCAD"),
+                  c.runs ? net::UpdaterStart::Started : net::UpdaterStart::Refused);
+
+        std::vector<std::string> log = m_server.Log();
+        log.erase(log.begin(), log.begin() + static_cast<std::ptrdiff_t>(before.size()));
+        EXPECT_EQ(std::count(log.begin(), log.end(), "RETR BVDlt.txt"), c.controlDownloads);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "RETR BVKStart"), c.runs ? 1 : 0);
+        EXPECT_EQ(ReadAll(places.controlFile), c.runs ? text : "[APP]\nVersion=stored\n");
+        EXPECT_EQ(std::filesystem::exists(places.updater), c.runs);
+        EXPECT_FALSE(std::filesystem::exists(places.controlFile + ".tmp"));
+        EXPECT_FALSE(std::filesystem::exists(places.controlFile + ".sig.tmp"));
+        if (c.runs) {
+            for (int i = 0; i < 250 && !std::filesystem::exists(data / "argv.out"); ++i)
+                std::this_thread::sleep_for(20ms);
+            EXPECT_TRUE(std::filesystem::exists(data / "argv.out"));
+        }
+    }
+}
+
+namespace {
+
+class UpdateCheckPlainServerTest : public UpdateCheckTest {
+protected:
+    static FtpServerBehaviour Plain()
+    {
+        FtpServerBehaviour behaviour;
+        behaviour.tls = false;
+        return behaviour;
+    }
+    UpdateCheckPlainServerTest() : UpdateCheckTest(Plain()) {}
+};
+
+} // namespace
+
+// A server that refuses TLS gets neither the account nor the chance to
+// offer anything.
+TEST_F(UpdateCheckPlainServerTest, APlainServerNeverGetsTheLoginNorRunsAnything)
+{
+    Serve(ControlFile());
+    EXPECT_FALSE(net::RunUpdateCheck(Tools(), m_places, kOwnVersion));
+    EXPECT_EQ(m_server.Count("USER"), 0) << m_server.LogText();
+    EXPECT_EQ(m_server.Count("PASS"), 0);
+    EXPECT_EQ(m_server.Count("RETR"), 0);
+    EXPECT_FALSE(std::filesystem::exists(m_places.controlFile));
+    EXPECT_EQ(net::StartUpdater(m_places, "/opt/BrenvikCAD/BrenvikCAD"), net::UpdaterStart::Refused);
 }
 
 namespace {

@@ -5,8 +5,12 @@ Serves --root to one account, writes its port to --port-file once it
 listens and every command it receives to --log (one line each: the command
 and its argument, the password masked; "LOGIN <user>" after a login).
 --fail-retr N refuses the first N downloads; --cut NAME sends only the first
-half of that file while SIZE still gives the whole; --tls-cert PEM offers
-TLS (AUTH TLS) with that certificate and key.
+half of that file while SIZE still gives the whole; --no-size answers SIZE
+with "502", so a client learns a file's size only from its bytes; a download
+the client breaks off is logged as "INCOMPLETE <path>". --tls-cert PEM offers
+TLS (AUTH TLS, and PROT P for the data connections) with that certificate and
+key; --refuse-prot-p then keeps the data connections in the clear.
+--anonymous also serves --root to anonymous logins.
 """
 import argparse
 import logging
@@ -27,6 +31,9 @@ def main():
     parser.add_argument("--fail-retr", type=int, default=0)
     parser.add_argument("--cut", default="")
     parser.add_argument("--tls-cert", default="")
+    parser.add_argument("--refuse-prot-p", action="store_true")
+    parser.add_argument("--no-size", action="store_true")
+    parser.add_argument("--anonymous", action="store_true")
     args = parser.parse_args()
 
     logging.basicConfig(level=logging.WARNING)
@@ -35,9 +42,20 @@ def main():
 
     base = FTPHandler
     if args.tls_cert:
-        from pyftpdlib.handlers import TLS_FTPHandler
+        from pyftpdlib.handlers import TLS_DTPHandler, TLS_FTPHandler
+
+        class DataHandler(TLS_DTPHandler):
+            # pyftpdlib 1.5.7 closes a protected data connection that the
+            # client opens before its transfer command (as curl does) while
+            # its TLS handshake is still running; it waits instead.
+            def readable(self):
+                if not self._initialized:
+                    return self._ssl_accepting or self._ssl_want_read
+                return super().readable()
+
         base = TLS_FTPHandler
         base.certfile = args.tls_cert
+        base.dtp_handler = DataHandler
 
     class Handler(base):
         def pre_process_command(self, line, cmd, arg):
@@ -46,6 +64,21 @@ def main():
 
         def on_login(self, username):
             log.write("LOGIN %s\n" % username)
+
+        def on_incomplete_file_sent(self, file):
+            log.write("INCOMPLETE %s\n" % os.path.relpath(file, args.root))
+
+        def ftp_SIZE(self, path):
+            if args.no_size:
+                self.respond("502 SIZE switched off by the test.")
+                return
+            return super().ftp_SIZE(path)
+
+        def ftp_PROT(self, line):
+            if args.refuse_prot_p and line.upper() == "P":
+                self.respond("536 PROT P refused by the test.")
+                return
+            return super().ftp_PROT(line)
 
         def ftp_RETR(self, file):
             if state["refused"] < args.fail_retr:
@@ -61,6 +94,8 @@ def main():
 
     authorizer = DummyAuthorizer()
     authorizer.add_user(args.user, args.password, args.root, perm="elradfmwMT")
+    if args.anonymous:
+        authorizer.add_anonymous(args.root)
     Handler.authorizer = authorizer
     Handler.passive_ports = None
     server = FTPServer(("127.0.0.1", 0), Handler)

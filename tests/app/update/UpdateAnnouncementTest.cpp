@@ -7,6 +7,7 @@
 
 #include "FtpTestServer.h"
 #include "TempFolder.h"
+#include "UpdateSigningKey.h"
 #include "app/CommandIds.h"
 #include "net/FileChecksum.h"
 #include "platform/DataFolders.h"
@@ -41,18 +42,19 @@ protected:
 };
 
 // The built program folder, but with installation settings that name the
-// test server.
+// test server, its certificate and the update key.
 class ProgramFolder {
 public:
-    explicit ProgramFolder(int port)
+    ProgramFolder(const FtpTestServer& server, const std::string& publicKey)
     {
         for (const auto& entry : fs::directory_iterator(BRENVIK_PROGRAM_DIR)) {
             if (entry.path().filename() != "Installation.ini")
                 fs::create_symlink(entry.path(), fs::path(m_folder.Path()) / entry.path().filename());
         }
         std::ofstream(m_folder / "Installation.ini")
-            << "[Installation]\nLanguage=DE\n[Update]\nHost=127.0.0.1\nPort=" << port
-            << "\nUser=" << FtpTestServer::kUser << "\nPassword=" << FtpTestServer::kPassword << "\n";
+            << "[Installation]\nLanguage=DE\n[Update]\nHost=127.0.0.1\nPort=" << server.Port()
+            << "\nUser=" << FtpTestServer::kUser << "\nPassword=" << FtpTestServer::kPassword
+            << "\nCAFile=" << server.CaFile() << "\nPublicKey=" << publicKey << "\n";
         platform::SetProgramFolderForTesting(m_folder.Path());
     }
 
@@ -66,11 +68,13 @@ TEST(UpdateAnnouncement, ANewerVersionReachesTheCaptionBarAndItsButtonStartsTheU
     FtpTestServer server;
     const std::string updater = ReadAll(BRENVIK_FIXTURE_VERSIONED);
     server.Put("UpdateSource/BVKStart", updater);
-    server.Put("UpdateSource/BVDlt.txt", "[Settings]\r\nHeader=040704b0\r\nVersion=2.1.0.3\r\nSize=" +
-                                             std::to_string(updater.size()) + "\r\nCRC=" +
-                                             *net::FileSha256Hex(BRENVIK_FIXTURE_VERSIONED) +
-                                             "\r\n[APP]\r\nVersion=1.0.10.0\r\n");
-    const ProgramFolder folder(server.Port());
+    const std::string control = "[Settings]\r\nHeader=040704b0\r\nVersion=2.1.0.3\r\nSize=" +
+                                std::to_string(updater.size()) + "\r\nCRC=" +
+                                *net::FileSha256Hex(BRENVIK_FIXTURE_VERSIONED) + "\r\n[APP]\r\nVersion=1.0.10.0\r\n";
+    const testing_support::UpdateSigningKey key;
+    server.Put("UpdateSource/BVDlt.txt", control);
+    server.Put("UpdateSource/BVDlt.txt.sig", key.Sign(control));
+    const ProgramFolder folder(server, key.PublicKeyBase64());
 
     ASSERT_TRUE(wxTheApp->CallOnInit());
     CMainFrame* frame = wxGetApp().MainFrame();
