@@ -15,10 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     std::map<std::string, std::string> entries;
     ParseAltDescriptions(std::string(reinterpret_cast<const char*>(data), size), entries);
     std::map<std::string, std::string> blanked;
-    for (auto [key, text] : entries) {
-        std::replace(key.begin(), key.end(), '\r', ' ');
-        std::replace(text.begin(), text.end(), '\r', ' ');
-        blanked[key] = text;
+    for (const auto& [key, text] : entries) {
+        std::string savedKey = key, savedText = text;
+        std::replace(savedKey.begin(), savedKey.end(), '\r', ' ');
+        std::replace(savedText.begin(), savedText.end(), '\r', ' ');
+        blanked[savedKey] = savedText;
     }
     std::map<std::string, std::string> again;
     ParseAltDescriptions(FormatAltDescriptions(entries), again);
