@@ -126,9 +126,9 @@ std::string FamilyOf(std::string_view key)
     return underscore == std::string_view::npos ? std::string() : std::string(key.substr(0, underscore + 1));
 }
 
-// Upper-case letters, digits and '_' in a family of the language files,
-// ending in a letter or a digit ("LID_" and "LID_MSG_" alone are prefixes,
-// not keys). The families come from the files, so a key of any family the
+// Upper-case letters, digits and '_' in a family of keys, ending in a letter
+// or a digit ("LID_" and "LID_MSG_" alone are prefixes, not keys). The
+// families include those of the language files, so a key of any family the
 // files hold is found, whatever the lookup makes of it.
 bool IsLanguageKey(std::string_view text, const Families& families)
 {
@@ -173,9 +173,11 @@ void LoadShipped(const fs::path& file)
     ccLoadLanguageFileFrom(file.parent_path().string() + "/", file.filename().string());
 }
 
-Families FamiliesOfLanguageFiles()
+// The families the files hold, and those the program names keys with even
+// when no file holds one of them yet.
+Families KeyFamilies()
 {
-    Families families;
+    Families families{"LID_", "DLG_", "PAGE_", "MENU_", "MONTH_", "LISTBOX_"};
     for (const fs::path& file : ShippedLanguageFiles()) {
         LoadShipped(file);
         for (const auto& [key, text] : g_LanguageTable)
@@ -188,7 +190,7 @@ Families FamiliesOfLanguageFiles()
 
 KeyUses KeysInSources()
 {
-    const Families families = FamiliesOfLanguageFiles();
+    const Families families = KeyFamilies();
     static const char* const kFolders[] = {"platform", "support", "catalog", "document", "view",
                                            "app",      "panes",   "dialogs", "net",      "resources"};
     KeyUses uses;
