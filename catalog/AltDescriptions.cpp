@@ -5,6 +5,7 @@
 #include "platform/SafeFileWriter.h"
 #include "support/ccText.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -15,38 +16,13 @@ namespace {
 
 constexpr const char* kFileName = "AltDesc.tab";
 
-std::string Escape(const std::string& text)
+// A TAB, CR or LF inside a key or description would split its line or its
+// fields; each becomes a blank. Nothing else is written or read as an
+// escape, so every file reads as its bytes stand.
+std::string Flattened(std::string text)
 {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '\t': out += "\\t"; break;
-        case '\r': out += "\\r"; break;
-        case '\n': out += "\\n"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
-// A backslash before any other byte is kept as it stands: files written
-// before the escapes may hold plain backslashes.
-std::string Unescape(const std::string& text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
-        if (text[i] == '\\' && (next == '\\' || next == 't' || next == 'r' || next == 'n')) {
-            out += next == 't' ? '\t' : next == 'r' ? '\r' : next == 'n' ? '\n' : '\\';
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
+    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
+    return text;
 }
 
 void EnsureLoaded()
@@ -77,7 +53,7 @@ void ParseAltDescriptions(const std::string& bytes, std::map<std::string, std::s
         fields.clear();
         ccSplitString(fields, line, "\t");
         if (fields.size() == 2)
-            entries[Unescape(fields[0])] = Unescape(fields[1]);
+            entries[fields[0]] = fields[1];
         start = end + 1;
     }
 }
@@ -86,7 +62,7 @@ std::string FormatAltDescriptions(const std::map<std::string, std::string>& entr
 {
     std::string bytes;
     for (const auto& [key, description] : entries)
-        bytes += Escape(key) + "\t" + Escape(description) + "\r\n";
+        bytes += Flattened(key) + "\t" + Flattened(description) + "\r\n";
     return bytes;
 }
 

@@ -9,9 +9,9 @@
 // File: Windows-1252 text, one entry a line, "key<TAB>description" ending
 // in CR LF. A line that does not split into exactly two fields at its TABs
 // is ignored; a later line replaces an earlier one with the same key.
-// TAB, CR, LF and the backslash inside a key or description are written as
-// "\t", "\r", "\n" and "\\", so such a text stays one field of one line (a
-// reader that knows no escapes shows the escape sequence).
+// The bytes of a field are its text exactly: no escapes, so files written
+// by every version read alike. A TAB, CR or LF inside a key or description
+// is saved as a blank, so that the text stays one field of one line.
 
 #include <map>
 #include <string>
@@ -40,5 +40,5 @@ std::string DefaultAltDescriptionsPath();
 // The entries of a file's bytes, added to `entries` (a later line replaces
 // an earlier one); lines the format does not take are skipped.
 void ParseAltDescriptions(const std::string& bytes, std::map<std::string, std::string>& entries);
-// The bytes of a file holding `entries`.
+// The bytes of a file holding `entries` (TAB, CR and LF as blanks).
 std::string FormatAltDescriptions(const std::map<std::string, std::string>& entries);

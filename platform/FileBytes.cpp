@@ -1,5 +1,6 @@
 #include "FileBytes.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <new>
@@ -9,7 +10,9 @@
 namespace platform {
 namespace {
 
-// The errno of a failed read, 0 after a complete one.
+// The errno of a failed read, 0 after a complete one. The file is read to
+// its end, not to its measured size: files under /proc and /sys report a
+// size of 0 or of a page whatever they hold.
 template <typename Buffer>
 int ReadInto(const std::string& path, Buffer& bytes)
 {
@@ -29,26 +32,33 @@ int ReadInto(const std::string& path, Buffer& bytes)
         error = EINVAL;
     else if (static_cast<uint64_t>(st.st_size) > kMaxFileBytes)
         error = EFBIG;
-    if (error == 0) {
-        try {
-            bytes.resize(static_cast<std::size_t>(st.st_size));
-        } catch (const std::bad_alloc&) {
-            error = ENOMEM;
-        }
-    }
+    constexpr std::size_t kChunk = 64 * 1024;
     std::size_t done = 0;
-    while (error == 0 && done < bytes.size()) {
-        const ssize_t got = read(fd, reinterpret_cast<char*>(bytes.data()) + done, bytes.size() - done);
-        if (got < 0 && errno != EINTR)
-            error = errno;
-        else if (got == 0)
-            error = EIO; // shrank while being read: not the file that was measured
-        else if (got > 0)
-            done += static_cast<std::size_t>(got);
+    try {
+        // Room for the measured size and one more byte, so that a file that
+        // is what it claims ends with one read that returns 0.
+        bytes.resize(error == 0 ? static_cast<std::size_t>(st.st_size) + 1 : 0);
+        while (error == 0) {
+            if (done == bytes.size())
+                bytes.resize(std::min(done + kChunk, kMaxFileBytes + 1));
+            const ssize_t got = read(fd, reinterpret_cast<char*>(bytes.data()) + done, bytes.size() - done);
+            if (got < 0 && errno != EINTR)
+                error = errno;
+            else if (got == 0)
+                break;
+            else if (got > 0)
+                done += static_cast<std::size_t>(got);
+            if (done > kMaxFileBytes)
+                error = EFBIG; // grew past the limit while being read
+        }
+    } catch (const std::bad_alloc&) {
+        error = ENOMEM;
     }
     close(fd);
     if (error != 0)
         bytes.clear();
+    else
+        bytes.resize(done);
     return error;
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <vector>
 
 std::unordered_map<std::string, std::string> g_LanguageTable;
@@ -103,11 +104,16 @@ std::string ReplaceKeyEscapes(std::string text, bool messageKey)
     return text;
 }
 
+// "LI_" is the one message key spelled without the D
+// ("LI_MSG_MAILSETTINGS_MISSING"); it must resolve like the others.
 bool IsLanguageKey(std::string_view text)
 {
-    return text.starts_with("LID_") || text.starts_with("DLG_") || text.starts_with("PAGE_") ||
-           text.starts_with("MENU_");
+    static constexpr std::string_view kPrefixes[] = {"LID_", "LI_", "DLG_", "PAGE_", "MENU_"};
+    return std::any_of(std::begin(kPrefixes), std::end(kPrefixes),
+                       [&](std::string_view prefix) { return text.starts_with(prefix); });
 }
+
+bool IsMessageKey(std::string_view text) { return text.starts_with("LID_MSG_") || text.starts_with("LI_MSG_"); }
 
 } // namespace
 
@@ -155,7 +161,7 @@ std::string ccTranslateText(const char* text, bool* translated)
     bool isTranslated = true;
     std::string result;
     if (IsLanguageKey(value)) {
-        result = ReplaceKeyEscapes(ccLngLookup(text), value.starts_with("LID_MSG_"));
+        result = ReplaceKeyEscapes(ccLngLookup(text), IsMessageKey(value));
     } else if (const auto marker = value.find("[$"); marker != std::string_view::npos) {
         const std::string markerText = ccTrim(value.substr(marker));
         // A marker shorter than "[$$]" names the empty key.

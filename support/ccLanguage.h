@@ -40,9 +40,10 @@ void ccLoadLanguageData(std::string_view bytes, bool eightBitOnly);
 // The stored text of the key, or "!(" key ")" when the table lacks it.
 std::string ccLngLookup(const char* key);
 
-// The display text of a key ("LID_", "DLG_", "PAGE_", "MENU_" at the very
-// start) or of a default text followed by a key marker ("Text [$KEY$]"):
-//   "LID_MSG_" keys: the looked-up text with backslash-n turned into LF;
+// The display text of a key ("LID_", "LI_", "DLG_", "PAGE_", "MENU_" at the
+// very start) or of a default text followed by a key marker ("Text [$KEY$]"):
+//   "LID_MSG_" and "LI_MSG_" keys: the looked-up text with backslash-n
+//     turned into LF;
 //   other keys: the looked-up text with "<CRLF>" -> CR LF, "<CR>" -> LF CR,
 //     "<LF>" -> LF, "<TAB>" -> TAB (in this order);
 //   marked text: the raw table text of the key, or the default (trailing

@@ -22,6 +22,8 @@ constexpr int32_t kLastConnectionType = 21;
 constexpr int32_t kQelSizes[] = {34, 46, 69};
 // Longer texts need the 3-byte length prefix of the archive.
 constexpr std::size_t kShortStringLimit = 255;
+// The language choice never offers this one; the demo keeps it without texts.
+constexpr const char* kLanguageNeverOffered = "SI";
 
 bool IsLanguageKeyWarning(const std::string& warning)
 {
@@ -200,13 +202,40 @@ std::vector<std::string> CatalogueCoverage::FindGaps() const
     expect(anyObject([](const CLibraryObject& o) { return o.GetImagePath(false, false).empty(); }),
            "a library object without picture");
 
-    // Languages: a partial one and one without texts.
-    for (const char* code : {"DE", "EN", "NL", "SI"})
+    // Languages: every text that exists in German exists in every language
+    // the program offers, so that no tile, list or inquiry file shows a
+    // blank; and one language without texts, which is not offered.
+    for (const char* code : {"DE", "EN", "NL", kLanguageNeverOffered})
         expect(hasLanguage(code), std::string("the language ") + code);
-    expect(anyObject([](const CLibraryObject& o) { return o.m_ShortNames.count("NL") != 0; }) &&
-               anyObject([](const CLibraryObject& o) { return o.m_ShortNames.count("NL") == 0; }),
-           "NL texts for part of the library objects only");
-    expect(!anyText("SI"), "SI as a language without any text");
+    expect(!anyText(kLanguageNeverOffered), std::string(kLanguageNeverOffered) + " as a language without any text");
+    auto inEveryLanguage = [&](const StringMap& texts, const std::string& what) {
+        const auto german = texts.find("DE");
+        if (german == texts.end() || german->second.empty())
+            return;
+        for (const auto& language : m_content.languages) {
+            const std::string& code = language->m_strCode;
+            if (code == kLanguageNeverOffered)
+                continue;
+            const auto text = texts.find(code);
+            expect(text != texts.end() && !text->second.empty(), "the " + code + " text of " + what);
+        }
+    };
+    for (const auto& o : objects) {
+        inEveryLanguage(o->m_ShortNames, platform::FormatText("library object %d's short name", o->m_nId));
+        inEveryLanguage(o->m_Captions, platform::FormatText("library object %d's caption", o->m_nId));
+    }
+    for (const auto& a : m_content.articles)
+        inEveryLanguage(a->m_Captions, platform::FormatText("article %d's caption", a->m_nId));
+    for (const auto& g : m_content.articlegroups) {
+        inEveryLanguage(g->m_FirstTexts, platform::FormatText("article group %d's first text", g->m_nId));
+        inEveryLanguage(g->m_SecondTexts, platform::FormatText("article group %d's second text", g->m_nId));
+    }
+    for (const auto& c : m_content.categories)
+        inEveryLanguage(c->m_Names, platform::FormatText("category %d's name", c->m_nId));
+    for (const auto& g : m_content.maingroups) {
+        inEveryLanguage(g->m_Names, platform::FormatText("main group %d's name", g->m_nId));
+        inEveryLanguage(g->m_SecondTexts, platform::FormatText("main group %d's second text", g->m_nId));
+    }
 
     // Categories and main groups.
     expect(anyObject([](const CLibraryObject& o) { return o.m_nCategoryId == -1; }),

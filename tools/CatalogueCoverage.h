@@ -2,7 +2,8 @@
 // What the demo catalogue is there to exercise: every connection type code,
 // the articles and categories the connection rule singles out, the size
 // ranges, variable lengths, media, view kinds, warnings, pictures, languages
-// and accessory kinds. The build checks the demo against this list, so an
+// (every German text in every language the program offers) and accessory
+// kinds. The build checks the demo against this list, so an
 // edit of the demo cannot quietly drop a case the program's rules need.
 
 #include "CatalogueContent.h"

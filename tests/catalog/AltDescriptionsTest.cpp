@@ -90,7 +90,7 @@ TEST_F(AltDescriptionsTest, NoFileAtAllGivesAnEmptyStore)
 TEST_F(AltDescriptionsTest, SaveAndReloadKeepEveryTextWithCrLfOnDisk)
 {
     SetAltDescription("6481010110", "PE-Rohr S\xFC" "d");
-    SetAltDescription("tab\tkey", "two\tfields\r\nand lines\nand a \\ backslash \\t");
+    SetAltDescription("648 900 1004", "C:\\temp\\neu \\n \\\\server\\t");
     SetAltDescription("gone", "x");
     SetAltDescription("gone", nullptr);
     const Map saved = g_AltDescriptions;
@@ -98,18 +98,47 @@ TEST_F(AltDescriptionsTest, SaveAndReloadKeepEveryTextWithCrLfOnDisk)
 
     std::string bytes;
     ASSERT_TRUE(platform::ReadFileBytes(Working(), bytes));
-    EXPECT_EQ(bytes, "6481010110\tPE-Rohr S\xFC" "d\r\n"
-                     "tab\\tkey\ttwo\\tfields\\r\\nand lines\\nand a \\\\ backslash \\\\t\r\n");
+    EXPECT_EQ(bytes, "648 900 1004\tC:\\temp\\neu \\n \\\\server\\t\r\n"
+                     "6481010110\tPE-Rohr S\xFC" "d\r\n");
     Reset();
     LoadAltDescriptions();
     EXPECT_EQ(g_AltDescriptions, saved);
 }
 
-TEST_F(AltDescriptionsTest, PlainBackslashesOfOlderFilesStay)
+// A TAB or a line end inside a text would split its line: it is saved as a
+// blank, and the rest of the file stays readable.
+TEST_F(AltDescriptionsTest, TabsAndLineEndsAreSavedAsBlanks)
 {
-    Map entries;
-    ParseAltDescriptions("K\\x\tC:\\Daten\\\r\n", entries);
-    EXPECT_EQ(entries, (Map{{"K\\x", "C:\\Daten\\"}}));
+    SetAltDescription("tab\tkey", "two\tfields\r\nand lines\nand\rCR");
+    SetAltDescription("next", "intact");
+    ASSERT_TRUE(SaveAltDescriptions());
+
+    std::string bytes;
+    ASSERT_TRUE(platform::ReadFileBytes(Working(), bytes));
+    EXPECT_EQ(bytes, "next\tintact\r\n"
+                     "tab key\ttwo fields  and lines and CR\r\n");
+    Reset();
+    LoadAltDescriptions();
+    EXPECT_EQ(g_AltDescriptions, (Map{{"next", "intact"}, {"tab key", "two fields  and lines and CR"}}));
+}
+
+// Files written before any escapes existed hold backslashes of every kind;
+// each text reads byte for byte, and a save writes the same bytes back.
+TEST_F(AltDescriptionsTest, OlderFilesReadByteForByte)
+{
+    const std::string older = "648 301 0100\tSchieber, Zeichnung C:\\temp\\neu.dwg\r\n"
+                              "K\\x\tC:\\Daten\\\r\n"
+                              "N\tZeile 1\\nZeile 2 \\r \\\\NAS\\Lager\r\n";
+    ASSERT_TRUE(platform::WriteFileSafely(Working(), older));
+    LoadAltDescriptions();
+    EXPECT_EQ(g_AltDescriptions, (Map{{"648 301 0100", "Schieber, Zeichnung C:\\temp\\neu.dwg"},
+                                      {"K\\x", "C:\\Daten\\"},
+                                      {"N", "Zeile 1\\nZeile 2 \\r \\\\NAS\\Lager"}}));
+
+    ASSERT_TRUE(SaveAltDescriptions());
+    std::string bytes;
+    ASSERT_TRUE(platform::ReadFileBytes(Working(), bytes));
+    EXPECT_EQ(bytes, older);
 }
 
 } // namespace

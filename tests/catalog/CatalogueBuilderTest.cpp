@@ -235,7 +235,13 @@ TEST_F(CatalogueBuilderTest, CoverageCheckNamesWhatTheDemoLost)
         {R"("on": false)", R"("on": true)", "lacks size range 1 switched off"},
         {R"("image_2d": "reducer_d125_d110.png")", R"("image_2d": "pe_pipe_d110.png")",
          "lacks a 2-D picture that is named but missing"},
-        {R"("code": "SI")", R"("code": "SL")", "lacks the language SI"},
+        // Left out whole: under another code it would be a language offered
+        // without any text.
+        {R"(,
+    {"code": "SI", "name": "Slovenscina"})", "", "lacks the language SI"},
+        {R"("NL": "Straatpot")", R"("NL": "")", "lacks the NL text of article 1008's caption"},
+        {R"("EN": "Hydrant key", "NL")", R"("NL")", "lacks the EN text of article 1016's caption"},
+        {R"(, "NL": "MB d160")", "", "lacks the NL text of library object 902's short name"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.replace);

@@ -72,9 +72,12 @@ TEST_F(DemoCatalogueTest, HoldsTheWholeRange)
     // Upper-cased order: "avKanal" between "AV-Guss" and "OSKA", not last.
     EXPECT_EQ(g_CadSystems.GetSortedNames(), (std::vector<std::string>{"AV-Guss", "avKanal", "OSKA", "QEL"}));
     EXPECT_EQ(g_CadSystems.m_nLastId, 4);
-    // NL is partial: the first pipes have Dutch names, the QEL pipes none.
+    // Every text exists in the three languages the program offers, accessories included.
     EXPECT_EQ(Object(101).m_ShortNames.at("NL"), "PE-110-d110 SDR 11");
-    EXPECT_EQ(Object(108).m_ShortNames.count("NL"), 0u);
+    EXPECT_EQ(Object(108).m_ShortNames.at("NL"), "QEL-34");
+    EXPECT_EQ(Object(301).m_Captions.at("NL"),
+              "Zachtdichtende schuifafsluiter DN100 PN16, flensuitvoering, korte bouwlengte");
+    EXPECT_EQ(FindArticle(1008)->m_Captions.at("NL"), "Straatpot");
     EXPECT_EQ(FindCategory(90)->m_nMaingroupId, -1);
     EXPECT_EQ(Object(902).m_nCategoryId, -1);
     EXPECT_TRUE(Object(902).m_ConnectionPoints.empty());

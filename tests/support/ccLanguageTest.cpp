@@ -182,9 +182,11 @@ TEST_F(ccLanguageTest, KeysApplyTheirEscapes)
              "LID_ALL\t1<CRLF>2<LF>3<TAB>4<CR>\r\n"
              "DLG_D\td<TAB>\r\n"
              "PAGE_P\tp<LF>\r\n"
-             "MENU_M\tm<CRLF>\r\n");
+             "MENU_M\tm<CRLF>\r\n"
+             "LI_MSG_B\tb\\nc<LF>\r\n");
     ExpectTranslations({
         {"LID_MSG_A", "a\nb<CR>c", true},
+        {"LI_MSG_B", "b\nc<LF>", true},
         {"LID_A", "a\\nb", true},
         {"LID_CR", "x\n\ry", true},
         {"LID_ALL", "1\r\n2\n3\t4\n\r", true},
