@@ -36,13 +36,7 @@ bool CListPieces::IsSelectedInDocument(const CPieceEntry& row) const
 
 void CListPieces::FollowDocumentSelection()
 {
-    {
-        Batch batch(*this);
-        for (int row = 0; row < GetRowCount(); ++row) {
-            if (void* data = GetRowData(row))
-                SelectRow(row, IsSelectedInDocument(EntryRow(data)));
-        }
-    }
+    SelectEntries([this](void* data) { return IsSelectedInDocument(EntryRow(data)); });
     UpdateDependentControls();
 }
 

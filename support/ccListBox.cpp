@@ -576,6 +576,16 @@ bool ccListBox::SelectEntry(void* data, bool select)
     return row >= 0;
 }
 
+void ccListBox::SelectEntries(const std::function<bool(void* data)>& select)
+{
+    WalkRows(m_root, [&](int, ccListBoxEntry& node) {
+        if (node.type == ccListBoxEntry::kEntry)
+            SetSelected(node, select(node.data));
+        return true;
+    });
+    Repaint();
+}
+
 void ccListBox::ClearSelection()
 {
     if (m_selectedCount > 0)

@@ -24,6 +24,7 @@
 #include "support/ccListBoxChildren.h"
 #include "support/ccVariant.h"
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -204,6 +205,9 @@ public:
     // stay where the user left them.
     void SelectRow(int row, bool select);
     bool SelectEntry(void* data, bool select);
+    // Selects or deselects every entry row as `select`(its data) says, in
+    // one walk over the rows; group rows keep their selection.
+    void SelectEntries(const std::function<bool(void* data)>& select);
     void ClearSelection();
     int GetCaret() const { return m_caret; }
     int GetAnchor() const { return m_anchor; }

@@ -205,9 +205,12 @@ TEST_F(ListTest, SelectingFromCodeLeavesTheCaretAndAnchorAlone)
     for (const int row : {1, 2, 3, 4})
         list.SelectRow(row, true);
     EXPECT_TRUE(list.SelectEntry(&records[0], true));
+    EXPECT_EQ(list.GetSelectedCount(), 5);
+    list.SelectEntries([&](void* data) { return data != &records[4]; });
+    EXPECT_EQ(list.GetSelectedCount(), 4);
+    EXPECT_FALSE(list.IsRowSelected(4));
     EXPECT_EQ(list.GetCaret(), 3);
     EXPECT_EQ(list.GetAnchor(), 3);
-    EXPECT_EQ(list.GetSelectedCount(), 5);
     list.NavigateKey(ccListKey::Up, false, 3);
     EXPECT_EQ(list.GetCaret(), 2);
     list.NavigateKey(ccListKey::Down, true, 3);
