@@ -63,7 +63,7 @@ struct ccListBoxEntry {
     bool expanded = false;
     void* data = nullptr;
     bool selected = false; // only while the node has a row
-    ccListBoxChildren::Slot* slot = nullptr; // its place among its siblings
+    ccListBoxChildren::Links links; // its place among its siblings
 };
 
 // The system colours the list paints with; the window side reads the

@@ -3,40 +3,43 @@
 #include "support/ccListBox.h"
 
 // A treap: a search tree by sort order whose random priorities keep it
-// balanced, each slot summing the rows of its subtree.
-struct ccListBoxChildren::Slot {
-    std::unique_ptr<ccListBoxEntry> entry;
-    Slot* left = nullptr;
-    Slot* right = nullptr;
-    Slot* up = nullptr;
-    uint32_t priority = 0;
-    int rows = 1;    // the child's own
-    int sumRows = 1; // of this subtree
-};
+// balanced, each node summing the rows of its subtree.
 
 namespace {
 
-using Slot = ccListBoxChildren::Slot;
+using Links = ccListBoxChildren::Links;
 
-int SumOf(const Slot* slot) { return slot ? slot->sumRows : 0; }
+Links& L(ccListBoxEntry* node) { return node->links; }
 
-void Pull(Slot* slot) { slot->sumRows = slot->rows + SumOf(slot->left) + SumOf(slot->right); }
+int SumOf(const ccListBoxEntry* node) { return node ? node->links.sumRows : 0; }
 
-void DeleteSubtree(Slot* slot)
+void Pull(ccListBoxEntry* node)
 {
-    while (slot) {
-        DeleteSubtree(slot->left);
-        Slot* right = slot->right;
-        delete slot;
-        slot = right;
+    Links& links = L(node);
+    links.sumRows = links.rows + SumOf(links.left) + SumOf(links.right);
+}
+
+void PullUp(ccListBoxEntry* node)
+{
+    for (; node; node = L(node).up)
+        Pull(node);
+}
+
+void DeleteSubtree(ccListBoxEntry* node)
+{
+    while (node) {
+        DeleteSubtree(L(node).left);
+        ccListBoxEntry* right = L(node).right;
+        delete node;
+        node = right;
     }
 }
 
-Slot* Leftmost(Slot* slot)
+ccListBoxEntry* Leftmost(ccListBoxEntry* node)
 {
-    while (slot && slot->left)
-        slot = slot->left;
-    return slot;
+    while (node && L(node).left)
+        node = L(node).left;
+    return node;
 }
 
 } // namespace
@@ -61,104 +64,96 @@ uint32_t ccListBoxChildren::NextPriority()
     return m_seed;
 }
 
-void ccListBoxChildren::PullUp(Slot* slot)
+void ccListBoxChildren::RotateUp(ccListBoxEntry* node)
 {
-    for (; slot; slot = slot->up)
-        Pull(slot);
-}
-
-void ccListBoxChildren::RotateUp(Slot* slot)
-{
-    Slot* parent = slot->up;
-    Slot* grand = parent->up;
-    if (parent->left == slot) {
-        parent->left = slot->right;
-        if (parent->left)
-            parent->left->up = parent;
-        slot->right = parent;
+    ccListBoxEntry* parent = L(node).up;
+    ccListBoxEntry* grand = L(parent).up;
+    if (L(parent).left == node) {
+        L(parent).left = L(node).right;
+        if (L(parent).left)
+            L(L(parent).left).up = parent;
+        L(node).right = parent;
     } else {
-        parent->right = slot->left;
-        if (parent->right)
-            parent->right->up = parent;
-        slot->left = parent;
+        L(parent).right = L(node).left;
+        if (L(parent).right)
+            L(L(parent).right).up = parent;
+        L(node).left = parent;
     }
-    parent->up = slot;
-    slot->up = grand;
+    L(parent).up = node;
+    L(node).up = grand;
     if (!grand)
-        m_root = slot;
-    else if (grand->left == parent)
-        grand->left = slot;
+        m_root = node;
+    else if (L(grand).left == parent)
+        L(grand).left = node;
     else
-        grand->right = slot;
+        L(grand).right = node;
     Pull(parent);
-    Pull(slot);
+    Pull(node);
 }
 
 ccListBoxEntry* ccListBoxChildren::InsertUpperBound(
     std::unique_ptr<ccListBoxEntry> child,
     const std::function<bool(const ccListBoxEntry& child, const ccListBoxEntry& other)>& before)
 {
-    auto* slot = new Slot;
-    slot->entry = std::move(child);
-    slot->entry->slot = slot;
-    slot->priority = NextPriority();
-    Slot* parent = nullptr;
-    Slot** link = &m_root;
+    ccListBoxEntry* node = child.release();
+    node->links = Links{};
+    node->links.priority = NextPriority();
+    ccListBoxEntry* parent = nullptr;
+    ccListBoxEntry** link = &m_root;
     while (*link) {
         parent = *link;
-        link = before(*slot->entry, *parent->entry) ? &parent->left : &parent->right;
+        link = before(*node, *parent) ? &L(parent).left : &L(parent).right;
     }
-    slot->up = parent;
-    *link = slot;
+    L(node).up = parent;
+    *link = node;
     ++m_size;
     PullUp(parent);
-    while (slot->up && slot->up->priority < slot->priority)
-        RotateUp(slot);
-    return slot->entry.get();
+    while (L(node).up && L(L(node).up).priority < L(node).priority)
+        RotateUp(node);
+    return node;
 }
 
 ccListBoxEntry* ccListBoxChildren::LowerBound(const std::function<bool(const ccListBoxEntry& child)>& sortsBefore) const
 {
-    Slot* found = nullptr;
-    for (Slot* slot = m_root; slot;) {
-        if (sortsBefore(*slot->entry)) {
-            slot = slot->right;
+    ccListBoxEntry* found = nullptr;
+    for (ccListBoxEntry* node = m_root; node;) {
+        if (sortsBefore(*node)) {
+            node = L(node).right;
         } else {
-            found = slot;
-            slot = slot->left;
+            found = node;
+            node = L(node).left;
         }
     }
-    return found ? found->entry.get() : nullptr;
+    return found;
 }
 
 void ccListBoxChildren::Erase(ccListBoxEntry* child)
 {
-    Slot* slot = child->slot;
     // Down to a leaf, keeping the priorities in order, then cut off.
-    while (slot->left || slot->right) {
-        Slot* up = !slot->right || (slot->left && slot->left->priority > slot->right->priority) ? slot->left
-                                                                                                 : slot->right;
-        RotateUp(up);
+    while (L(child).left || L(child).right) {
+        ccListBoxEntry* left = L(child).left;
+        ccListBoxEntry* right = L(child).right;
+        RotateUp(!right || (left && L(left).priority > L(right).priority) ? left : right);
     }
-    Slot* parent = slot->up;
+    ccListBoxEntry* parent = L(child).up;
     if (!parent)
         m_root = nullptr;
-    else if (parent->left == slot)
-        parent->left = nullptr;
+    else if (L(parent).left == child)
+        L(parent).left = nullptr;
     else
-        parent->right = nullptr;
+        L(parent).right = nullptr;
     --m_size;
-    delete slot;
+    delete child;
     PullUp(parent);
 }
 
 int ccListBoxChildren::RowsBefore(const ccListBoxEntry* child) const
 {
-    const Slot* slot = child->slot;
-    int rows = SumOf(slot->left);
-    for (; slot->up; slot = slot->up) {
-        if (slot->up->right == slot)
-            rows += slot->up->rows + SumOf(slot->up->left);
+    int rows = SumOf(child->links.left);
+    for (const ccListBoxEntry* node = child; node->links.up; node = node->links.up) {
+        const Links& up = node->links.up->links;
+        if (up.right == node)
+            rows += up.rows + SumOf(up.left);
     }
     return rows;
 }
@@ -166,44 +161,40 @@ int ccListBoxChildren::RowsBefore(const ccListBoxEntry* child) const
 ccListBoxEntry* ccListBoxChildren::ChildAtRow(int offset, int& rowsBefore) const
 {
     rowsBefore = 0;
-    for (Slot* slot = m_root; slot;) {
-        const int left = SumOf(slot->left);
+    for (ccListBoxEntry* node = m_root; node;) {
+        const int left = SumOf(L(node).left);
         if (offset < left) {
-            slot = slot->left;
+            node = L(node).left;
             continue;
         }
         offset -= left;
-        if (offset < slot->rows) {
+        if (offset < L(node).rows) {
             rowsBefore += left;
-            return slot->entry.get();
+            return node;
         }
-        offset -= slot->rows;
-        rowsBefore += left + slot->rows;
-        slot = slot->right;
+        offset -= L(node).rows;
+        rowsBefore += left + L(node).rows;
+        node = L(node).right;
     }
     return nullptr;
 }
 
 void ccListBoxChildren::SetRows(ccListBoxEntry* child, int rows)
 {
-    if (child->slot->rows == rows)
+    if (L(child).rows == rows)
         return;
-    child->slot->rows = rows;
-    PullUp(child->slot);
+    L(child).rows = rows;
+    PullUp(child);
 }
 
-ccListBoxEntry* ccListBoxChildren::First() const
-{
-    Slot* first = Leftmost(m_root);
-    return first ? first->entry.get() : nullptr;
-}
+ccListBoxEntry* ccListBoxChildren::First() const { return Leftmost(m_root); }
 
 ccListBoxEntry* ccListBoxChildren::Next(const ccListBoxEntry* child)
 {
-    const Slot* slot = child->slot;
-    if (slot->right)
-        return Leftmost(slot->right)->entry.get();
-    while (slot->up && slot->up->right == slot)
-        slot = slot->up;
-    return slot->up ? slot->up->entry.get() : nullptr;
+    if (child->links.right)
+        return Leftmost(child->links.right);
+    const ccListBoxEntry* node = child;
+    while (node->links.up && node->links.up->links.right == node)
+        node = node->links.up;
+    return node->links.up;
 }

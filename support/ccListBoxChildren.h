@@ -6,9 +6,10 @@
 // rows come before it, each in logarithmic time: filling a list of N
 // entries costs O(N log N), not a walk over the siblings per entry.
 //
-// The container owns its children. Each child knows its place here through
-// ccListBoxEntry::slot, so it can be erased or re-weighed without a search.
-// A child's row count is 1 until SetRows says otherwise.
+// The container owns its children. Each child carries its own links in
+// the tree (ccListBoxEntry::links), so it can be erased or re-weighed
+// without a search and costs no allocation of its own. A child's row count
+// is 1 until SetRows says otherwise.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,7 +20,15 @@ struct ccListBoxEntry;
 
 class ccListBoxChildren {
 public:
-    struct Slot;
+    // A child's place in the tree; only the container touches it.
+    struct Links {
+        ccListBoxEntry* left = nullptr;
+        ccListBoxEntry* right = nullptr;
+        ccListBoxEntry* up = nullptr;
+        uint32_t priority = 0;
+        int rows = 1;    // the child's own
+        int sumRows = 1; // of its subtree
+    };
 
     ccListBoxChildren() = default;
     ~ccListBoxChildren();
@@ -63,12 +72,10 @@ public:
     }
 
 private:
-    void RotateUp(Slot* slot);
-    // Moves a slot's sum up to the root after its own rows changed.
-    static void PullUp(Slot* slot);
+    void RotateUp(ccListBoxEntry* node);
     uint32_t NextPriority();
 
-    Slot* m_root = nullptr;
+    ccListBoxEntry* m_root = nullptr;
     std::size_t m_size = 0;
     uint32_t m_seed = 0x9E3779B9u;
 };
