@@ -252,8 +252,8 @@ bool ccListBox::IsShown(const ccListBoxEntry* node) const
     return true;
 }
 
-// A shown node's row: its parent's row, that row itself, and the rows of the
-// siblings before it, each counted in the tree.
+// A shown node's row: the row after its parent's (none for the root) plus
+// the rows of the siblings before it, as the tree counts them.
 int ccListBox::RowOf(const ccListBoxEntry* node) const
 {
     if (node == &m_root || !IsShown(node))
