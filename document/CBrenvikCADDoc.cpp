@@ -367,6 +367,8 @@ void CBrenvikCADDoc::SelectionChanged(platform::DocumentListener* sender)
     UpdateAllViews(nullptr, kHintRedraw);
 }
 
+void CBrenvikCADDoc::ListSelectionChanged() { UpdateAllViews(nullptr, kHintSelection); }
+
 // --- changing items -------------------------------------------------------------------
 
 CCadObject& CBrenvikCADDoc::AddObject(std::unique_ptr<CCadObject> object)

@@ -109,6 +109,9 @@ public:
     // Hint 4 with `sender` (whom it skips: it has drawn the change already),
     // then hint 1 to all.
     void SelectionChanged(platform::DocumentListener* sender);
+    // After SelectListed: hint 4 alone. The view draws the new selection and
+    // both lists mirror it; nothing changed that a list must be rebuilt for.
+    void ListSelectionChanged();
 
     // --- changing items -------------------------------------------------------
     // Each change ends with the cycle it needs: the edit cycle when

@@ -8,17 +8,36 @@
 #include "support/CurrentLanguage.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 
+struct TenderTexts {
+    std::string title;
+    std::string text;
+    std::string supplierLabel;
+    std::string productText;
+};
+// Each order number's tender texts, looked up once per build: many rows
+// share an article, and reading the texts out of the file is the dearest
+// part of a row.
+using TenderTextMemo = std::unordered_map<std::string, TenderTexts>;
+
 // The tender file keys its products by the order number without blanks.
-void TakeTenderTexts(CPieceEntry& row)
+void TakeTenderTexts(CPieceEntry& row, TenderTextMemo& memo)
 {
     std::string key = row.m_strOrderNumber;
     key.erase(std::remove(key.begin(), key.end(), ' '), key.end());
-    if (!key.empty())
-        g_TenderTexts.GetTenderText(key, row.m_strTenderTitle, row.m_strTenderText, row.m_strSupplierLabel,
-                                    row.m_strProductText);
+    if (key.empty())
+        return;
+    const auto [found, added] = memo.try_emplace(key);
+    TenderTexts& texts = found->second;
+    if (added)
+        g_TenderTexts.GetTenderText(key, texts.title, texts.text, texts.supplierLabel, texts.productText);
+    row.m_strTenderTitle = texts.title;
+    row.m_strTenderText = texts.text;
+    row.m_strSupplierLabel = texts.supplierLabel;
+    row.m_strProductText = texts.productText;
 }
 
 // A row for one accessory line; order number and caption come from its
@@ -43,6 +62,7 @@ std::unique_ptr<CPieceEntry> AccessoryRow(const CAdditionalObject& accessory, co
 void BuildPartsRows(const CBrenvikCADDoc& doc, PieceEntryList& rows, const std::string& language)
 {
     int32_t piece = 0;
+    TenderTextMemo tenderTexts;
     for (const auto& object : doc.m_Objects) {
         auto row = std::make_unique<CPieceEntry>();
         row->m_nCount = 1;
@@ -50,14 +70,14 @@ void BuildPartsRows(const CBrenvikCADDoc& doc, PieceEntryList& rows, const std::
             row->m_strOrderNumber = library->m_strOrderNumber;
             row->m_strCaption = TextInLanguage(library->m_Captions, language);
         }
-        TakeTenderTexts(*row);
+        TakeTenderTexts(*row, tenderTexts);
         row->m_strComment = object->m_strComment;
         row->m_pObject = object.get();
         row->m_nNumber = ++piece;
         rows.push_back(std::move(row));
         for (const auto& accessory : object->m_Accessories) {
             auto sub = AccessoryRow(accessory, language, piece);
-            TakeTenderTexts(*sub);
+            TakeTenderTexts(*sub, tenderTexts);
             sub->m_pObject = object.get();
             rows.push_back(std::move(sub));
         }

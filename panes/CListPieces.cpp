@@ -17,6 +17,29 @@ CListPieces::CListPieces(const CBrenvikCADDoc& doc, int32_t mode, unsigned doubl
 {
 }
 
+void CListPieces::Refill(PieceEntryList& rows)
+{
+    Batch batch(*this);
+    // The entries point at the rows: they go first.
+    RemoveAllEntries();
+    BuildPieceEntries(m_doc, rows, m_mode);
+    for (const auto& row : rows)
+        AddEntry(row.get());
+}
+
+bool CListPieces::IsSelectedInDocument(const CPieceEntry& row) const
+{
+    if (m_mode == kPieceModeParts)
+        return row.m_pObject && m_doc.m_SelectedObjects.contains(row.m_pObject);
+    return row.m_pConnection && m_doc.m_SelectedConnections.contains(row.m_pConnection);
+}
+
+void CListPieces::FollowDocumentSelection()
+{
+    SelectEntries([this](void* data) { return IsSelectedInDocument(EntryRow(data)); });
+    UpdateDependentControls();
+}
+
 void CListPieces::InitColumns()
 {
     SetDoubleClickCommand(m_doubleClickCommand);

@@ -2,6 +2,8 @@
 // The list of the parts pane (mode 1) and of the connection pane (mode 2):
 // one entry per CPieceEntry row, showing what PieceListColumns decides. The
 // parts list colours accessories that do not fit the drawing's medium.
+// Filling it and mirroring the document's selection need no window, so the
+// panes' lists can be filled headlessly (tests, benchmarks).
 
 #include "document/CPieceEntry.h"
 
@@ -19,6 +21,15 @@ public:
     CListPieces(const CBrenvikCADDoc& doc, int32_t mode, unsigned doubleClickCommand,
                 std::function<void()> selectionChanged);
 
+    // Builds the drawing's rows anew into `rows` (which the entries then
+    // point at) and lists them in row order; the columns fit and the window
+    // lays out once at the end.
+    void Refill(PieceEntryList& rows);
+    // Selects the rows of the document's selected objects (parts) or
+    // connections and no others, silently: the caret and anchor of the
+    // user's keys stay.
+    void FollowDocumentSelection();
+
     void InitColumns() override;
     void OnSelectionChanged() override { m_selectionChanged(); }
     bool IsEntryBold(void* data) override;
@@ -27,6 +38,8 @@ public:
     ccVariant GetCellValue(unsigned columnId, void* data) override;
 
 private:
+    bool IsSelectedInDocument(const CPieceEntry& row) const;
+
     const CBrenvikCADDoc& m_doc;
     const int32_t m_mode;
     const unsigned m_doubleClickCommand;

@@ -23,13 +23,6 @@ bool CPaneDlgPieces::IsPaneVisible() const
     return m_mode == kPieceModeParts ? m_doc.m_bPartsPaneVisible : m_doc.m_bConnectionsPaneVisible;
 }
 
-bool CPaneDlgPieces::IsSelectedInDocument(const CPieceEntry& row) const
-{
-    if (m_mode == kPieceModeParts)
-        return row.m_pObject && m_doc.m_SelectedObjects.contains(row.m_pObject);
-    return row.m_pConnection && m_doc.m_SelectedConnections.contains(row.m_pConnection);
-}
-
 void CPaneDlgPieces::UpdateContent(platform::DocumentListener*, int32_t hint)
 {
     if (!m_listCreated)
@@ -37,27 +30,15 @@ void CPaneDlgPieces::UpdateContent(platform::DocumentListener*, int32_t hint)
     wxWindow* window = m_list.GetWindow();
     window->Freeze();
     if (hint == kHintEverything || hint == kHintRedraw || hint == kHintGeometry) {
-        // Every selection change refills the list too (hint 1 follows hint
-        // 4): the rows the user looks at stay in view.
+        // Every edit and every click in the drawing ends with hint 1: the
+        // rows the user looks at stay in view.
         const int top = m_list.GetWindowLink()->GetTopRow();
-        // The entries point at the rows: they go first.
-        m_list.RemoveAllEntries();
-        BuildPieceEntries(m_doc, m_rows, m_mode);
-        for (const auto& row : m_rows)
-            m_list.AddEntry(row.get());
-        // Adding entries lays nothing out unless the columns fit
-        // themselves; the scroll range must take the new rows.
-        m_list.Resort(false);
+        m_list.Refill(m_rows);
         m_list.GetWindowLink()->SetTopRow(top);
     }
-    if (IsPaneVisible()) {
-        // Silent: the list tells nobody of a selection made here.
-        for (int row = 0; row < m_list.GetRowCount(); ++row) {
-            if (const void* data = m_list.GetRowData(row))
-                m_list.SelectRow(row, IsSelectedInDocument(*static_cast<const CPieceEntry*>(data)));
-        }
-        m_list.UpdateDependentControls();
-    }
+    // Silent: the list tells nobody of a selection made here.
+    if (IsPaneVisible())
+        m_list.FollowDocumentSelection();
     window->Thaw();
     window->Refresh(false);
 }
@@ -78,5 +59,5 @@ void CPaneDlgPieces::HighlightSelection()
         }
     }
     m_doc.SelectListed(objects, connections);
-    m_doc.SelectionChanged(nullptr);
+    m_doc.ListSelectionChanged();
 }

@@ -34,7 +34,6 @@ private:
     // The pane's flag in the document: the list and the drawing share the
     // selection only while it is set.
     bool IsPaneVisible() const;
-    bool IsSelectedInDocument(const CPieceEntry& row) const;
 
     CBrenvikCADDoc& m_doc;
     const int32_t m_mode;

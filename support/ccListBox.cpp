@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 ccListColors g_listColors;
 
@@ -118,6 +119,27 @@ bool IsDescendant(const ccListBoxEntry* node, const ccListBoxEntry* ancestor)
     return false;
 }
 
+// Calls f(row, node) for the rows below `node`, top to bottom, while f
+// returns true; false when f stopped the walk.
+template <typename F>
+bool WalkRowsFrom(ccListBoxEntry& node, int& row, F& f)
+{
+    for (ccListBoxEntry* child = node.children.First(); child; child = ccListBoxChildren::Next(child)) {
+        if (!f(row++, *child))
+            return false;
+        if (child->expanded && !WalkRowsFrom(*child, row, f))
+            return false;
+    }
+    return true;
+}
+
+template <typename F>
+void WalkRows(ccListBoxEntry& root, F&& f)
+{
+    int row = 0;
+    WalkRowsFrom(root, row, f);
+}
+
 } // namespace
 
 ccListBox::ccListBox()
@@ -214,12 +236,10 @@ ccListBoxEntry* ccListBox::InsertSorted(ccListBoxEntry* parent, std::unique_ptr<
 {
     // Upper bound: a node equal to others goes after them, so equal entries
     // keep the order in which they came.
-    auto& children = parent->children;
-    auto at = std::upper_bound(children.begin(), children.end(), node,
-                               [this](const auto& a, const auto& b) { return CompareNodes(*a, *b) < 0; });
     node->parent = parent;
-    ccListBoxEntry* inserted = node.get();
-    children.insert(at, std::move(node));
+    ccListBoxEntry* inserted = parent->children.InsertUpperBound(
+        std::move(node), [this](const ccListBoxEntry& a, const ccListBoxEntry& b) { return CompareNodes(a, b) < 0; });
+    RecountRows(parent);
     return inserted;
 }
 
@@ -232,60 +252,34 @@ bool ccListBox::IsShown(const ccListBoxEntry* node) const
     return true;
 }
 
+// A shown node's row: the row after its parent's (none for the root) plus
+// the rows of the siblings before it, as the tree counts them.
 int ccListBox::RowOf(const ccListBoxEntry* node) const
 {
-    for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        if (m_rows[i].entry == node)
-            return static_cast<int>(i);
-    }
-    return -1;
-}
-
-// The row a newly inserted, shown node gets: after its parent's row and the
-// rows of every sibling before it.
-int ccListBox::NewRowOf(const ccListBoxEntry* node) const
-{
-    const ccListBoxEntry* parent = node->parent;
-    int row = parent == &m_root ? 0 : RowOf(parent) + 1;
-    for (const auto& sibling : parent->children) {
-        if (sibling.get() == node)
-            break;
-        row += VisibleRowCount(*sibling);
-    }
+    if (node == &m_root || !IsShown(node))
+        return -1;
+    int row = 0;
+    for (const ccListBoxEntry* n = node; n != &m_root; n = n->parent)
+        row += n->parent->children.RowsBefore(n) + (n->parent == &m_root ? 0 : 1);
     return row;
 }
 
-int ccListBox::VisibleRowCount(const ccListBoxEntry& node) const
+void ccListBox::RecountRows(ccListBoxEntry* node)
 {
-    int count = 1;
-    if (node.expanded) {
-        for (const auto& child : node.children)
-            count += VisibleRowCount(*child);
-    }
-    return count;
+    for (ccListBoxEntry* n = node; n != &m_root; n = n->parent)
+        n->parent->children.SetRows(n, 1 + (n->expanded ? n->children.Rows() : 0));
 }
 
-void ccListBox::AppendVisibleRows(ccListBoxEntry* node, std::vector<Row>& out) const
+void ccListBox::RowsInserted(int first, int count)
 {
-    out.push_back({node, false});
-    if (node->expanded) {
-        for (const auto& child : node->children)
-            AppendVisibleRows(child.get(), out);
-    }
+    if (m_caret >= first)
+        m_caret += count;
+    if (m_anchor >= first)
+        m_anchor += count;
 }
 
-void ccListBox::InsertRow(int row, ccListBoxEntry* entry)
+void ccListBox::RowsErased(int first, int count)
 {
-    m_rows.insert(m_rows.begin() + row, Row{entry, false});
-    if (m_caret >= row)
-        ++m_caret;
-    if (m_anchor >= row)
-        ++m_anchor;
-}
-
-void ccListBox::EraseRows(int first, int count)
-{
-    m_rows.erase(m_rows.begin() + first, m_rows.begin() + first + count);
     const auto adjust = [&](int& index) {
         if (index >= first + count)
             index -= count;
@@ -300,22 +294,27 @@ ccListBoxEntry* ccListBox::FindOrCreateGroup(void* data)
 {
     ccListBoxEntry* node = &m_root;
     for (ccListBoxColumn* column : m_groupColumns) {
-        const ccVariant value = GroupingValue(*column, GetCellValue(column->id, data));
+        ccListBoxEntry probe;
+        probe.type = ccListBoxEntry::kGroup;
+        probe.groupColumn = column;
+        probe.groupValue = GroupingValue(*column, GetCellValue(column->id, data));
+        // The groups that sort equal to the value lie together; among them
+        // the one with the very same value.
         ccListBoxEntry* found = nullptr;
-        for (const auto& child : node->children) {
-            if (child->type == ccListBoxEntry::kGroup && ccSameVariant(child->groupValue, value)) {
-                found = child.get();
-                break;
-            }
+        for (ccListBoxEntry* child = node->children.LowerBound(
+                 [&](const ccListBoxEntry& c) { return CompareNodes(c, probe) < 0; });
+             child && !found && CompareNodes(*child, probe) == 0; child = ccListBoxChildren::Next(child)) {
+            if (child->type == ccListBoxEntry::kGroup && ccSameVariant(child->groupValue, probe.groupValue))
+                found = child;
         }
         if (!found) {
             auto group = std::make_unique<ccListBoxEntry>();
             group->type = ccListBoxEntry::kGroup;
             group->groupColumn = column;
-            group->groupValue = value;
+            group->groupValue = probe.groupValue;
             found = InsertSorted(node, std::move(group));
             if (IsShown(found))
-                InsertRow(NewRowOf(found), found);
+                RowsInserted(RowOf(found), 1);
         }
         node = found;
     }
@@ -333,18 +332,16 @@ int ccListBox::AddEntryRows(void* data)
     m_entryMap[data] = inserted;
     if (!IsShown(inserted))
         return -1;
-    const int row = NewRowOf(inserted);
-    InsertRow(row, inserted);
+    const int row = RowOf(inserted);
+    RowsInserted(row, 1);
     return row;
 }
 
 int ccListBox::AddEntry(void* data)
 {
     const int row = AddEntryRows(data);
-    if (row >= 0) {
-        FitColumns(-1);
-        LayoutChanged();
-    }
+    if (row >= 0)
+        RowsChanged();
     return row;
 }
 
@@ -357,41 +354,55 @@ bool ccListBox::RemoveEntry(void* data)
     if (m_editing && m_editData == data)
         CancelEdit();
     m_entryMap.erase(data);
-    ccListBoxEntry* node = m_rows[row].entry;
-    EraseRows(row, 1);
-    // Groups left empty go as well, upwards.
-    while (node != &m_root) {
-        ccListBoxEntry* parent = node->parent;
-        auto& siblings = parent->children;
-        siblings.erase(std::find_if(siblings.begin(), siblings.end(), [node](const auto& c) { return c.get() == node; }));
-        if (parent == &m_root || !parent->children.empty())
-            break;
-        const int groupRow = RowOf(parent);
-        if (groupRow >= 0)
-            EraseRows(groupRow, 1);
-        node = parent;
-    }
-    FitColumns(-1);
+    // The groups the entry leaves empty go with it, upwards: the outermost
+    // of them is cut off with everything below it.
+    ccListBoxEntry* node = GetRowEntry(row);
+    while (node->parent != &m_root && node->parent->children.size() == 1)
+        node = node->parent;
+    const int first = RowOf(node);
+    const int count = 1 + (node->expanded ? node->children.Rows() : 0);
+    UnselectSubtree(*node);
+    ccListBoxEntry* parent = node->parent;
+    parent->children.Erase(node);
+    RecountRows(parent);
+    RowsErased(first, count);
+    RowsChanged();
     UpdateDependentControls();
-    LayoutChanged();
     return true;
+}
+
+void ccListBox::ClearEntries()
+{
+    m_root.children.Clear();
+    m_entryMap.clear();
+    m_selectedCount = 0;
+    m_caret = m_anchor = -1;
 }
 
 void ccListBox::RemoveAllEntries()
 {
     CancelEdit();
-    m_rows.clear();
-    m_caret = m_anchor = -1;
-    m_root.children.clear();
-    m_entryMap.clear();
+    ClearEntries();
     UpdateDependentControls();
-    FitColumns(-1);
-    LayoutChanged();
+    RowsChanged();
 }
 
 ccListBoxEntry* ccListBox::GetRowEntry(int row) const
 {
-    return row >= 0 && row < GetRowCount() ? m_rows[row].entry : nullptr;
+    if (row < 0 || row >= GetRowCount())
+        return nullptr;
+    // Down the tree: each level's counts say which child holds the row.
+    const ccListBoxEntry* node = &m_root;
+    int offset = row;
+    for (;;) {
+        int before = 0;
+        ccListBoxEntry* child = node->children.ChildAtRow(offset, before);
+        offset -= before;
+        if (offset == 0)
+            return child;
+        --offset; // the child's own row
+        node = child;
+    }
 }
 
 void* ccListBox::GetRowData(int row) const
@@ -409,27 +420,20 @@ int ccListBox::FindRow(void* data) const
 void ccListBox::ExpandGroup(ccListBoxEntry* group, bool expand)
 {
     const int row = RowOf(group);
-    if (group->expanded != expand && row >= 0) {
-        if (expand) {
-            group->expanded = true;
-            std::vector<Row> rows;
-            AppendVisibleRows(group, rows);
-            for (std::size_t i = 1; i < rows.size(); ++i)
-                InsertRow(row + static_cast<int>(i), rows[i].entry);
-        } else {
-            int end = row + 1;
-            while (end < GetRowCount() && IsDescendant(m_rows[end].entry, group))
-                ++end;
-            group->expanded = false;
-            EraseRows(row + 1, end - row - 1);
-        }
-    } else {
-        group->expanded = expand;
+    const int below = group->children.Rows();
+    const bool changed = group->expanded != expand;
+    // Rows hidden here lose their selection below: only the group's stays.
+    group->expanded = expand;
+    RecountRows(group);
+    if (changed && row >= 0) {
+        if (expand)
+            RowsInserted(row + 1, below);
+        else
+            RowsErased(row + 1, below);
     }
     if (row >= 0) {
-        for (Row& r : m_rows)
-            r.selected = false;
-        m_rows[row].selected = true;
+        ClearSelection();
+        SetSelected(*group, true);
         m_caret = m_anchor = row;
     }
     LayoutChanged();
@@ -437,12 +441,12 @@ void ccListBox::ExpandGroup(ccListBoxEntry* group, bool expand)
 
 void ccListBox::CollectData(const ccListBoxEntry& node, std::vector<void*>& out) const
 {
-    for (const auto& child : node.children) {
-        if (child->type == ccListBoxEntry::kEntry)
-            out.push_back(child->data);
+    node.children.ForEach([&](const ccListBoxEntry& child) {
+        if (child.type == ccListBoxEntry::kEntry)
+            out.push_back(child.data);
         else
-            CollectData(*child, out);
-    }
+            CollectData(child, out);
+    });
 }
 
 void ccListBox::Resort(bool rebuild)
@@ -451,21 +455,23 @@ void ccListBox::Resort(bool rebuild)
         const int top = m_link ? m_link->GetTopRow() : 0;
         std::vector<void*> selected;
         GetSelectedEntries(selected);
+        // The caret and the anchor stay on their entries.
+        void* caret = GetRowData(m_caret);
+        void* anchor = GetRowData(m_anchor);
         // Re-adding in the current order keeps entries with equal keys in
         // their order: the sort is stable.
         std::vector<void*> all;
         CollectData(m_root, all);
-        m_rows.clear();
-        m_caret = m_anchor = -1;
-        m_root.children.clear();
-        m_entryMap.clear();
+        ClearEntries();
         for (void* data : all)
             AddEntryRows(data);
-        if (m_root.children.size() == 1 && m_root.children[0]->type == ccListBoxEntry::kGroup)
-            ExpandGroup(m_root.children[0].get(), true);
+        if (m_root.children.size() == 1 && m_root.children.First()->type == ccListBoxEntry::kGroup)
+            ExpandGroup(m_root.children.First(), true);
         ClearSelection();
         for (void* data : selected)
             SelectEntry(data, true);
+        m_caret = caret ? FindRow(caret) : -1;
+        m_anchor = anchor ? FindRow(anchor) : -1;
         if (m_link)
             m_link->SetTopRow(top);
     }
@@ -496,24 +502,71 @@ void ccListBox::LayoutChanged()
     }
 }
 
+void ccListBox::RowsChanged()
+{
+    if (m_batchDepth > 0) {
+        m_layoutPending = true;
+        return;
+    }
+    FitColumns(-1);
+    LayoutChanged();
+}
+
+void ccListBox::Repaint()
+{
+    if (m_batchDepth > 0)
+        m_repaintPending = true;
+    else if (m_link)
+        m_link->Invalidate();
+}
+
+ccListBox::Batch::Batch(ccListBox& list) : m_list(list) { ++m_list.m_batchDepth; }
+
+ccListBox::Batch::~Batch() { m_list.EndBatch(); }
+
+void ccListBox::EndBatch()
+{
+    if (--m_batchDepth > 0)
+        return;
+    const bool layout = std::exchange(m_layoutPending, false);
+    const bool repaint = std::exchange(m_repaintPending, false);
+    if (layout)
+        RowsChanged();
+    else if (repaint)
+        Repaint();
+}
+
 // --- selection -------------------------------------------------------------------
 
-bool ccListBox::IsRowSelected(int row) const { return row >= 0 && row < GetRowCount() && m_rows[row].selected; }
-
-int ccListBox::GetSelectedCount() const
+bool ccListBox::IsRowSelected(int row) const
 {
-    return static_cast<int>(std::count_if(m_rows.begin(), m_rows.end(), [](const Row& r) { return r.selected; }));
+    const ccListBoxEntry* entry = GetRowEntry(row);
+    return entry && entry->selected;
+}
+
+void ccListBox::SetSelected(ccListBoxEntry& node, bool select)
+{
+    if (node.selected == select)
+        return;
+    node.selected = select;
+    m_selectedCount += select ? 1 : -1;
+}
+
+void ccListBox::UnselectSubtree(ccListBoxEntry& node)
+{
+    SetSelected(node, false);
+    if (m_selectedCount == 0)
+        return;
+    node.children.ForEach([this](ccListBoxEntry& child) { UnselectSubtree(child); });
 }
 
 void ccListBox::SelectRow(int row, bool select)
 {
-    if (row < 0 || row >= GetRowCount())
+    ccListBoxEntry* entry = GetRowEntry(row);
+    if (!entry)
         return;
-    m_rows[row].selected = select;
-    if (select)
-        m_caret = m_anchor = row;
-    if (m_link)
-        m_link->Invalidate();
+    SetSelected(*entry, select);
+    Repaint();
 }
 
 bool ccListBox::SelectEntry(void* data, bool select)
@@ -523,12 +576,21 @@ bool ccListBox::SelectEntry(void* data, bool select)
     return row >= 0;
 }
 
+void ccListBox::SelectEntries(const std::function<bool(void* data)>& select)
+{
+    WalkRows(m_root, [&](int, ccListBoxEntry& node) {
+        if (node.type == ccListBoxEntry::kEntry)
+            SetSelected(node, select(node.data));
+        return true;
+    });
+    Repaint();
+}
+
 void ccListBox::ClearSelection()
 {
-    for (Row& r : m_rows)
-        r.selected = false;
-    if (m_link)
-        m_link->Invalidate();
+    if (m_selectedCount > 0)
+        UnselectSubtree(m_root);
+    Repaint();
 }
 
 void* ccListBox::GetSelectedEntryData()
@@ -536,31 +598,39 @@ void* ccListBox::GetSelectedEntryData()
     if (GetSelectedCount() != 1)
         return nullptr;
     UpdateDependentControls();
-    for (const Row& r : m_rows) {
-        if (r.selected)
-            return r.entry->type == ccListBoxEntry::kEntry ? r.entry->data : nullptr;
-    }
-    return nullptr;
+    void* data = nullptr;
+    WalkRows(m_root, [&](int, ccListBoxEntry& node) {
+        if (!node.selected)
+            return true;
+        data = node.type == ccListBoxEntry::kEntry ? node.data : nullptr;
+        return false;
+    });
+    return data;
 }
 
 void ccListBox::GetSelectedEntries(std::vector<void*>& out)
 {
-    if (GetSelectedCount() > 0)
-        UpdateDependentControls();
-    for (const Row& r : m_rows) {
-        if (r.selected && r.entry->type == ccListBoxEntry::kEntry)
-            out.push_back(r.entry->data);
-    }
+    if (GetSelectedCount() == 0)
+        return;
+    UpdateDependentControls();
+    WalkRows(m_root, [&](int, ccListBoxEntry& node) {
+        if (node.selected && node.type == ccListBoxEntry::kEntry)
+            out.push_back(node.data);
+        return true;
+    });
 }
 
 bool ccListBox::SetSelectionRange(int from, int to)
 {
     bool changed = false;
-    for (int i = 0; i < GetRowCount(); ++i) {
-        const bool select = i >= std::min(from, to) && i <= std::max(from, to);
-        changed = changed || m_rows[i].selected != select;
-        m_rows[i].selected = select;
-    }
+    const int low = std::min(from, to);
+    const int high = std::max(from, to);
+    WalkRows(m_root, [&](int row, ccListBoxEntry& node) {
+        const bool select = row >= low && row <= high;
+        changed = changed || node.selected != select;
+        SetSelected(node, select);
+        return true;
+    });
     return changed;
 }
 
@@ -579,14 +649,16 @@ bool ccListBox::ClickRow(int row, bool ctrl, bool shift)
     if (shift && m_anchor >= 0) {
         if (ctrl) {
             for (int i = std::min(m_anchor, row); i <= std::max(m_anchor, row); ++i) {
-                changed = changed || !m_rows[i].selected;
-                m_rows[i].selected = true;
+                ccListBoxEntry& node = *GetRowEntry(i);
+                changed = changed || !node.selected;
+                SetSelected(node, true);
             }
         } else {
             changed = SetSelectionRange(m_anchor, row);
         }
     } else if (ctrl) {
-        m_rows[row].selected = !m_rows[row].selected;
+        ccListBoxEntry& node = *GetRowEntry(row);
+        SetSelected(node, !node.selected);
         changed = true;
         m_anchor = row;
     } else {
@@ -660,9 +732,12 @@ void ccListBox::UpdateDependentControls()
         return;
     const int selected = GetSelectedCount();
     int row = -1;
-    for (int i = 0; i < GetRowCount() && row < 0; ++i) {
-        if (m_rows[i].selected)
-            row = i;
+    if (selected > 0) {
+        WalkRows(m_root, [&](int r, ccListBoxEntry& node) {
+            if (node.selected)
+                row = r;
+            return row < 0;
+        });
     }
     const std::pair<const std::vector<unsigned>*, ccDependentRule> lists[] = {
         {&m_oneSelectedIds, ccDependentRule::OneSelected},
@@ -920,8 +995,9 @@ void ccListBox::EditNextCell(bool backward)
 int ccListBox::EntryCount(const ccListBoxEntry& node) const
 {
     int count = 0;
-    for (const auto& child : node.children)
-        count += child->type == ccListBoxEntry::kEntry ? 1 : EntryCount(*child);
+    node.children.ForEach([&](const ccListBoxEntry& child) {
+        count += child.type == ccListBoxEntry::kEntry ? 1 : EntryCount(child);
+    });
     return count;
 }
 
@@ -936,7 +1012,7 @@ void ccListBox::DrawItem(platform::Canvas& canvas, int row, const platform::Rect
     void* data = isEntry ? entry->data : nullptr;
     const int left = rect.left + Depth(entry) * m_rowHeight;
     const bool shaded = isEntry && IsEntryShaded(data);
-    const bool selected = m_rows[row].selected;
+    const bool selected = entry->selected;
     const bool selectedLook = selected && m_showSelection && enabled;
     platform::Color background = isEntry ? c.window : c.btnFace;
     platform::Color text = c.windowText;
@@ -986,7 +1062,7 @@ void ccListBox::DrawItem(platform::Canvas& canvas, int row, const platform::Rect
 
 void ccListBox::DrawIndent(platform::Canvas& canvas, int row, const platform::Rect& rect, bool selectedLook)
 {
-    const ccListBoxEntry* entry = m_rows[row].entry;
+    const ccListBoxEntry* entry = GetRowEntry(row);
     const int levels = Depth(entry);
     if (levels == 0)
         return;
@@ -1126,17 +1202,17 @@ void ccListBox::DrawHeader(platform::Canvas& canvas, const platform::Rect& clien
 
 void ccListBox::WriteCsvEntries(const ccListBoxEntry& node, std::string& out)
 {
-    for (const auto& child : node.children) {
-        if (child->type != ccListBoxEntry::kEntry) {
-            WriteCsvEntries(*child, out);
-            continue;
+    node.children.ForEach([&](const ccListBoxEntry& child) {
+        if (child.type != ccListBoxEntry::kEntry) {
+            WriteCsvEntries(child, out);
+            return;
         }
         std::vector<std::string> fields;
         for (const ccListBoxColumn* column : m_displayed) {
-            fields.push_back(ccCsvField(GetCellText(*column, GetCellValue(column->id, child->data), false)));
+            fields.push_back(ccCsvField(GetCellText(*column, GetCellValue(column->id, child.data), false)));
         }
         out += ccJoinStringArray(fields, ";") + "\r\n";
-    }
+    });
 }
 
 std::string ccListBox::GetCsvText()

@@ -12,11 +12,19 @@
 // and keys into the operations below.
 //
 // Selection changes made by code (SelectRow, SelectEntry, ClearSelection)
-// never call OnSelectionChanged; only the user's clicks and keys do.
+// never call OnSelectionChanged and never move the caret or the anchor of
+// the user's keys; only the user's clicks and keys do.
+//
+// Adding, finding and selecting an entry cost logarithmic time in the
+// number of entries (the rows are counted in the tree, see
+// ccListBoxChildren); a Batch around a refill fits the columns and lays the
+// window out once instead of once per entry.
 
 #include "platform/Canvas.h"
+#include "support/ccListBoxChildren.h"
 #include "support/ccVariant.h"
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -49,11 +57,13 @@ struct ccListBoxEntry {
     enum Type { kRoot = 0, kGroup = 1, kEntry = 2 };
     Type type = kEntry;
     ccListBoxEntry* parent = nullptr;
-    std::vector<std::unique_ptr<ccListBoxEntry>> children; // sorted
+    ccListBoxChildren children; // sorted
     ccListBoxColumn* groupColumn = nullptr;
     ccVariant groupValue;
     bool expanded = false;
     void* data = nullptr;
+    bool selected = false; // only while the node has a row
+    ccListBoxChildren::Links links; // its place among its siblings
 };
 
 // The system colours the list paints with; the window side reads the
@@ -95,6 +105,20 @@ public:
     virtual ~ccListBox();
     ccListBox(const ccListBox&) = delete;
     ccListBox& operator=(const ccListBox&) = delete;
+
+    // Holds back fitting the columns, laying the window out and repainting
+    // while entries and selections change in bulk; when the outermost batch
+    // ends, what was held back runs once.
+    class Batch {
+    public:
+        explicit Batch(ccListBox& list);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        ccListBox& m_list;
+    };
 
     // --- window (support/wx) -------------------------------------------------
     // Creates the list window (id 9000) in `rect` of the parent, calls
@@ -159,7 +183,7 @@ public:
     bool RemoveEntry(void* data);
     void RemoveAllEntries();
     bool HasEntry(void* data) const { return m_entryMap.count(data) != 0; }
-    int GetRowCount() const { return static_cast<int>(m_rows.size()); }
+    int GetRowCount() const { return m_root.children.Rows(); }
     ccListBoxEntry* GetRowEntry(int row) const;
     // The data of an entry row; null for a group row or a bad row.
     void* GetRowData(int row) const;
@@ -176,10 +200,14 @@ public:
 
     // --- selection ------------------------------------------------------------
     bool IsRowSelected(int row) const;
-    int GetSelectedCount() const;
-    // Silent selection from code: no OnSelectionChanged.
+    int GetSelectedCount() const { return m_selectedCount; }
+    // Silent selection from code: no OnSelectionChanged; caret and anchor
+    // stay where the user left them.
     void SelectRow(int row, bool select);
     bool SelectEntry(void* data, bool select);
+    // Selects or deselects every entry row as `select`(its data) says, in
+    // one walk over the rows; group rows keep their selection.
+    void SelectEntries(const std::function<bool(void* data)>& select);
     void ClearSelection();
     int GetCaret() const { return m_caret; }
     int GetAnchor() const { return m_anchor; }
@@ -297,28 +325,32 @@ public:
     virtual void OnContextMenu(int /*screenX*/, int /*screenY*/) {}
 
 private:
-    struct Row {
-        ccListBoxEntry* entry;
-        bool selected;
-    };
-
     int CompareNodes(const ccListBoxEntry& a, const ccListBoxEntry& b);
     ccListBoxEntry* FindOrCreateGroup(void* data);
     ccListBoxEntry* InsertSorted(ccListBoxEntry* parent, std::unique_ptr<ccListBoxEntry> node);
     int AddEntryRows(void* data);
     bool IsShown(const ccListBoxEntry* node) const;
     int RowOf(const ccListBoxEntry* node) const;
-    int NewRowOf(const ccListBoxEntry* node) const;
-    int VisibleRowCount(const ccListBoxEntry& node) const;
-    void InsertRow(int row, ccListBoxEntry* entry);
-    void EraseRows(int first, int count);
-    void AppendVisibleRows(ccListBoxEntry* node, std::vector<Row>& out) const;
+    // The node's children changed their rows: it and its ancestors recount.
+    void RecountRows(ccListBoxEntry* node);
+    // Caret and anchor follow rows coming and going.
+    void RowsInserted(int first, int count);
+    void RowsErased(int first, int count);
+    void SetSelected(ccListBoxEntry& node, bool select);
+    // The node and everything below it, shown or not.
+    void UnselectSubtree(ccListBoxEntry& node);
     int EntryCount(const ccListBoxEntry& node) const;
     bool SetSelectionRange(int from, int to);
     void SetCaret(int row);
     void WriteCsvEntries(const ccListBoxEntry& node, std::string& out);
     void CollectData(const ccListBoxEntry& node, std::vector<void*>& out) const;
+    void ClearEntries();
     void LayoutChanged();
+    // After rows came or went: the columns fit and the window lays out, now
+    // or when the batch ends.
+    void RowsChanged();
+    void Repaint();
+    void EndBatch();
     void DrawGroupRow(platform::Canvas& canvas, const ccListBoxEntry& group, int row, const platform::Rect& rect,
                       platform::Color text);
     void DrawIndent(platform::Canvas& canvas, int row, const platform::Rect& rect, bool selectedLook);
@@ -356,9 +388,12 @@ private:
     bool m_noHeaderSorting = false;
     int m_rowHeight = 19;
 
-    std::vector<Row> m_rows;
+    int m_selectedCount = 0;
     int m_caret = -1;
     int m_anchor = -1;
+    int m_batchDepth = 0;
+    bool m_layoutPending = false;
+    bool m_repaintPending = false;
 
     bool m_editing = false;
     unsigned m_editColumn = 0;

@@ -5,9 +5,11 @@
 #include "TestList.h"
 #include "platform/RecordingCanvas.h"
 #include "support/ccLanguage.h"
+#include "support/ccTypedValue.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <fstream>
@@ -192,6 +194,65 @@ TEST_F(ListTest, SelectionFollowsClicksCtrlShiftAndKeys)
     EXPECT_EQ(list.selectionChanges, 0); // the window reports user changes
 }
 
+// A pane mirrors a selection made elsewhere into its rows; the user's keys
+// then go on from where the user left them, not from the last row selected.
+TEST_F(ListTest, SelectingFromCodeLeavesTheCaretAndAnchorAlone)
+{
+    for (const char* name : {"0", "1", "2", "3", "4"})
+        Add(name);
+    list.ClickRow(3, false, false);
+    list.ClearSelection();
+    for (const int row : {1, 2, 3, 4})
+        list.SelectRow(row, true);
+    EXPECT_TRUE(list.SelectEntry(&records[0], true));
+    EXPECT_EQ(list.GetSelectedCount(), 5);
+    list.SelectEntries([&](void* data) { return data != &records[4]; });
+    EXPECT_EQ(list.GetSelectedCount(), 4);
+    EXPECT_FALSE(list.IsRowSelected(4));
+    EXPECT_EQ(list.GetCaret(), 3);
+    EXPECT_EQ(list.GetAnchor(), 3);
+    list.NavigateKey(ccListKey::Up, false, 3);
+    EXPECT_EQ(list.GetCaret(), 2);
+    list.NavigateKey(ccListKey::Down, true, 3);
+    EXPECT_EQ(list.GetCaret(), 3);
+    EXPECT_TRUE(list.IsRowSelected(2)) << "Shift extends from the anchor the click set";
+    EXPECT_TRUE(list.IsRowSelected(3));
+    EXPECT_EQ(list.GetSelectedCount(), 2);
+}
+
+// A refill in a batch fits the columns and lays the window out once, when
+// the batch ends, however many entries come and go.
+TEST_F(ListTest, ABatchLaysOutOnceAtItsEnd)
+{
+    list.SetAutoFitColumns(true);
+    link.layoutChanges = 0;
+    link.invalidations = 0;
+    {
+        ccListBox::Batch batch(list);
+        list.RemoveAllEntries();
+        for (int i = 0; i < 50; ++i)
+            Add("r" + std::to_string(i), i);
+        {
+            ccListBox::Batch inner(list);
+            list.RemoveEntry(&records[7]);
+        }
+        for (int row = 0; row < list.GetRowCount(); row += 2)
+            list.SelectRow(row, true);
+        EXPECT_EQ(link.layoutChanges, 0);
+        EXPECT_EQ(link.invalidations, 0);
+    }
+    EXPECT_EQ(link.layoutChanges, 1);
+    EXPECT_EQ(list.GetRowCount(), 49);
+    EXPECT_EQ(list.GetTotalWidth(), 300) << "the columns fit";
+    link.layoutChanges = 0;
+    {
+        ccListBox::Batch batch(list);
+        list.SelectRow(0, false);
+    }
+    EXPECT_EQ(link.layoutChanges, 0) << "a selection only repaints";
+    EXPECT_GE(link.invalidations, 1);
+}
+
 TEST_F(ListTest, SelectingFromCodeIsSilentAndGivesTheSelectedData)
 {
     TestRecord* a = Add("a");
@@ -335,6 +396,108 @@ TEST_F(GroupedListTest, GroupsStartCollapsedAndOpenOnDemand)
     EXPECT_EQ(RowNames(), (Names{"[Rohr]"}));
     list.HeaderClick(1, false);
     EXPECT_EQ(RowNames(), (Names{"[Rohr]", "a", "c"}));
+}
+
+// Many entries added in a random order, flat and grouped, sorted by one and
+// by two columns, show in the order of a stable sort of the adding order;
+// every row and entry find each other, also after removals and collapsing.
+TEST(ListOrderTest, ManyEntriesSortStablyAndFindTheirRows)
+{
+    const char* const names[] = {"Rohr", "rohr", "Bogen", "\xC4pfel", "Affe", "T-St\xFC" "ck", "Kappe"};
+    const char* const groups[] = {"Rohre", "Formteile", "rohre", "", "Armaturen"};
+    const struct {
+        bool grouped;
+        std::vector<int> sortItems; // header items clicked, the later ones with Ctrl
+    } cases[] = {{false, {1}}, {false, {3, 1}}, {true, {1}}, {true, {1, 3}}, {true, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.grouped ? "grouped" : "flat") + ", keys " + std::to_string(c.sortItems.size()));
+        FakeLink link;
+        TestList list(c.grouped);
+        list.SetWindowLink(&link);
+        list.InitColumns();
+        for (std::size_t i = 0; i < c.sortItems.size(); ++i)
+            list.HeaderClick(c.sortItems[i], i > 0);
+        std::deque<TestRecord> records;
+        uint32_t seed = 12345;
+        const auto next = [&seed](uint32_t n) {
+            seed = seed * 1103515245u + 12345u;
+            return (seed >> 16) % n;
+        };
+        for (int i = 0; i < 400; ++i) {
+            TestRecord& r = records.emplace_back();
+            r.name = names[next(std::size(names))];
+            r.number = static_cast<int32_t>(next(5));
+            r.group = groups[next(std::size(groups))];
+            list.AddEntry(&r);
+        }
+        // Expected: groups in the order of their first entry, stably sorted by
+        // value; the entries of each stably sorted by the keys.
+        const auto keyLess = [&](const TestRecord* a, const TestRecord* b) {
+            for (const ccListBoxColumn* column : list.GetSortColumns()) {
+                int result = ccCompareValues(column->dataType, list.GetCellValue(column->id, const_cast<TestRecord*>(a)),
+                                             list.GetCellValue(column->id, const_cast<TestRecord*>(b)));
+                if (column->descending)
+                    result = -result;
+                if (result != 0)
+                    return result < 0;
+            }
+            return false;
+        };
+        const auto expected = [&] {
+            std::vector<std::string> groupOrder;
+            for (const TestRecord& r : records) {
+                if (c.grouped && list.HasEntry(const_cast<TestRecord*>(&r)) &&
+                    std::find(groupOrder.begin(), groupOrder.end(), r.group) == groupOrder.end())
+                    groupOrder.push_back(r.group);
+            }
+            if (!c.grouped)
+                groupOrder.push_back("");
+            std::stable_sort(groupOrder.begin(), groupOrder.end(), [](const std::string& a, const std::string& b) {
+                return ccCompareValues(10, a.empty() ? ccVariant{} : ccVariant::FromText(a),
+                                       b.empty() ? ccVariant{} : ccVariant::FromText(b)) < 0;
+            });
+            std::vector<const void*> rows;
+            for (const std::string& group : groupOrder) {
+                if (c.grouped)
+                    rows.push_back(nullptr);
+                std::vector<const TestRecord*> entries;
+                for (const TestRecord& r : records) {
+                    if (list.HasEntry(const_cast<TestRecord*>(&r)) && (!c.grouped || r.group == group))
+                        entries.push_back(&r);
+                }
+                std::stable_sort(entries.begin(), entries.end(), keyLess);
+                rows.insert(rows.end(), entries.begin(), entries.end());
+            }
+            return rows;
+        };
+        const auto check = [&] {
+            std::vector<const void*> shown;
+            for (int row = 0; row < list.GetRowCount(); ++row) {
+                void* data = list.GetRowData(row);
+                shown.push_back(data);
+                if (data) {
+                    ASSERT_EQ(list.FindRow(data), row);
+                }
+            }
+            EXPECT_EQ(shown, expected());
+        };
+        if (c.grouped) {
+            // Groups start collapsed: open them all, from the bottom up.
+            for (int row = list.GetRowCount() - 1; row >= 0; --row)
+                list.ExpandGroup(list.GetRowEntry(row), true);
+        }
+        check();
+        for (std::size_t i = 0; i < records.size(); i += 3)
+            EXPECT_TRUE(list.RemoveEntry(&records[i]));
+        check();
+        if (c.grouped) {
+            const int rows = list.GetRowCount();
+            list.ExpandGroup(list.GetRowEntry(0), false);
+            list.ExpandGroup(list.GetRowEntry(0), true);
+            EXPECT_EQ(list.GetRowCount(), rows);
+            check();
+        }
+    }
 }
 
 TEST_F(GroupedListTest, GroupRowsShowTitleValueAndCount)

@@ -135,6 +135,54 @@ TEST_F(PieceLists, ARowClickSelectsItsObjectAndAllItsRows)
     EXPECT_FALSE(SelectedRows(connections).empty());
 }
 
+// Up and Down, pressed on the keyboard, walk each list row by row, also
+// through the accessory rows that are selected together with their object
+// or connection. (A rebuild of the list would lose the caret.)
+TEST_F(PieceLists, UpAndDownWalkBothListsRowByRow)
+{
+    for (CPaneDlgPieces* dialog : {&PartsDialog(*m_frame), &ConnectionsDialog(*m_frame)}) {
+        CListPieces& list = dialog->List();
+        const auto rowAt = [&](int row) { return static_cast<const CPieceEntry*>(list.GetRowData(row)); };
+        const auto sameItem = [&](int a, int b) {
+            return rowAt(a)->m_pObject == rowAt(b)->m_pObject && rowAt(a)->m_pConnection == rowAt(b)->m_pConnection;
+        };
+        // The first block of rows of one item, and the row after it.
+        int first = 0;
+        while (first + 1 < list.GetRowCount() && !sameItem(first, first + 1))
+            ++first;
+        int after = first + 1;
+        while (after < list.GetRowCount() && sameItem(first, after))
+            ++after;
+        ASSERT_LT(after, list.GetRowCount()) << "the sample has an item with accessories and one after it";
+        SCOPED_TRACE(dialog == &PartsDialog(*m_frame) ? "parts" : "connections");
+
+        ClickRow(*dialog, after);
+        std::vector<int> walk;
+        for (int row = after - 1; row >= std::max(first - 1, 0); --row)
+            walk.push_back(row);
+        for (int row = walk.back() + 1; row <= after; ++row)
+            walk.push_back(row);
+        int caret = after;
+        for (const int row : walk) {
+            m_user.Char(row < caret ? WXK_UP : WXK_DOWN);
+            Settle(100);
+            caret = row;
+            ASSERT_EQ(list.GetCaret(), row);
+            std::vector<int> ofItem;
+            for (int other = 0; other < list.GetRowCount(); ++other) {
+                if (sameItem(row, other))
+                    ofItem.push_back(other);
+            }
+            EXPECT_EQ(SelectedRows(*dialog), ofItem) << "row " << row;
+            if (rowAt(row)->m_pObject)
+                EXPECT_EQ(Doc().m_SelectedObjects, (std::unordered_set<CCadObject*>{rowAt(row)->m_pObject}));
+            else
+                EXPECT_EQ(Doc().m_SelectedConnections,
+                          (std::unordered_set<CConnectionEntry*>{rowAt(row)->m_pConnection}));
+        }
+    }
+}
+
 TEST_F(PieceLists, AClickKeepsTheListWhereItWas)
 {
     CPaneDlgPieces& parts = PartsDialog(*m_frame);

@@ -174,6 +174,7 @@ protected:
         EXPECT_TRUE(connections->Create(m_pane));
         doc.AddListener(this);
         doc.UpdateAllViews(nullptr, kHintEverything);
+        hints.clear();
     }
     ~SelectionTest() override { doc.RemoveListener(this); }
 
@@ -183,15 +184,23 @@ protected:
         if (dialog.List().ClickRow(row, false, false))
             dialog.List().NotifySelectionChanged();
     }
+    // As the list's window does on a navigation key.
+    static void UserPresses(CPaneDlgPieces& dialog, ccListKey key)
+    {
+        if (dialog.List().NavigateKey(key, false, 10))
+            dialog.List().NotifySelectionChanged();
+    }
 
     CPaneDlgPieces* parts = nullptr;
     CPaneDlgPieces* connections = nullptr;
     int selectionHints = 0;
+    std::vector<int32_t> hints;
 
 private:
     void OnUpdate(platform::DocumentListener* sender, int32_t hint) override
     {
         selectionHints += hint == kHintSelection;
+        hints.push_back(hint);
         parts->UpdateContent(sender, hint);
         connections->UpdateContent(sender, hint);
     }
@@ -211,6 +220,43 @@ TEST_F(SelectionTest, AnAccessoryRowSelectsItsObjectAndAllItsRowsOnce)
     EXPECT_EQ(doc.m_SelectedConnections, (std::unordered_set<CConnectionEntry*>{doc.m_Connections[0].get()}));
     EXPECT_EQ(parts->List().GetSelectedCount(), 0) << "the other list follows the document";
     EXPECT_EQ(selectionHints, 2);
+}
+
+// A click in a list sends hint 4 alone: both lists keep their rows and
+// only mirror the new selection.
+TEST_F(SelectionTest, AClickSendsTheSelectionHintAlone)
+{
+    const auto partRows = RowPointers(*parts);
+    const auto connectionRows = RowPointers(*connections);
+    UserClicks(*parts, 1);
+    UserClicks(*connections, 0);
+    EXPECT_EQ(hints, (std::vector<int32_t>{kHintSelection, kHintSelection}));
+    EXPECT_EQ(RowPointers(*parts), partRows);
+    EXPECT_EQ(RowPointers(*connections), connectionRows);
+}
+
+// Object 1's three rows are selected together, yet Up and Down move one row
+// at a time: mirroring the selection leaves the user's caret where it was.
+TEST_F(SelectionTest, UpAndDownWalkThroughAnObjectsAccessoryRows)
+{
+    ASSERT_EQ(parts->List().GetRowCount(), 4);
+    UserClicks(*parts, 3);
+    const struct {
+        ccListKey key;
+        int caret;
+        std::size_t object;
+        int selectedRows;
+    } steps[] = {
+        {ccListKey::Up, 2, 0, 3},   {ccListKey::Up, 1, 0, 3},   {ccListKey::Up, 0, 0, 3},
+        {ccListKey::Down, 1, 0, 3}, {ccListKey::Down, 2, 0, 3}, {ccListKey::Down, 3, 1, 1},
+    };
+    for (const auto& step : steps) {
+        UserPresses(*parts, step.key);
+        EXPECT_EQ(parts->List().GetCaret(), step.caret);
+        EXPECT_EQ(doc.m_SelectedObjects, (std::unordered_set<CCadObject*>{doc.m_Objects[step.object].get()}))
+            << "caret " << step.caret;
+        EXPECT_EQ(parts->List().GetSelectedCount(), step.selectedRows) << "caret " << step.caret;
+    }
 }
 
 TEST_F(SelectionTest, WithThePaneFlagClearARowSelectsNothing)
