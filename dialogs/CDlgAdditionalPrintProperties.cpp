@@ -49,7 +49,8 @@ Point PointerOf(const wxMouseEvent& event) { return {event.GetX(), event.GetY()}
 CDlgAdditionalPrintProperties::CDlgAdditionalPrintProperties(wxWindow* parent, CBrenvikCADDoc& doc,
                                                              const view::PrintDevice& device)
     : m_doc(doc), m_preview(nullptr), m_geometry(device.Metrics(doc.m_nDrawingOrientation != 0), kPreviewFrame),
-      m_logo(view::PrintLogo::FromProgramFolder())
+      m_logo(view::PrintLogo::FromProgramFolder()),
+      m_unitsPerMm(device.Metrics(doc.m_nDrawingOrientation != 0).UnitsPerMmX())
 {
     LoadDialogResource(this, parent, IDD_DRAWING_AREA);
     ccTranslateDialog(this);
@@ -64,6 +65,7 @@ CDlgAdditionalPrintProperties::CDlgAdditionalPrintProperties(wxWindow* parent, C
         ResetArea();
     } else {
         m_area = m_geometry.ToPreview(m_doc.m_DrawingArea);
+        m_deviceArea = m_doc.m_DrawingArea;
         if (m_doc.m_nPageWidth != m_geometry.PageWidth())
             ResetArea();
     }
@@ -77,24 +79,28 @@ CDlgAdditionalPrintProperties::CDlgAdditionalPrintProperties(wxWindow* parent, C
     m_preview->Bind(wxEVT_MOUSE_CAPTURE_LOST, &CDlgAdditionalPrintProperties::OnCaptureLost, this);
 }
 
+void CDlgAdditionalPrintProperties::SetArea(const Rect& preview)
+{
+    m_area = preview;
+    m_deviceArea = m_geometry.ToDevice(preview);
+    m_preview->Refresh(false);
+}
+
 void CDlgAdditionalPrintProperties::StoreArea(bool withPageWidth)
 {
-    m_doc.SetDrawingArea(m_geometry.ToDevice(m_area),
-                         withPageWidth ? std::optional<int32_t>(m_geometry.PageWidth()) : std::nullopt);
+    m_doc.SetDrawingArea(m_deviceArea, withPageWidth ? std::optional<int32_t>(m_geometry.PageWidth()) : std::nullopt);
 }
 
 // The largest area, stored at once with the page width it refers to.
 void CDlgAdditionalPrintProperties::ResetArea()
 {
-    m_area = m_geometry.LargestArea();
+    SetArea(m_geometry.LargestArea());
     StoreArea(true);
-    m_preview->Refresh(false);
 }
 
 void CDlgAdditionalPrintProperties::OnDefault(wxCommandEvent&)
 {
-    m_area = m_geometry.LargestArea();
-    m_preview->Refresh(false);
+    SetArea(m_geometry.LargestArea());
 }
 
 void CDlgAdditionalPrintProperties::OnOK(wxCommandEvent&)
@@ -132,13 +138,10 @@ void CDlgAdditionalPrintProperties::OnMouseMove(wxMouseEvent& event)
     const DrawingAreaGeometry::DragState shown =
         m_drag != DrawingAreaGeometry::kNone ? m_drag : DrawingAreaGeometry::HitTest(m_area, p);
     m_preview->SetCursor(wxCursor(HandleCursor(shown)));
-    if (m_drag == DrawingAreaGeometry::kMove) {
-        m_area = DrawingAreaGeometry::MoveArea(m_area, {p.x - m_grab.x, p.y - m_grab.y}, m_geometry.LargestArea());
-        m_preview->Refresh(false);
-    } else if (m_drag != DrawingAreaGeometry::kNone) {
-        m_area = DrawingAreaGeometry::DragHandle(m_area, m_drag, p, m_geometry.LargestArea());
-        m_preview->Refresh(false);
-    }
+    if (m_drag == DrawingAreaGeometry::kMove)
+        SetArea(DrawingAreaGeometry::MoveArea(m_area, {p.x - m_grab.x, p.y - m_grab.y}, m_geometry.LargestArea()));
+    else if (m_drag != DrawingAreaGeometry::kNone)
+        SetArea(DrawingAreaGeometry::DragHandle(m_area, m_drag, p, m_geometry.LargestArea()));
     event.Skip();
 }
 
@@ -167,10 +170,12 @@ void CDlgAdditionalPrintProperties::DrawPreview(platform::Canvas& canvas)
     const Rect& margin = m_geometry.Margin();
     canvas.FrameRect(margin, platform::SolidBrush(kBlack));
     canvas.FrameRect(m_geometry.Body(), platform::SolidBrush(kBlack));
-    const auto scale = view::PrintDrawingSheet::Draw(canvas, m_doc, m_area, m_geometry.MillimetreX(),
-                                                     view::PrintDrawingSheet::Layers::WithoutTextsAndInfoBoxes);
-    if (scale)
-        canvas.TextOut(margin.left, margin.top - 20, ScaleText(ccGetLngText("LID_TXT_SCALE"), scale->denominator));
+    // The drawing at the scale the sheet prints at, shrunk to the preview.
+    if (const auto denominator = view::PrintDrawingSheet::PrintedScale(m_doc, m_deviceArea, m_unitsPerMm)) {
+        view::PrintDrawingSheet::Draw(canvas, m_doc, m_area, m_unitsPerMm / m_geometry.Factor(), *denominator,
+                                      view::PrintDrawingSheet::Layers::WithoutTextsAndInfoBoxes);
+        canvas.TextOut(margin.left, margin.top - 20, ScaleText(ccGetLngText("LID_TXT_SCALE"), *denominator));
+    }
     DrawFooter(canvas);
 }
 

@@ -36,6 +36,8 @@ public:
     void PaintPreview(platform::Canvas& canvas);
 
 private:
+    // The edited area, in preview pixels and as it would be stored.
+    void SetArea(const platform::Rect& preview);
     void StoreArea(bool withPageWidth);
     void ResetArea();
     void OnDefault(wxCommandEvent& event);
@@ -53,6 +55,10 @@ private:
     view::DrawingAreaGeometry m_geometry;
     const view::PrintLogo m_logo;
     platform::Rect m_area;
+    // The area that prints, in device units: the document's until the user
+    // changes it, so an untouched area keeps its exact place and scale.
+    platform::Rect m_deviceArea;
+    double m_unitsPerMm; // the printed page's device units per millimetre
     view::DrawingAreaGeometry::DragState m_drag = view::DrawingAreaGeometry::kNone;
     platform::Point m_grab;  // pointer minus the area's top left when a move starts
 };

@@ -40,8 +40,8 @@ view::CalendarDate Today()
 CDlgCombinationPrint::CDlgCombinationPrint(wxWindow* parent, std::string version, view::PrintSetup& setup)
     : m_strVersion(std::move(version)),
       m_setup(setup),
-      m_runPrintJob([this](const view::PrintoutMaker& makePrintout) {
-          return view::RunPrintJob(m_setup, view::PrintAction::Dialog, makePrintout, this);
+      m_runPrintJob([this](const std::string& jobName, const view::PrintoutMaker& makePrintout) {
+          return view::RunPrintJob(m_setup, view::PrintAction::Dialog, makePrintout, this, {}, jobName);
       })
 {
     LoadDialogResource(this, parent, IDD_COMBINATION_PRINT);
@@ -97,16 +97,18 @@ void CDlgCombinationPrint::OnOK(wxCommandEvent&)
     std::vector<CCombinationFile> chosen;
     for (const auto& file : m_files)
         chosen.push_back(*file);
-    CombinationContent content = CombinationContent::Read(std::move(chosen), GetCurrentLanguage());
-    // Every file was named as unreadable: nothing to print.
-    if (content.files.empty())
+    // A file that cannot be read was named: nothing prints, and the list
+    // stays for the user to mend.
+    const std::optional<CombinationContent> content = CombinationContent::Read(std::move(chosen), GetCurrentLanguage());
+    if (!content)
         return;
 
     const bool landscape = IsLandscapeSetup(m_setup);
     const view::CalendarDate today = Today();
-    const view::PrintOutcome outcome = m_runPrintJob([&](const view::PrintDevice& device) {
+    const std::string jobName = ToWx(ccGetLngText("LID_RIB_SPECIAL_SUMMARY")).utf8_string();
+    const view::PrintOutcome outcome = m_runPrintJob(jobName, [&](const view::PrintDevice& device) {
         return std::make_unique<view::CombinationPrintout>(
-            content.files, content.totals, device, landscape,
+            content->files, content->totals, device, landscape,
             view::CombinationFootBlock(m_strVersion, today, view::PrintLogo::FromProgramFolder()));
     });
     switch (outcome.result) {

@@ -23,9 +23,10 @@ public:
     // `setup`: the printer and paper, kept beyond the dialog.
     CDlgCombinationPrint(wxWindow* parent, std::string version, view::PrintSetup& setup);
 
-    // Runs the print job of the printout the maker builds: GTK's print
-    // dialog, unless replaced (tests export to PDF or fail on purpose).
-    using PrintJobRunner = std::function<view::PrintOutcome(const view::PrintoutMaker&)>;
+    // Runs the print job `jobName` (UTF-8) of the printout the maker
+    // builds: GTK's print dialog, unless replaced (tests export to PDF or
+    // fail on purpose).
+    using PrintJobRunner = std::function<view::PrintOutcome(const std::string& jobName, const view::PrintoutMaker&)>;
     void SetPrintJobRunner(PrintJobRunner runner) { m_runPrintJob = std::move(runner); }
 
     // Appends the files (native paths) to the list, as Add does after its

@@ -59,7 +59,7 @@ int32_t DocumentPrintout::Paginate(platform::Canvas& measurer)
             s.rows.emplace(spec.section, m_parts, m_connections, extendedTenderTexts);
             s.list.emplace(*s.table, s.rows->Count(), [&s](std::size_t row) { s.rows->Fill(row, *s.table); },
                            m_fonts);
-            s.pagination = s.list->Paginate(measurer, s.geometry.content.Height());
+            s.pagination = s.list->Paginate(measurer, s.geometry.RowsHeight());
         }
         pageCounts.push_back(section->pagination.pageCount);
         m_sections.push_back(std::move(section));

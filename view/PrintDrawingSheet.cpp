@@ -37,19 +37,30 @@ constexpr int32_t kScreenPixelsPerInch = 96;
 
 } // namespace
 
-std::optional<DrawingScale> PrintDrawingSheet::Draw(platform::Canvas& canvas, const CBrenvikCADDoc& doc,
-                                                    double unitsPerMm)
+std::optional<int32_t> PrintDrawingSheet::PrintedScale(const CBrenvikCADDoc& doc, const Rect& area,
+                                                       double unitsPerMm)
 {
-    return Draw(canvas, doc, doc.m_DrawingArea, unitsPerMm, Layers::All);
+    return DrawingScaleDenominator(area, doc.GetDrawingExtents(false), unitsPerMm);
 }
 
 std::optional<DrawingScale> PrintDrawingSheet::Draw(platform::Canvas& canvas, const CBrenvikCADDoc& doc,
-                                                    const Rect& area, double unitsPerMm, Layers layers)
+                                                    double unitsPerMm)
 {
-    const std::optional<DrawingScale> scale = ComputeDrawingScale(area, doc.GetDrawingExtents(false), unitsPerMm);
-    if (!scale)
-        return scale;
-    PrintDrawingSheet sheet(canvas, doc, *scale);
+    const std::optional<int32_t> denominator = PrintedScale(doc, doc.m_DrawingArea, unitsPerMm);
+    if (!denominator)
+        return std::nullopt;
+    return Draw(canvas, doc, doc.m_DrawingArea, unitsPerMm, *denominator, Layers::All);
+}
+
+std::optional<DrawingScale> PrintDrawingSheet::Draw(platform::Canvas& canvas, const CBrenvikCADDoc& doc,
+                                                    const Rect& area, double unitsPerMm, int32_t denominator,
+                                                    Layers layers)
+{
+    const Rect extents = doc.GetDrawingExtents(false);
+    if (area.IsEmpty() || extents.IsEmpty() || denominator <= 0 || !(unitsPerMm > 0))
+        return std::nullopt;
+    const DrawingScale scale = DrawingScaleAt(area, extents, unitsPerMm, denominator);
+    PrintDrawingSheet sheet(canvas, doc, scale);
     if (layers == Layers::All) {
         sheet.DrawTexts();
         sheet.DrawInfoBoxes();

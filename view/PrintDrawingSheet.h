@@ -33,15 +33,23 @@ public:
         WithoutTextsAndInfoBoxes,
     };
 
+    // The denominator N of the scale 1:N the sheet prints at in `area`
+    // (device units; `unitsPerMm` of the page), or none when the drawing or
+    // the area is empty or inverted. The printout and the drawing-area
+    // dialog both ask this, so the dialog shows the scale that prints.
+    static std::optional<int32_t> PrintedScale(const CBrenvikCADDoc& doc, const platform::Rect& area,
+                                               double unitsPerMm);
     // Draws into the document's drawing area on the page; `unitsPerMm` is
     // the page's device units per millimetre. Returns the scale used, or none
     // when the drawing or the area is empty or inverted: then nothing is
     // drawn and the page keeps its frame only.
     static std::optional<DrawingScale> Draw(platform::Canvas& canvas, const CBrenvikCADDoc& doc,
                                             double unitsPerMm);
-    // The same into any area (a preview's, in its own pixels).
+    // The same at 1:`denominator` into any area (a preview's, in its own
+    // pixels, `unitsPerMm` of them to the page's millimetre).
     static std::optional<DrawingScale> Draw(platform::Canvas& canvas, const CBrenvikCADDoc& doc,
-                                            const platform::Rect& area, double unitsPerMm, Layers layers);
+                                            const platform::Rect& area, double unitsPerMm, int32_t denominator,
+                                            Layers layers);
 
 private:
     PrintDrawingSheet(platform::Canvas& canvas, const CBrenvikCADDoc& doc, const DrawingScale& scale);

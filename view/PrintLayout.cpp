@@ -50,11 +50,6 @@ PrintFonts MakePrintFonts(int32_t logPixelsY)
 
 namespace {
 
-double UnitsPerMm(int32_t units, int32_t mm)
-{
-    return mm > 0 ? static_cast<double>(units) / mm : 0.0;
-}
-
 // A band of text rows: the text height plus a sixth of it above and below.
 int32_t BandRow(int32_t textHeight)
 {
@@ -66,8 +61,8 @@ int32_t BandRow(int32_t textHeight)
 PageGeometry ComputePageGeometry(const PageMetrics& m, int32_t footerTextHeight, int32_t titleTextHeight)
 {
     PageGeometry g;
-    g.unitsPerMmX = UnitsPerMm(m.horzRes, m.horzSize);
-    g.unitsPerMmY = UnitsPerMm(m.vertRes, m.vertSize);
+    g.unitsPerMmX = m.UnitsPerMmX();
+    g.unitsPerMmY = m.UnitsPerMmY();
     g.page = {-m.physicalOffsetX, -m.physicalOffsetY, -m.physicalOffsetX + m.physicalWidth,
               -m.physicalOffsetY + m.physicalHeight};
     g.page.Inflate(platform::SaturatingToInt(g.unitsPerMmX * -kPrintMarginMm),
@@ -80,6 +75,8 @@ PageGeometry ComputePageGeometry(const PageMetrics& m, int32_t footerTextHeight,
     // On paper too small for both bands the content area is empty, never
     // inverted, so list rows simply find no room.
     g.content = {g.page.left, g.title.bottom, g.page.right, std::max(g.title.bottom, g.footer.top)};
+    g.hint = {g.page.left, std::max(g.content.top, g.content.bottom - BandRow(footerTextHeight)), g.page.right,
+              g.content.bottom};
     return g;
 }
 
@@ -148,8 +145,8 @@ std::string PrintPlan::PageText(int32_t page) const
     return {};
 }
 
-std::optional<DrawingScale> ComputeDrawingScale(const platform::Rect& area, const platform::Rect& extents,
-                                                double unitsPerMm)
+std::optional<int32_t> DrawingScaleDenominator(const platform::Rect& area, const platform::Rect& extents,
+                                               double unitsPerMm)
 {
     if (area.IsEmpty() || extents.IsEmpty() || !(unitsPerMm > 0) || !std::isfinite(unitsPerMm))
         return std::nullopt;
@@ -160,15 +157,30 @@ std::optional<DrawingScale> ComputeDrawingScale(const platform::Rect& area, cons
     const double denominator = std::trunc(unitsPerMm / ratio + 1.0);
     if (!(denominator <= std::numeric_limits<int32_t>::max()))
         return std::nullopt;
+    return static_cast<int32_t>(denominator);
+}
+
+DrawingScale DrawingScaleAt(const platform::Rect& area, const platform::Rect& extents, double unitsPerMm,
+                            int32_t denominator)
+{
     DrawingScale scale;
-    scale.denominator = static_cast<int32_t>(denominator);
-    scale.unitsPerDrawingUnit = unitsPerMm / scale.denominator;
+    scale.denominator = denominator;
+    scale.unitsPerDrawingUnit = unitsPerMm / denominator;
     const auto origin = [&](int32_t extentEdge, int32_t areaEdge) {
         return platform::SaturatingToInt(extentEdge - std::trunc(areaEdge / scale.unitsPerDrawingUnit));
     };
     scale.originX = origin(extents.left, area.left);
     scale.originY = origin(extents.top, area.top);
     return scale;
+}
+
+std::optional<DrawingScale> ComputeDrawingScale(const platform::Rect& area, const platform::Rect& extents,
+                                                double unitsPerMm)
+{
+    const std::optional<int32_t> denominator = DrawingScaleDenominator(area, extents, unitsPerMm);
+    if (!denominator)
+        return std::nullopt;
+    return DrawingScaleAt(area, extents, unitsPerMm, *denominator);
 }
 
 } // namespace view

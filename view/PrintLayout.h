@@ -53,6 +53,10 @@ struct PageMetrics {
     int32_t physicalHeight = 0;
     int32_t physicalOffsetX = 0; // printable area's offset on the sheet
     int32_t physicalOffsetY = 0;
+
+    // Device units per millimetre; 0 when the print system reports no size.
+    double UnitsPerMmX() const { return horzSize > 0 ? static_cast<double>(horzRes) / horzSize : 0.0; }
+    double UnitsPerMmY() const { return vertSize > 0 ? static_cast<double>(vertRes) / vertSize : 0.0; }
 };
 
 // A section's page, origin at the top left of the printable area.
@@ -63,6 +67,11 @@ struct PageGeometry {
     platform::Rect title;
     platform::Rect content;
     platform::Rect footer;
+    // The content area's last line, kept for the hint above the footer: list
+    // rows end above it.
+    platform::Rect hint;
+
+    int32_t RowsHeight() const { return hint.top - content.top; }
 };
 
 inline constexpr int kPrintMarginMm = 20;
@@ -122,8 +131,15 @@ struct DrawingScale {
     int32_t originY = 0;
 };
 
-// None when the extents or the area are empty or inverted, or the scale is
-// out of range: the sheet then prints its frame only.
+// The denominator N of the whole-number scale 1:N at which `extents` fit
+// `area`. None when the extents or the area are empty or inverted, or the
+// scale is out of range: the sheet then prints its frame only.
+std::optional<int32_t> DrawingScaleDenominator(const platform::Rect& area, const platform::Rect& extents,
+                                               double unitsPerMm);
+// The drawing at 1:`denominator` with its extents' corner at the area's.
+DrawingScale DrawingScaleAt(const platform::Rect& area, const platform::Rect& extents, double unitsPerMm,
+                            int32_t denominator);
+// Both: the drawing at the largest whole-number scale that fits the area.
 std::optional<DrawingScale> ComputeDrawingScale(const platform::Rect& area, const platform::Rect& extents,
                                                 double unitsPerMm);
 

@@ -77,6 +77,7 @@ void PrintPageFrame::Draw(platform::Canvas& canvas, const PageGeometry& geometry
     const int saved = canvas.SaveDC();
     DrawTitleBand(canvas, geometry.title, page);
     DrawFooter(canvas, geometry.footer, page);
+    DrawHint(canvas, geometry.hint);
     const platform::Brush black = platform::SolidBrush(platform::Rgb(0, 0, 0));
     canvas.FrameRect(geometry.content, black);
     canvas.FrameRect(geometry.title, black);
@@ -96,6 +97,17 @@ void PrintPageFrame::DrawTitleBand(platform::Canvas& canvas, const platform::Rec
     canvas.TextOut(band.right - inset, band.top + inset, page.pageText);
 }
 
+// The hint under a rule, in the line the list rows leave free.
+void PrintPageFrame::DrawHint(platform::Canvas& canvas, const platform::Rect& line) const
+{
+    canvas.SelectFont(m_fonts.small);
+    const int32_t p = canvas.GetTextExtent("X").cy / 6;
+    canvas.SetTextAlign(platform::TA_LEFT | platform::TA_TOP);
+    canvas.SetBkMode(platform::BkMode::Transparent);
+    Line(canvas, line.left, line.top, line.right, line.top);
+    canvas.TextOut(line.left + p, line.top + p, ccGetLngText("LID_TXT_PRINT_HINT"));
+}
+
 void PrintPageFrame::DrawFooter(platform::Canvas& canvas, const platform::Rect& footer,
                                 const PrintFramePage& page) const
 {
@@ -108,10 +120,6 @@ void PrintPageFrame::DrawFooter(platform::Canvas& canvas, const platform::Rect& 
     const auto rowLine = [&](int row) { return footer.top + row * rowHeight; };
     canvas.SetTextAlign(platform::TA_LEFT | platform::TA_TOP);
     canvas.SetBkMode(platform::BkMode::Transparent);
-
-    // The hint sits in the content area's last line, above a rule.
-    Line(canvas, footer.left, footer.top - 2 * p - h, footer.right, footer.top - 2 * p - h);
-    canvas.TextOut(footer.left + p, footer.top - h - p, ccGetLngText("LID_TXT_PRINT_HINT"));
 
     // Left block: the project; the description wraps over the band's rest.
     const int32_t wl = canvas.GetTextExtent(ccGetLngText("LID_TXT_DESCRIPTION_EXT") + "  ").cx;

@@ -57,6 +57,7 @@ public:
 private:
     void DrawTitleBand(platform::Canvas& canvas, const platform::Rect& band, const PrintFramePage& page) const;
     void DrawFooter(platform::Canvas& canvas, const platform::Rect& footer, const PrintFramePage& page) const;
+    void DrawHint(platform::Canvas& canvas, const platform::Rect& line) const;
 
     const CBrenvikCADDoc& m_doc;
     PrintFrameInputs m_inputs;

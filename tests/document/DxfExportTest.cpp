@@ -252,6 +252,60 @@ TEST_F(DxfExportTest, SelectionLimitsObjectsButEveryAccessoryIsWritten)
     EXPECT_THAT(entities[5], ElementsAre("LINE", "10", "50", "20", "-30", "11", "60", "21", "-30"));
 }
 
+// The symbol faces the object whose connection point lists the accessory,
+// else the partner: two objects meet with points facing each other, so the
+// two sides turn the symbol half a turn apart.
+TEST_F(DxfExportTest, AnAccessorySymbolFacesTheSideThatListsIt)
+{
+    // The middle of the symbol's entities, relative to the connection.
+    const auto symbolMiddle = [](const std::vector<Entity>& entities) {
+        double x = 0, y = 0;
+        int points = 0;
+        for (const Entity& line : entities) {
+            EXPECT_EQ(line.at(0), "LINE");
+            for (std::size_t i = 1; i + 1 < line.size(); i += 2) {
+                if (line[i] == "10" || line[i] == "11")
+                    x += std::stod(line[i + 1]), ++points;
+                else if (line[i] == "20" || line[i] == "21")
+                    y += std::stod(line[i + 1]);
+            }
+        }
+        // The connection at (100, 50) of the content is (100, -50) in the file.
+        return std::pair{x / points - 100, y / points + 50};
+    };
+    enum class Listed { From, To, Neither };
+    std::map<Listed, std::pair<double, double>> middles;
+    for (const Listed listed : {Listed::From, Listed::To, Listed::Neither}) {
+        FreeLibraryDatabase();
+        doc.m_Objects.clear();
+        doc.m_Connections.clear();
+        CLibraryObject& left = AddSymbol(1, 100, 100);
+        CCadObjectConnectionPoint& fromPoint = symbol_fixtures::AddPoint(left, 1, 100, 50, 90);
+        CLibraryObject& right = AddSymbol(2, 100, 100);
+        CCadObjectConnectionPoint& toPoint = symbol_fixtures::AddPoint(right, 1, 0, 50, 270);
+        if (listed == Listed::From)
+            AddAccessory(fromPoint.m_Accessories, 77, true);
+        if (listed == Listed::To)
+            AddAccessory(toPoint.m_Accessories, 77, true);
+        PlaceBare(left, 0, 0);
+        PlaceBare(right, 100, 0);
+        AddSymbolArticle(77, 10, 20, 0, 10);
+        AddAccessory(AddEntry(doc, 100, 50, 1, 2).m_Accessories, 77, true);
+        const auto entities = Export(doc);
+        ASSERT_EQ(entities.size(), 4u) << "the symbol's box only";
+        middles[listed] = symbolMiddle(entities);
+    }
+    // Turned by 270 degrees from the left object's point, by 90 from the
+    // right one's: the box lies on either side of the connection.
+    const auto [fromX, fromY] = middles[Listed::From];
+    const auto [toX, toY] = middles[Listed::To];
+    EXPECT_NEAR(fromX, -toX, 1e-6);
+    EXPECT_NEAR(fromY, -toY, 1e-6);
+    EXPECT_GT(std::abs(fromX) + std::abs(fromY), 4.0);
+    EXPECT_NEAR(middles[Listed::Neither].first, toX, 1e-6);
+    EXPECT_NEAR(middles[Listed::Neither].second, toY, 1e-6);
+}
+
 TEST_F(DxfExportTest, AFailedSaveIsReported)
 {
     g_LanguageTable["LID_TXT_SAVEDXF_FAILED"] = "DXF not saved";

@@ -154,6 +154,42 @@ TEST_F(CombinationPrintoutTest, PortraitContentHasTwoColumnsOfFourAndLandscapeFo
     EXPECT_EQ(landscape.OverviewCell(7), (Rect{5885, 2784, 7710, 4951}));
 }
 
+// On paper whose content area does not divide evenly, the last column and
+// the last row reach the content area's edge, in both orientations.
+TEST_F(CombinationPrintoutTest, TheLastColumnAndRowTakeWhatTheDivisionLeaves)
+{
+    view::PrintDevice uneven = Device();
+    uneven.portrait.physicalWidth += 3;
+    uneven.portrait.physicalHeight += 3;
+    uneven.landscape.physicalWidth += 3;
+    uneven.landscape.physicalHeight += 4;
+    for (const bool landscape : {false, true}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        view::CombinationPrintout printout = Printout(Files(1), {}, landscape, uneven);
+        printout.Paginate(canvas);
+        canvas.ClearRecords();
+        printout.DrawPage(canvas, 1);
+        const auto frame = std::find_if(canvas.Records().begin(), canvas.Records().end(),
+                                        [](const auto& r) { return r.op == Op::FrameRect; });
+        ASSERT_NE(frame, canvas.Records().end());
+        const Rect content = frame->rect; // the first frame is the content area's
+        const int32_t columns = landscape ? 4 : 2;
+        const int32_t rows = 8 / columns;
+        ASSERT_NE(content.Width() % columns, 0);
+        ASSERT_NE(content.Height() % rows, 0);
+        for (int32_t k = 0; k < 8; ++k) {
+            SCOPED_TRACE(k);
+            const Rect cell = printout.OverviewCell(k);
+            const int32_t column = k % columns;
+            const int32_t row = k / columns;
+            EXPECT_EQ(cell.left, content.left + column * (content.Width() / columns));
+            EXPECT_EQ(cell.top, content.top + row * (content.Height() / rows));
+            EXPECT_EQ(cell.right, column == columns - 1 ? content.right : cell.left + content.Width() / columns);
+            EXPECT_EQ(cell.bottom, row == rows - 1 ? content.bottom : cell.top + content.Height() / rows);
+        }
+    }
+}
+
 TEST_F(CombinationPrintoutTest, PaperTooSmallForTwoRowsStillPutsOneRowOnEachPage)
 {
     view::PrintDevice tiny = Device();

@@ -5,10 +5,11 @@
 // The fake paper is 20 device units per mm with the printable area at the
 // sheet's corner, so the margin is 400. At 600 dpi the model fonts give
 // cells of 103 (10 pt), 83 (8 pt, "X") and 146 (14 pt, "G"): the title band
-// is 146 + 2 * 24 = 194, the footer 6 * (83 + 2 * 13) = 654, and table rows
-// and headers 103 + 2 * 24 = 151. The portrait content area is made exactly
-// 28 x 151 = 4228 high, a header and 27 rows; landscape holds 2752, a
-// header and 17 rows.
+// is 146 + 2 * 24 = 194, the footer 6 * (83 + 2 * 13) = 654, the hint's
+// line above it 83 + 2 * 13 = 109, and table rows and headers
+// 103 + 2 * 24 = 151. The portrait content area is 4337 high, which leaves
+// the rows exactly 28 x 151 = 4228, a header and 27 rows; landscape rows
+// get 2752, a header and 17 rows.
 
 #include "PrintChoice.h"
 #include "tests/document/DocumentFixtures.h"
@@ -33,8 +34,8 @@ constexpr int32_t kDpi = 600;
 view::PrintDevice FakePaper()
 {
     view::PrintDevice device;
-    device.portrait = {4400, 5880, 220, 294, 4400, 5876, 0, 0};
-    device.landscape = {5880, 4400, 294, 220, 5876, 4400, 0, 0};
+    device.portrait = {4400, 5880, 220, 294, 4400, 5985, 0, 0};
+    device.landscape = {5880, 4400, 294, 220, 5876, 4509, 0, 0};
     device.dotsPerInch = kDpi;
     return device;
 }
@@ -221,10 +222,43 @@ TEST_F(DocumentPrintoutTest, FooterShowsProjectFileDatesAndPagingOnEveryPageEven
         for (const auto& r : canvas.Records())
             if (r.op == RecordingCanvas::Op::FrameRect)
                 frames.push_back(r.rect);
-        for (const platform::Rect band : {platform::Rect{400, 400, 4000, 594}, platform::Rect{400, 594, 4000, 4822},
-                                          platform::Rect{400, 4822, 4000, 5476}})
+        for (const platform::Rect band : {platform::Rect{400, 400, 4000, 594}, platform::Rect{400, 594, 4000, 4931},
+                                          platform::Rect{400, 4931, 4000, 5585}})
             EXPECT_NE(std::find(frames.begin(), frames.end(), band), frames.end());
     }
+}
+
+// Labels sit a sixth of the small font's cell (13) inside their block;
+// values start that far right of the widest label of their block and two
+// blanks: "Description:  " on the left, "Printed:  " on the right, whose
+// block starts a third of the width from the right edge (at 2800).
+TEST_F(DocumentPrintoutTest, FooterValuesStartBehindTheWidestLabelOfTheirBlock)
+{
+    Choose({1, 0, 0, 0, 0}, {});
+    doc.m_strProjectName = "P";
+    doc.m_strAuthor = "A";
+    doc.m_Date = {OleDate::Valid, 45456.5};
+    doc.m_nMedium = 1;
+    view::DocumentPrintout printout = Printout();
+    RecordingCanvas canvas(kDpi);
+    printout.Paginate(canvas);
+    printout.DrawPage(canvas, 1);
+    canvas.SelectFont(platform::PointFont(80, "Arial", kDpi));
+    const int32_t leftValues = 400 + canvas.GetTextExtent("Description:  ").cx + 13;
+    const int32_t rightValues = 2800 + canvas.GetTextExtent("Printed:  ").cx + 13;
+    const auto x = [&](const std::string& text) {
+        for (const auto& r : TextRecords(canvas))
+            if (r.text.text == text)
+                return r.text.reference.x;
+        return -1;
+    };
+    EXPECT_EQ(x("Project:"), 413);
+    EXPECT_EQ(x("Page:"), 2813);
+    EXPECT_EQ(x("Printed:"), 2813);
+    for (const char* value : {"P", "Gas", "A"})
+        EXPECT_EQ(x(value), leftValues) << value;
+    for (const char* value : {"1 of 1", "Plan.bv2", "13.06.2024", "05.03.2026"})
+        EXPECT_EQ(x(value), rightValues) << value;
 }
 
 TEST_F(DocumentPrintoutTest, MediumAndProjectDateCellsStayEmptyWithoutAValue)

@@ -224,6 +224,9 @@ TEST_F(ObjectCommandsTest, NewTextGoesToTheLastRightClickInDrawingUnitsWithAnEig
     const Case cases[] = {
         {"no right click yet", {0, 0}, 0, 0.3, 333, 333},
         {"click, scrolled, zoomed", {50, 40}, 100, 0.5, 300, 80},
+        // Only the point (0, 0) means no click yet; a click on an edge counts.
+        {"click on the left edge", {0, 40}, 0, 0.5, 0, 80},
+        {"click on the top edge", {40, 0}, 0, 0.5, 80, 0},
     };
     // From a UTF-16 language file: "UTF8_" and UTF-8 bytes.
     g_LanguageTable["LID_UNNAMED"] = "UTF8_unbenannt \xC3\xBC";

@@ -52,7 +52,9 @@ protected:
         canvas.ClearRecords();
         return layers == PrintDrawingSheet::Layers::All
                    ? PrintDrawingSheet::Draw(canvas, doc, kUnitsPerMm)
-                   : PrintDrawingSheet::Draw(canvas, doc, doc.m_DrawingArea, kUnitsPerMm, layers);
+                   : PrintDrawingSheet::Draw(canvas, doc, doc.m_DrawingArea, kUnitsPerMm,
+                                             *PrintDrawingSheet::PrintedScale(doc, doc.m_DrawingArea, kUnitsPerMm),
+                                             layers);
     }
 
     std::vector<Record> Matching(const std::function<bool(const Record&)>& match) const

@@ -123,7 +123,7 @@ GtkPrintOperationAction GtkAction(PrintAction action)
 } // namespace
 
 PrintOutcome RunPrintJob(PrintSetup& setup, PrintAction action, const PrintoutMaker& makePrintout, wxWindow* parent,
-                         const std::string& pdfPath)
+                         const std::string& pdfPath, const std::string& jobName)
 {
     // A direct print goes to the printer of the last job or the default
     // printer; when neither answers, the print dialog lets the user choose,
@@ -141,6 +141,8 @@ PrintOutcome RunPrintJob(PrintSetup& setup, PrintAction action, const PrintoutMa
     gtk_print_operation_set_default_page_setup(op, setup.PageSetup());
     if (action == PrintAction::ExportPdf)
         gtk_print_operation_set_export_filename(op, pdfPath.c_str());
+    if (!jobName.empty())
+        gtk_print_operation_set_job_name(op, jobName.c_str());
     g_signal_connect(op, "begin-print", G_CALLBACK(JobState::OnBeginPrint), &state);
     g_signal_connect(op, "request-page-setup", G_CALLBACK(JobState::OnRequestPageSetup), &state);
     g_signal_connect(op, "draw-page", G_CALLBACK(JobState::OnDrawPage), &state);

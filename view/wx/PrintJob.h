@@ -36,9 +36,10 @@ struct PrintOutcome {
 using PrintoutMaker = std::function<std::unique_ptr<PrintPages>(const PrintDevice& device)>;
 
 // Runs one print job and returns when the print system has the pages (or
-// the user cancelled). `pdfPath` names the file of ExportPdf. The settings
-// chosen in the print dialog are kept in `setup`.
+// the user cancelled). `pdfPath` names the file of ExportPdf; `jobName`
+// (UTF-8) the job in the printer's queue, GTK's default name when empty.
+// The settings chosen in the print dialog are kept in `setup`.
 PrintOutcome RunPrintJob(PrintSetup& setup, PrintAction action, const PrintoutMaker& makePrintout, wxWindow* parent,
-                         const std::string& pdfPath = {});
+                         const std::string& pdfPath = {}, const std::string& jobName = {});
 
 } // namespace view

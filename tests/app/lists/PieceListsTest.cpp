@@ -100,9 +100,27 @@ TEST_F(PieceLists, OpeningASampleFillsBothLists)
 {
     ASSERT_FALSE(Doc().m_Objects.empty());
     ASSERT_FALSE(Doc().m_Connections.empty());
-    EXPECT_EQ(Shown(PartsDialog(*m_frame)), Expected(Doc(), kPieceModeParts));
-    EXPECT_EQ(Shown(ConnectionsDialog(*m_frame)), Expected(Doc(), kPieceModeConnections));
-    EXPECT_GT(Shown(PartsDialog(*m_frame)).size(), Doc().m_Objects.size()) << "the sample has accessories";
+    // "number count order number" of the water main as drawn: pipe,
+    // coupling, flange adaptor, gate valve with its surface box and
+    // spindle, adaptor, coupling, pipe, coupling, tee, coupling, pipe, end
+    // cap, then the branch: coupling, adaptor, gate valve, hydrant with its
+    // marker plate.
+    EXPECT_EQ(Shown(PartsDialog(*m_frame)),
+              (std::vector<std::string>{
+                  "1 1 648 101 0110", "2 1 648 206 0110", "3 1 648 402 0110", "4 1 648 301 0100",
+                  "4 1 648 900 1008", "4 1 648 900 1007", "5 1 648 402 0110", "6 1 648 206 0110",
+                  "7 1 648 101 0110", "8 1 648 206 0110", "9 1 648 203 0110", "10 1 648 206 0110",
+                  "11 1 648 101 0110", "12 1 648 207 0110", "13 1 648 206 0110", "14 1 648 402 0110",
+                  "15 1 648 301 0100", "15 1 648 900 1008", "15 1 648 900 1007", "16 1 648 304 0100",
+                  "16 1 648 900 1009"}));
+    // Eighteen joints; the four flange joints at the valves get a gasket
+    // and a bolt set each.
+    EXPECT_EQ(Shown(ConnectionsDialog(*m_frame)),
+              (std::vector<std::string>{"1 0 ", "2 0 ", "3 0 ", "4 1 648 900 1002", "4 1 648 900 1004",
+                                        "5 1 648 900 1002", "5 1 648 900 1004", "6 0 ", "7 0 ", "8 0 ", "9 0 ",
+                                        "10 0 ", "11 0 ", "12 0 ", "13 0 ", "14 0 ", "15 1 648 900 1002",
+                                        "15 1 648 900 1004", "16 1 648 900 1002", "16 1 648 900 1004", "17 0 ",
+                                        "18 0 "}));
 }
 
 TEST_F(PieceLists, ARowClickSelectsItsObjectAndAllItsRows)

@@ -12,8 +12,11 @@
 
 #include "catalog/CatalogueDatabase.h"
 #include "platform/RecordingCanvas.h"
+#include "view/DocumentPrintout.h"
 
 #include <gtest/gtest.h>
+
+#include <regex>
 
 namespace {
 
@@ -34,6 +37,49 @@ protected:
         event.m_leftDown = type != wxEVT_LEFT_UP;
         event.SetEventObject(preview);
         preview->GetEventHandler()->ProcessEvent(event);
+    }
+
+    // Three boxes of 1000 x 100 mm in a diagonal row.
+    void DrawBoxes()
+    {
+        g_LibraryObjects.push_back(symbol_fixtures::BoxSymbol(101, 1000, 100));
+        for (int i = 0; i < 3; ++i) {
+            doc.m_Objects.push_back(std::make_unique<CCadObject>());
+            symbol_fixtures::Place(*doc.m_Objects.back(), g_LibraryObjects.back().get(), i * 1100.0, i * 300.0);
+        }
+    }
+
+    // The N of the first "1:N" among the texts drawn, or 0.
+    static int ScaleOf(const platform::RecordingCanvas& canvas)
+    {
+        static const std::regex scale(R"(1:(\d+))");
+        for (const auto& record : canvas.Records()) {
+            std::smatch m;
+            if (record.op == platform::RecordingCanvas::Op::Text && std::regex_search(record.text.text, m, scale))
+                return std::stoi(m[1]);
+        }
+        return 0;
+    }
+
+    int DialogScale(CDlgAdditionalPrintProperties& dialog)
+    {
+        platform::RecordingCanvas canvas;
+        dialog.PaintPreview(canvas);
+        return ScaleOf(canvas);
+    }
+
+    // The scale in the footer of the printed drawing sheet.
+    int PrintedScale()
+    {
+        doc.m_nPrintDrawing = 1;
+        doc.m_nPrintPartsList = doc.m_nPrintConnectionList = doc.m_nPrintCombinedList = doc.m_nPrintTenderTexts = 0;
+        view::DocumentPrintout printout(doc, device,
+                                        view::PrintFrameInputs{"1.0", std::chrono::year{2026} / 12 / 14, ""},
+                                        view::PrintLogo());
+        platform::RecordingCanvas canvas(device.dotsPerInch);
+        printout.Paginate(canvas);
+        printout.DrawPage(canvas, 1);
+        return ScaleOf(canvas);
     }
 
     CBrenvikCADDoc doc;
@@ -105,16 +151,45 @@ TEST_F(CDlgAdditionalPrintPropertiesTest, TheLargestButtonThenEscStoresNothing)
     EXPECT_FALSE(doc.IsModified());
 }
 
+// The scale the dialog states is the one the drawing sheet prints, for
+// areas the document holds and for one the user dragged.
+TEST_F(CDlgAdditionalPrintPropertiesTest, TheDialogStatesTheScaleThatPrints)
+{
+    DrawBoxes();
+    { CDlgAdditionalPrintProperties first(nullptr, doc, device); } // the page width
+    for (const Rect& area : {Rect{600, 600, 6000, 3500}, Rect{1000, 1000, 3000, 2500}, Rect{700, 800, 2100, 1300},
+                             Rect{333, 411, 5111, 1777}, Rect{2000, 500, 2900, 3900}}) {
+        SCOPED_TRACE(testing::Message() << area.left << "," << area.top << "," << area.right << "," << area.bottom);
+        doc.SetDrawingArea(area, std::nullopt);
+        CDlgAdditionalPrintProperties dialog(nullptr, doc, device);
+        const int stated = DialogScale(dialog);
+        EXPECT_GT(stated, 0);
+        EXPECT_EQ(stated, PrintedScale());
+    }
+
+    CDlgAdditionalPrintProperties dialog(nullptr, doc, device);
+    wxWindow* preview = dialog.FindWindow(IDC_DRAWING_AREA_PREVIEW);
+    int stated = 0;
+    dialog_tests::RunModal(dialog, [&] {
+        const platform::Point corner{dialog.DrawingArea().right, dialog.DrawingArea().bottom};
+        Mouse(preview, wxEVT_LEFT_DOWN, corner);
+        Mouse(preview, wxEVT_MOTION, {corner.x + 37, corner.y + 23});
+        Mouse(preview, wxEVT_LEFT_UP, {corner.x + 37, corner.y + 23});
+        stated = DialogScale(dialog);
+        dialog_tests::ClickButton(&dialog, wxID_OK);
+    });
+    EXPECT_GT(stated, 0);
+    EXPECT_EQ(stated, PrintedScale());
+    doc.m_Objects.clear();
+    FreeLibraryDatabase();
+}
+
 // The preview as painted: the area's green outline and its red handles
 // where the dialog keeps them, over a drawing of three pipes at its scale;
 // with BRENVIK_SCREENSHOT_DIR set the dialog's picture is saved there.
 TEST_F(CDlgAdditionalPrintPropertiesTest, ThePreviewShowsTheDrawingTheAreaAndItsHandles)
 {
-    g_LibraryObjects.push_back(symbol_fixtures::BoxSymbol(101, 1000, 100));
-    for (int i = 0; i < 3; ++i) {
-        doc.m_Objects.push_back(std::make_unique<CCadObject>());
-        symbol_fixtures::Place(*doc.m_Objects.back(), g_LibraryObjects.back().get(), i * 1100.0, i * 300.0);
-    }
+    DrawBoxes();
     CDlgAdditionalPrintProperties dialog(nullptr, doc, device);
     platform::RecordingCanvas canvas;
     dialog.PaintPreview(canvas);

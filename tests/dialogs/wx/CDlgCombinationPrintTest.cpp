@@ -78,24 +78,51 @@ TEST_F(CDlgCombinationPrintTest, OkWithoutFilesAsksForThemAndStays)
     EXPECT_FALSE(m_dialog.IsModal());
 }
 
-TEST_F(CDlgCombinationPrintTest, OkWithOnlyUnreadableFilesNamesEachAndKeepsThem)
+// A summary without one drawing's articles would mislead the order made
+// from it: an unreadable file is named with its reason, nothing prints, and
+// the list stays as it was.
+TEST_F(CDlgCombinationPrintTest, AnUnreadableFileIsNamedWithItsReasonAndNothingPrints)
 {
     testing_support::TempFolder folder;
     std::ofstream(folder / "junk.bv2") << "no drawing";
-    m_dialog.AddFiles({folder / "missing.bv2", folder / "junk.bv2"});
-    const int result = dialog_tests::RunModal(m_dialog, [&] { dialog_tests::ClickButton(&m_dialog, wxID_OK); });
-    EXPECT_EQ(result, wxID_CANCEL);
-    ASSERT_EQ(m_ui.Messages().size(), 2u);
-    EXPECT_NE(m_ui.Messages()[0].text.find(folder / "missing.bv2"), std::string::npos);
-    EXPECT_NE(m_ui.Messages()[1].text.find(folder / "junk.bv2"), std::string::npos);
-    EXPECT_EQ(m_dialog.Files().size(), 2u);
+    const std::string sample = BRENVIK_SOURCE_DIR "/data/samples/Wasserleitung.bv2";
+    const struct {
+        std::string path;
+        std::string reason;
+    } cases[] = {
+        {folder / "junk.bv2", "Sie ist besch\xC3\xA4" "digt oder keine BrenvikCAD-Zeichnung."},
+        {folder / "missing.bv2", "Sie ist nicht vorhanden."},
+        {folder.Path(), "Es ist ein Ordner."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        CDlgCombinationPrint dialog(nullptr, "1.0", m_setup);
+        int jobs = 0;
+        dialog.SetPrintJobRunner([&](const std::string&, const view::PrintoutMaker&) {
+            ++jobs;
+            return view::PrintOutcome{view::PrintResult::Printed, {}, 1};
+        });
+        dialog.AddFiles({sample, c.path, sample});
+        const std::size_t shown = m_ui.Messages().size();
+        const int result = dialog_tests::RunModal(dialog, [&] { dialog_tests::ClickButton(&dialog, wxID_OK); });
+        EXPECT_EQ(result, wxID_CANCEL);
+        EXPECT_EQ(jobs, 0);
+        ASSERT_EQ(m_ui.Messages().size(), shown + 1);
+        EXPECT_EQ(m_ui.Messages().back().text, "UTF8_Es wird nichts gedruckt: Die Datei " + c.path +
+                                                " kann nicht gelesen werden. " + c.reason);
+        std::vector<std::string> paths;
+        for (const auto& file : dialog.Files())
+            paths.push_back(file->GetPath());
+        EXPECT_EQ(paths, (std::vector<std::string>{sample, c.path, sample}));
+        EXPECT_EQ(dialog.List().GetRowCount(), 3);
+    }
 }
 
 TEST_F(CDlgCombinationPrintTest, AFailedJobIsReportedAndTheDialogStaysWithItsFiles)
 {
     m_dialog.AddFiles({BRENVIK_SOURCE_DIR "/data/samples/Wasserleitung.bv2"});
     int jobs = 0;
-    m_dialog.SetPrintJobRunner([&](const view::PrintoutMaker&) {
+    m_dialog.SetPrintJobRunner([&](const std::string&, const view::PrintoutMaker&) {
         ++jobs;
         return view::PrintOutcome{view::PrintResult::Failed, "printer on fire", 0};
     });
@@ -108,29 +135,28 @@ TEST_F(CDlgCombinationPrintTest, AFailedJobIsReportedAndTheDialogStaysWithItsFil
     EXPECT_EQ(m_dialog.Files().size(), 1u);
 }
 
-// The three sample drawings and a damaged file: the damaged one is named
-// and left out, the others fill one overview page, and their articles one
-// summary page.
+// The three sample drawings fill one overview page, and their articles
+// one summary page, in a job named after the command.
 TEST_F(CDlgCombinationPrintTest, TheSampleDrawingsPrintAsAnOverviewAndASummaryPage)
 {
     testing_support::TempFolder folder;
-    const std::string damaged = folder / "Damaged.bv2";
-    std::ofstream(damaged) << "\x08\x00\x00\x00 not a drawing";
     const std::string samples = BRENVIK_SOURCE_DIR "/data/samples/";
-    m_dialog.AddFiles({samples + "Wasserleitung.bv2", damaged, samples + "Gas-Hausanschluss.bv2",
+    m_dialog.AddFiles({samples + "Wasserleitung.bv2", samples + "Gas-Hausanschluss.bv2",
                        samples + "Abwasserkanal.bv2"});
     const std::string pdf = folder / "combination.pdf";
     view::PrintOutcome outcome;
-    m_dialog.SetPrintJobRunner([&](const view::PrintoutMaker& makePrintout) {
-        outcome = view::RunPrintJob(m_setup, view::PrintAction::ExportPdf, makePrintout, &m_dialog, pdf);
+    std::string jobName;
+    m_dialog.SetPrintJobRunner([&](const std::string& name, const view::PrintoutMaker& makePrintout) {
+        jobName = name;
+        outcome = view::RunPrintJob(m_setup, view::PrintAction::ExportPdf, makePrintout, &m_dialog, pdf, name);
         return outcome;
     });
 
     const int result = dialog_tests::RunModal(m_dialog, [&] { dialog_tests::ClickButton(&m_dialog, wxID_OK); });
     ASSERT_EQ(outcome.result, view::PrintResult::Printed) << outcome.error;
     EXPECT_EQ(result, wxID_OK);
-    ASSERT_EQ(m_ui.Messages().size(), 1u);
-    EXPECT_NE(m_ui.Messages()[0].text.find(damaged), std::string::npos);
+    EXPECT_TRUE(m_ui.Messages().empty());
+    EXPECT_EQ(jobName, "Kombinationsdruck");
 
     const auto sizes = testing_support::PdfPageSizes(pdf);
     ASSERT_EQ(sizes.size(), 2u);
@@ -143,8 +169,6 @@ TEST_F(CDlgCombinationPrintTest, TheSampleDrawingsPrintAsAnOverviewAndASummaryPa
             return word.page == 1 && word.text.ends_with(name);
         })) << name;
     }
-    EXPECT_FALSE(std::any_of(words.begin(), words.end(),
-                             [](const auto& word) { return word.text.find("Damaged") != std::string::npos; }));
     // The foot block counts the pages of the whole job.
     for (int page : {1, 2}) {
         EXPECT_TRUE(HasWord(words, page, std::to_string(page)));

@@ -50,7 +50,7 @@ TEST_F(CDlgMailTest, AFailureKeepsTheInputAndASentMailEndsTheDialog)
     dialog.m_strAttachment1 = parts;
     dialog.m_strAttachment2 = connections;
     const int result = dialog_tests::RunModal(dialog, [&] {
-        EXPECT_EQ(Field(&dialog, IDC_MAIL_SUBJECT)->GetValue(), ToWx(SubstituteName(ccGetLngText("LID_MAIL_QUERY_SUBJECT"), "Halle 3")));
+        EXPECT_EQ(Field(&dialog, IDC_MAIL_SUBJECT)->GetValue(), "Anfrage zum Projekt Halle 3");
         Field(&dialog, IDC_MAIL_RECEIVERS)->ChangeValue("a@example.com; b@example.com");
         Field(&dialog, IDC_MAIL_MESSAGE)->ChangeValue(wxString::FromUTF8("Grüße"));
         dialog_tests::ClickButton(&dialog, wxID_OK);  // no account yet
@@ -68,8 +68,16 @@ TEST_F(CDlgMailTest, AFailureKeepsTheInputAndASentMailEndsTheDialog)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_THAT(messages[0]["rcpt_tos"].get<std::vector<std::string>>(),
                 testing::ElementsAre("a@example.com", "b@example.com"));
+    EXPECT_EQ(messages[0]["subject"], "Anfrage zum Projekt Halle 3");
+    // The text as typed, then both lists, as the server decoded them (the
+    // bytes in Base64).
     ASSERT_EQ(messages[0]["parts"].size(), 3u);
+    EXPECT_EQ(messages[0]["parts"][0]["type"], "text/plain");
+    EXPECT_EQ(messages[0]["parts"][0]["bytes"], "R3LDvMOfZQ==");  // "Grüße" in UTF-8
+    EXPECT_EQ(messages[0]["parts"][1]["filename"], "Halle 3 - Parts.csv");
+    EXPECT_EQ(messages[0]["parts"][1]["bytes"], "MTsxDQo=");      // "1;1\r\n"
     EXPECT_EQ(messages[0]["parts"][2]["filename"], "Halle 3 - Connections.csv");
+    EXPECT_EQ(messages[0]["parts"][2]["bytes"], "MTswDQo=");      // "1;0\r\n"
 }
 
 TEST_F(CDlgMailTest, ARefusedSupportMailKeepsTheDialogOpen)
@@ -87,7 +95,7 @@ TEST_F(CDlgMailTest, ARefusedSupportMailKeepsTheDialogOpen)
     });
     EXPECT_EQ(result, wxID_CANCEL);
     ASSERT_EQ(m_ui.Messages().size(), 1u);
-    EXPECT_EQ(m_ui.Messages()[0].text, ccGetLngText("LID_MSG_MAIL_SEND_FAILED"));
+    EXPECT_EQ(m_ui.Messages()[0].text, "Der Mailserver hat die Nachricht nicht angenommen.");
     EXPECT_EQ(m_ui.Messages()[0].icon, platform::UiIcon::Error);
 }
 

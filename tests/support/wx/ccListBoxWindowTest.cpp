@@ -1,5 +1,8 @@
 #include "support/wx/ccListBoxWindow.h"
 
+#include "FileText.h"
+#include "ScriptedUi.h"
+#include "TempFolder.h"
 #include "TestList.h"
 #include "platform/wx/WxCanvas.h"
 #include "support/ccHLSColor.h"
@@ -9,10 +12,15 @@
 
 #include <gtest/gtest.h>
 
+#include <gtk/gtk.h>
+
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
+#include <wx/filedlg.h>
+#include <wx/menu.h>
+#include <wx/modalhook.h>
 #include <wx/frame.h>
 #include <wx/imaglist.h>
 #include <wx/uiaction.h>
@@ -20,6 +28,8 @@
 
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -335,6 +345,110 @@ TEST_F(ListWindowTest, CtrlRightClickIsNotTheCallersContextMenu)
     Pump();
     EXPECT_TRUE(list.contextMenus.empty());
     EXPECT_TRUE(list.IsRowSelected(0));
+}
+
+// Answers the save dialog with a name as the user would type it.
+class TypeFileName : public wxModalDialogHook {
+public:
+    explicit TypeFileName(std::string name) : m_name(std::move(name)) { Register(); }
+    ~TypeFileName() override { Unregister(); }
+    int shown = 0;
+    bool closed = false; // the export goes on from there without waiting
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        auto* files = dynamic_cast<wxFileDialog*>(dialog);
+        // The file dialog enters twice: as itself and as a dialog.
+        if (!files || files == m_answering)
+            return wxID_NONE;
+        m_answering = files;
+        ++shown;
+        // Typed once GTK's chooser is shown, into the folder it opened in.
+        files->CallAfter([files, name = m_name] {
+            files->SetFilename(wxString::FromUTF8(name));
+            files->EndModal(wxID_OK);
+        });
+        return wxID_NONE;
+    }
+    void Exit(wxDialog* dialog) override
+    {
+        if (dialog == m_answering)
+            closed = true;
+    }
+
+private:
+    std::string m_name;
+    wxFileDialog* m_answering = nullptr;
+};
+
+// Ctrl and a right click offer the export; choosing it asks for a file,
+// adds ".CSV" to a name typed without an extension and then asks before
+// replacing a file of that name (the dialog asked about the name as typed).
+TEST_F(ListWindowTest, CtrlRightClickExportsTheListAsCsv)
+{
+    testing_support::ScriptedUi ui;
+    testing_support::TempFolder folder;
+    TestList list;
+    Open(list);
+    list.AddEntry(Record("a", 1));
+    list.AddEntry(Record("b", 2));
+    // The menu's one item is chosen as soon as the menu is up.
+    window->GetBody()->Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent& event) {
+        event.Skip();
+        wxMenu* menu = event.GetMenu();
+        window->CallAfter([menu] {
+            gtk_menu_shell_activate_item(GTK_MENU_SHELL(menu->m_menu), menu->FindItemByPosition(0)->GetMenuItem(),
+                                         TRUE);
+        });
+    });
+    const auto exportAs = [&](const std::string& typed) {
+        TypeFileName dialog(typed);
+        // The press as the window gets it, without a button held on the
+        // display while the menu is up.
+        wxMouseEvent press(wxEVT_RIGHT_DOWN);
+        press.SetPosition(wxPoint(20, 5));
+        press.SetControlDown(true);
+        press.SetEventObject(window->GetBody());
+        window->GetBody()->GetEventHandler()->ProcessEvent(press);
+        for (int i = 0; i < 2000 && !dialog.closed; ++i)
+            Pump(1);
+        Pump();
+        EXPECT_EQ(dialog.shown, 1) << typed;
+    };
+    // The dialog opens in the current folder.
+    struct InFolder {
+        const std::filesystem::path previous = std::filesystem::current_path();
+        explicit InFolder(const std::string& folder) { std::filesystem::current_path(folder); }
+        ~InFolder() { std::filesystem::current_path(previous); }
+    } inFolder(folder.Path());
+    const std::string csv = folder / "Liste.CSV";
+    const std::string written = "\"a\";\"0\";\"1\"";
+
+    exportAs("Liste");
+    ASSERT_TRUE(std::filesystem::exists(csv));
+    EXPECT_TRUE(testing_support::FileText(csv).starts_with(written)) << testing_support::FileText(csv);
+    EXPECT_TRUE(ui.Messages().empty()) << "nothing to replace";
+
+    std::ofstream(csv) << "old";
+    ui.QueueAnswer(platform::UiAnswer::No);
+    exportAs("Liste");
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].buttons, platform::UiButtons::YesNo);
+    EXPECT_NE(ui.Messages()[0].text.find(csv), std::string::npos);
+    EXPECT_EQ(testing_support::FileText(csv), "old");
+
+    ui.QueueAnswer(platform::UiAnswer::Yes);
+    exportAs("Liste");
+    ASSERT_EQ(ui.Messages().size(), 2u);
+    EXPECT_TRUE(testing_support::FileText(csv).starts_with(written));
+
+    // A name with its extension is taken as typed, without a second question.
+    std::ofstream(folder / "Typed.csv") << "old";
+    exportAs("Typed.csv");
+    EXPECT_EQ(ui.Messages().size(), 2u);
+    EXPECT_TRUE(testing_support::FileText(folder / "Typed.csv").starts_with(written));
+    EXPECT_FALSE(std::filesystem::exists(folder / "Typed.csv.CSV"));
 }
 
 TEST_F(ListWindowTest, HeaderShowsAColumnImageInPlaceOfItsTitle)

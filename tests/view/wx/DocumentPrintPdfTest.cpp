@@ -3,6 +3,7 @@
 // printout. With BRENVIK_SCREENSHOT_DIR set, the preview's drawing page and
 // first parts page are saved there (docs/take-test-screenshot.sh test_view_wx
 // DocumentPrintPdfTest.ThePreviewShowsThePrintsPages).
+#include "DemoDrawing.h"
 #include "PdfPages.h"
 #include "ScriptedUi.h"
 #include "TempFolder.h"
@@ -24,6 +25,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <regex>
+#include <set>
+#include <sstream>
 
 namespace {
 
@@ -155,6 +158,33 @@ TEST_F(DocumentPrintPdfTest, TheDrawingPrintsAtItsStatedScale)
     // The marks are centred on their points.
     const double printedMm = ((b->xMin + b->xMax) - (a->xMin + a->xMax)) / 2 * kMmPerPoint;
     EXPECT_NEAR(printedMm, kMarkDistance / denominator, 0.5);
+}
+
+// Full list pages leave the line above the footer to the hint: no word of
+// a row lies in the hint's line on any page.
+TEST_F(DocumentPrintPdfTest, ListRowsNeverReachTheHintLine)
+{
+    doc.DeleteContents();
+    demo_drawing::BuildRows(doc, 240);
+    doc.m_nPrintDrawing = 0;
+    const auto words = testing_support::PdfWords(PrintPdf());
+    std::set<std::string> hintWords;
+    std::istringstream hint(ccGetLngText("LID_TXT_PRINT_HINT"));
+    for (std::string word; hint >> word;)
+        hintWords.insert(word);
+    const int pages = words.empty() ? 0 : words.back().page;
+    ASSERT_GE(pages, 6) << "the lists fill several pages";
+    for (int page = 1; page <= pages; ++page) {
+        SCOPED_TRACE(page);
+        const auto onPage = OnPage(words, page);
+        const PdfWord* mark = Find(onPage, *hintWords.begin());
+        ASSERT_TRUE(mark);
+        for (const PdfWord& w : onPage) {
+            if (!hintWords.contains(w.text))
+                EXPECT_FALSE(w.yMax > mark->yMin + 0.1 && w.yMin < mark->yMax - 0.1)
+                    << "\"" << w.text << "\" in the hint's line";
+        }
+    }
 }
 
 TEST_F(DocumentPrintPdfTest, ThePreviewShowsThePrintsPages)
