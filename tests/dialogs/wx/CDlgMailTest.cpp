@@ -55,7 +55,7 @@ TEST_F(CDlgMailTest, AFailureKeepsTheInputAndASentMailEndsTheDialog)
         Field(&dialog, IDC_MAIL_MESSAGE)->ChangeValue(wxString::FromUTF8("Grüße"));
         dialog_tests::ClickButton(&dialog, wxID_OK);  // no account yet
         ASSERT_EQ(m_ui.Messages().size(), 1u);
-        EXPECT_EQ(m_ui.Messages()[0].text, ccGetLngText("LI_MSG_MAILSETTINGS_MISSING"));
+        EXPECT_EQ(m_ui.Messages()[0].text, "Bitte geben Sie zuerst die E-Mail-Einstellungen ein (SMTP-Server).");
         EXPECT_TRUE(dialog.IsModal());
         EXPECT_EQ(Field(&dialog, IDC_MAIL_RECEIVERS)->GetValue(), "a@example.com; b@example.com");
 
