@@ -90,25 +90,9 @@ TEST(StartLanguage, ChoiceTable)
     }
 }
 
-TEST(StartLanguage, TheStartAfterASwitchDropsTheLayout)
-{
-    TempFolder folder;
-    const PrivateProfile installation(folder / "Installation.ini");
-    const PrivateProfile userIni(folder / "BrenvikCAD.ini");
-    const PrivateProfile profile(folder / "profile.ini");
-    WriteAll(profile.Path(), kProfile);
-
-    EXPECT_FALSE(SelectStartLanguage(installation, userIni, profile, "EN", HasFile).resetWorkspace);
-    const StartLanguage next = SelectStartLanguage(installation, userIni, profile, std::nullopt, HasFile);
-    EXPECT_EQ(next.code, "EN");
-    EXPECT_TRUE(next.resetWorkspace);
-    EXPECT_EQ(profile.GetString("Workspace", "ApplicationLook", "gone", 64), "gone");
-    EXPECT_FALSE(SelectStartLanguage(installation, userIni, profile, std::nullopt, HasFile).resetWorkspace);
-}
-
-// A language change restarts the program: the window comes back where it
+// The start after a switch drops the layout; the window comes back where it
 // was, as after any other start.
-TEST(StartLanguage, TheResetKeepsTheWindowPlacement)
+TEST(StartLanguage, TheStartAfterASwitchDropsTheLayoutButKeepsTheWindow)
 {
     TempFolder folder;
     const PrivateProfile installation(folder / "Installation.ini");
@@ -116,14 +100,17 @@ TEST(StartLanguage, TheResetKeepsTheWindowPlacement)
     const PrivateProfile profile(folder / "profile.ini");
     WriteAll(profile.Path(), kProfile);
     WriteWindowPlacement(profile, {{120, 80, 1500, 1000}, true});
-    WriteAll(userIni.Path(), "[Configuration]\nLanguage=EN\nLanguageOld=DE\n");
 
-    ASSERT_TRUE(SelectStartLanguage(installation, userIni, profile, std::nullopt, HasFile).resetWorkspace);
+    EXPECT_FALSE(SelectStartLanguage(installation, userIni, profile, "EN", HasFile).resetWorkspace);
+    const StartLanguage next = SelectStartLanguage(installation, userIni, profile, std::nullopt, HasFile);
+    EXPECT_EQ(next.code, "EN");
+    EXPECT_TRUE(next.resetWorkspace);
     EXPECT_EQ(profile.GetString("Workspace", "ApplicationLook", "gone", 64), "gone");
     const std::optional<WindowPlacement> kept = ReadWindowPlacement(profile);
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->frame, (ScreenRect{120, 80, 1500, 1000}));
     EXPECT_TRUE(kept->maximized);
+    EXPECT_FALSE(SelectStartLanguage(installation, userIni, profile, std::nullopt, HasFile).resetWorkspace);
 }
 
 } // namespace
