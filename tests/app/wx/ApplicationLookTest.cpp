@@ -1,11 +1,26 @@
 // Every look's labels read well on the backgrounds the ribbon's art draws
-// them on, and disabled buttons show greyed labels.
+// them on, and disabled buttons show greyed labels; the labels of the panes
+// read well in every look as the screen shows them.
 
 #include "app/ApplicationLook.h"
 #include "app/ColourContrast.h"
+#include "app/FrameHost.h"
+#include "app/Profile.h"
+#include "app/ProgramDocument.h"
+#include "app/ProgramViewHost.h"
+
+#include "FrameUnderTest.h"
+#include "TemporaryHome.h"
+#include "tests/dialogs/wx/DialogTestSupport.h"
+#include "tests/document/DocumentFixtures.h"
 
 #include <gtest/gtest.h>
 #include <wx/ribbon/art.h>
+#include <wx/panel.h>
+#include <wx/stattext.h>
+
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -38,6 +53,105 @@ TEST(ApplicationLook, LabelContrastTable)
         // The panes' captions.
         EXPECT_GE(ContrastRatio(RgbOf(colours->ribbonTertiary), RgbOf(colours->ribbonPrimary.ChangeLightness(90))), 4.5)
             << "look " << id;
+    }
+    EXPECT_EQ(looks, 11);
+}
+
+class NoUpdates : public FrameHost {
+public:
+    bool IsUpdateAvailable() const override { return false; }
+    void SetUpdateAvailable(bool) override {}
+    void RunUpdater() override {}
+};
+
+// The contrast a label shows on the screen: its most common colour is the
+// background, its ink the pixel that stands out most from it.
+double ShownContrast(const wxImage& image)
+{
+    std::map<uint32_t, int> counts;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            ++counts[(image.GetRed(x, y) << 16) | (image.GetGreen(x, y) << 8) | image.GetBlue(x, y)];
+    const auto most = std::max_element(counts.begin(), counts.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    const Rgb background{static_cast<uint8_t>(most->first >> 16), static_cast<uint8_t>(most->first >> 8),
+                         static_cast<uint8_t>(most->first)};
+    double best = 1.0;
+    for (const auto& [colour, count] : counts)
+        best = std::max(best, ContrastRatio({static_cast<uint8_t>(colour >> 16), static_cast<uint8_t>(colour >> 8),
+                                             static_cast<uint8_t>(colour)},
+                                            background));
+    return best;
+}
+
+wxImage GrabScreen(const wxRect& rect)
+{
+    wxBitmap bitmap(rect.GetSize());
+    {
+        wxMemoryDC memory(bitmap);
+        wxScreenDC screen;
+        memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+    }
+    return bitmap.ConvertToImage();
+}
+
+void CollectLabels(wxWindow* window, std::vector<wxStaticText*>& labels)
+{
+    for (wxWindow* child : window->GetChildren()) {
+        if (auto* label = wxDynamicCast(child, wxStaticText); label && !label->GetLabel().empty())
+            labels.push_back(label);
+        CollectLabels(child, labels);
+    }
+}
+
+class PaneLabelsTest : public document_fixtures::DocumentTest, protected FrameUnderTest {
+protected:
+    PaneLabelsTest()
+    {
+        dialog_tests::LoadLanguage("DE");
+        m_frame = new CMainFrame(m_host, m_document, OpenProfile());
+        m_document.SetFrame(m_frame);
+        m_viewHost = std::make_unique<ProgramViewHost>(*m_frame, m_document.Drawing(), [] {}, [] {});
+        m_frame->Show();
+        m_frame->HideSplash();
+        dialog_tests::LetTheScreenCatchUp();
+    }
+    void TearDown() override
+    {
+        Close();
+        m_document.SetFrame(nullptr);
+        DocumentTest::TearDown();
+    }
+
+    testing_support::TemporaryHome m_home;
+    NoUpdates m_host;
+    ProgramDocument m_document{[] { return true; }};
+    std::unique_ptr<ProgramViewHost> m_viewHost;
+};
+
+TEST_F(PaneLabelsTest, EveryLabelOfThePanesReadsWellInEveryLook)
+{
+    std::vector<wxStaticText*> labels;
+    for (wxWindow* pane : {static_cast<wxWindow*>(m_frame->CataloguePane()), static_cast<wxWindow*>(m_frame->PartsPane()),
+                           static_cast<wxWindow*>(m_frame->ConnectionsPane())})
+        CollectLabels(pane, labels);
+    ASSERT_GE(labels.size(), 5u);
+    int looks = 0;
+    for (int id = 200; id < 230; ++id) {
+        if (!LookColours(id))
+            continue;
+        ++looks;
+        m_frame->OnApplicationLook(id);
+        dialog_tests::LetTheScreenCatchUp();
+        int checked = 0;
+        for (wxStaticText* label : labels) {
+            if (!label->IsShownOnScreen())
+                continue;
+            ++checked;
+            EXPECT_GE(ShownContrast(GrabScreen(label->GetScreenRect())), 4.5)
+                << "look " << id << ": " << label->GetLabel();
+        }
+        EXPECT_GE(checked, 5) << "look " << id;
     }
     EXPECT_EQ(looks, 11);
 }
