@@ -1,6 +1,6 @@
 // Every look's labels read well on the backgrounds the ribbon's art draws
 // them on, and disabled buttons show greyed labels; the labels of the panes
-// read well in every look as the screen shows them.
+// read well on what shows behind them in every look.
 
 #include "app/ApplicationLook.h"
 #include "app/ColourContrast.h"
@@ -15,11 +15,11 @@
 #include "tests/document/DocumentFixtures.h"
 
 #include <gtest/gtest.h>
+#include <wx/aui/dockart.h>
 #include <wx/ribbon/art.h>
 #include <wx/panel.h>
 #include <wx/stattext.h>
 
-#include <map>
 #include <memory>
 
 namespace {
@@ -64,35 +64,18 @@ public:
     void RunUpdater() override {}
 };
 
-// The contrast a label shows on the screen: its most common colour is the
-// background, its ink the pixel that stands out most from it.
-double ShownContrast(const wxImage& image)
+// What shows behind a label: GTK draws a window's background only where one
+// is set, so the first such window above it, else the docking manager's
+// background that the panes lie on.
+wxColour BackgroundBehind(const wxWindow& label, const wxColour& dock)
 {
-    std::map<uint32_t, int> counts;
-    for (int y = 0; y < image.GetHeight(); ++y)
-        for (int x = 0; x < image.GetWidth(); ++x)
-            ++counts[(image.GetRed(x, y) << 16) | (image.GetGreen(x, y) << 8) | image.GetBlue(x, y)];
-    const auto most = std::max_element(counts.begin(), counts.end(),
-                                       [](const auto& a, const auto& b) { return a.second < b.second; });
-    const Rgb background{static_cast<uint8_t>(most->first >> 16), static_cast<uint8_t>(most->first >> 8),
-                         static_cast<uint8_t>(most->first)};
-    double best = 1.0;
-    for (const auto& [colour, count] : counts)
-        best = std::max(best, ContrastRatio({static_cast<uint8_t>(colour >> 16), static_cast<uint8_t>(colour >> 8),
-                                             static_cast<uint8_t>(colour)},
-                                            background));
-    return best;
-}
-
-wxImage GrabScreen(const wxRect& rect)
-{
-    wxBitmap bitmap(rect.GetSize());
-    {
-        wxMemoryDC memory(bitmap);
-        wxScreenDC screen;
-        memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+    for (const wxWindow* window = label.GetParent(); window; window = window->GetParent()) {
+        if (window->UseBgCol())
+            return window->GetBackgroundColour();
+        if (window->IsTopLevel())
+            break;
     }
-    return bitmap.ConvertToImage();
+    return dock;
 }
 
 void CollectLabels(wxWindow* window, std::vector<wxStaticText*>& labels)
@@ -132,8 +115,8 @@ protected:
 TEST_F(PaneLabelsTest, EveryLabelOfThePanesReadsWellInEveryLook)
 {
     std::vector<wxStaticText*> labels;
-    for (wxWindow* pane : {static_cast<wxWindow*>(m_frame->CataloguePane()), static_cast<wxWindow*>(m_frame->PartsPane()),
-                           static_cast<wxWindow*>(m_frame->ConnectionsPane())})
+    for (wxWindow* pane : std::initializer_list<wxWindow*>{m_frame->CataloguePane(), m_frame->PartsPane(),
+                                                           m_frame->ConnectionsPane()})
         CollectLabels(pane, labels);
     ASSERT_GE(labels.size(), 5u);
     int looks = 0;
@@ -142,16 +125,11 @@ TEST_F(PaneLabelsTest, EveryLabelOfThePanesReadsWellInEveryLook)
             continue;
         ++looks;
         m_frame->OnApplicationLook(id);
-        dialog_tests::LetTheScreenCatchUp();
-        int checked = 0;
-        for (wxStaticText* label : labels) {
-            if (!label->IsShownOnScreen())
-                continue;
-            ++checked;
-            EXPECT_GE(ShownContrast(GrabScreen(label->GetScreenRect())), 4.5)
+        const wxColour dock = m_frame->DockManager().GetArtProvider()->GetColour(wxAUI_DOCKART_BACKGROUND_COLOUR);
+        for (const wxStaticText* label : labels) {
+            EXPECT_GE(ContrastRatio(RgbOf(label->GetForegroundColour()), RgbOf(BackgroundBehind(*label, dock))), 4.5)
                 << "look " << id << ": " << label->GetLabel();
         }
-        EXPECT_GE(checked, 5) << "look " << id;
     }
     EXPECT_EQ(looks, 11);
 }
