@@ -26,6 +26,7 @@
 #include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/ribbon/art.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/toolbar.h>
 #include <wx/utils.h>
@@ -188,6 +189,11 @@ void CMainFrame::CreateDockingWindows()
                                         wxAUI_NB_TOP | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS);
     m_partsPane = new wxPanel(m_listsNotebook);
     m_connectionsPane = new wxPanel(m_listsNotebook);
+    // GTK draws a pane's labels in its theme's colours: the panes keep the
+    // theme's face too, or the dock's colour of a dark look would show
+    // through behind the labels.
+    for (wxPanel* pane : {m_cataloguePane, m_partsPane, m_connectionsPane})
+        pane->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
     m_listsNotebook->AddPage(m_partsPane, LanguageText("LID_TT_PIECELIST"));
     m_listsNotebook->AddPage(m_connectionsPane, LanguageText("LID_RIB_WINDOW_CONNECTIONS"), true);
     m_dock.AddPane(m_listsNotebook,

@@ -2,9 +2,9 @@
 
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
+#include "app/DrawingFileProposal.h"
 #include "app/FileDisplayName.h"
 #include "app/Profile.h"
-#include "platform/DataFolders.h"
 #include "platform/DocumentBase.h"
 #include "platform/FileFilter.h"
 #include "platform/SafeFileWriter.h"
@@ -140,12 +140,8 @@ bool DocumentShell::FileSaveAs()
 {
     // A drawing with a file proposes that file's own name, byte for byte: the
     // title holds it in the code page, which has no form for most scripts.
-    const std::string current = m_document.GetPathName();
-    const std::string folder = platform::FolderOfPath(current);
-    std::string name = current.empty() ? ToWx(m_document.GetTitle()).utf8_string() : current.substr(folder.size());
-    if (name.find('.') == std::string::npos)
-        name += kExtension;
-    std::optional<std::string> chosen = m_chooseFile(FileChoice::Save, folder, name);
+    const FileProposal proposal = ProposeDrawingFile(m_document, kExtension);
+    std::optional<std::string> chosen = m_chooseFile(FileChoice::Save, proposal.folder, proposal.name);
     if (!chosen || chosen->empty())
         return false;
     std::string path = *chosen;

@@ -1,5 +1,6 @@
 #include "DxfSaveAs.h"
 
+#include "app/DrawingFileProposal.h"
 #include "document/CBrenvikCADDoc.h"
 #include "document/DxfExport.h"
 #include "platform/FileFilter.h"
@@ -13,8 +14,11 @@
 
 void DxfSaveAs(wxWindow* parent, const CBrenvikCADDoc& doc)
 {
-    wxFileDialog dialog(parent, wxGetTranslation(wxFileSelectorPromptStr), wxString(), wxString(),
-                        ToWx(platform::FileDialogWildcard(ccGetLngText("LID_TXT_FILEFILTER_DXF"))), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    const FileProposal proposal = ProposeDrawingFile(doc, ".dxf");
+    wxFileDialog dialog(parent, wxGetTranslation(wxFileSelectorPromptStr), wxString::FromUTF8(proposal.folder),
+                        wxString::FromUTF8(proposal.name),
+                        ToWx(platform::FileDialogWildcard(ccGetLngText("LID_TXT_FILEFILTER_DXF"))),
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK)
         return;
     wxFileName name(dialog.GetPath());

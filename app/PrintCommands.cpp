@@ -3,6 +3,7 @@
 #include "app/CBrenvikCADApp.h"
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
+#include "app/DrawingFileProposal.h"
 #include "app/LanguageText.h"
 #include "dialogs/CDlgAdditionalPrintProperties.h"
 #include "document/CBrenvikCADDoc.h"
@@ -33,6 +34,11 @@ std::unique_ptr<view::PrintPages> PrintCommands::MakePrintout(const view::PrintD
 
 void PrintCommands::Print(view::PrintAction action)
 {
+    // A print to a file goes beside the drawing, named after it.
+    if (action == view::PrintAction::Dialog) {
+        const FileProposal pdf = ProposeDrawingFile(m_doc, ".pdf");
+        m_setup.ProposeOutputFile(pdf.folder + pdf.name);
+    }
     const view::PrintOutcome outcome = view::RunPrintJob(
         m_setup, action, [this](const view::PrintDevice& device) { return MakePrintout(device); }, m_parent);
     if (outcome.result == view::PrintResult::Failed)

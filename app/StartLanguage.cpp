@@ -1,6 +1,7 @@
 #include "StartLanguage.h"
 
 #include "app/Profile.h"
+#include "app/WindowPlacement.h"
 
 namespace {
 
@@ -58,7 +59,12 @@ StartLanguage SelectStartLanguage(const PrivateProfile& installationSettings, co
     const StartLanguage choice =
         ReadStartLanguage(installationSettings, userIni, commandLineLanguage, hasLanguageFile);
     if (choice.resetWorkspace) {
+        // The window's size and place do not depend on the language: they
+        // stay, as at any other start.
+        const std::optional<WindowPlacement> placement = ReadWindowPlacement(profile);
         DeleteWorkspace(profile);
+        if (placement)
+            WriteWindowPlacement(profile, *placement);
         userIni.WriteString(kConfiguration, "LanguageOld", Stored(userIni, "Language", Installed(installationSettings)));
     }
     userIni.WriteString(kConfiguration, "Language", choice.code);

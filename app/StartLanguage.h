@@ -42,8 +42,8 @@ StartLanguage ReadStartLanguage(const PrivateProfile& installationSettings, cons
                                 const HasLanguageFile& hasLanguageFile);
 
 // ReadStartLanguage, then writes the result: on a reset the deletion of the
-// profile's workspace and "LanguageOld" := L, then "Language" := the run's
-// language.
+// profile's workspace (all but the window placement) and "LanguageOld" := L,
+// then "Language" := the run's language.
 StartLanguage SelectStartLanguage(const PrivateProfile& installationSettings, const PrivateProfile& userIni,
                                   const PrivateProfile& profile,
                                   const std::optional<std::string>& commandLineLanguage,

@@ -12,6 +12,8 @@
 #include "support/ProgramOptions.h"
 #include "view/wx/CBrenvikCADView.h"
 
+#include <gtk/gtk.h>
+#include <wx/control.h>
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
 #include <wx/settings.h>
@@ -21,6 +23,8 @@ namespace {
 
 // Previews are drawn this large and then scaled down to the tile's picture.
 constexpr int kPreviewSize = 200;
+// The tile's text keeps this far from either side of the tile.
+constexpr int kTextMargin = 2;
 
 platform::Color ToColor(const wxColour& colour) { return platform::Rgb(colour.Red(), colour.Green(), colour.Blue()); }
 
@@ -68,9 +72,14 @@ wxCursor DragCursor()
 } // namespace
 
 CLibraryListBox::CLibraryListBox(wxWindow* parent, wxWindowID id, const wxRect& rect)
-    : wxWindow(parent, id, rect.GetPosition(), rect.GetSize(), wxHSCROLL | wxBORDER_SUNKEN | wxFULL_REPAINT_ON_RESIZE),
+    : wxWindow(parent, id, rect.GetPosition(), rect.GetSize(),
+               wxHSCROLL | wxALWAYS_SHOW_SB | wxBORDER_SUNKEN | wxFULL_REPAINT_ON_RESIZE),
       m_dragCursor(DragCursor())
 {
+    // GTK's overlay scroll bar shows only while the pointer moves near it:
+    // tiles past the visible columns would go unnoticed.
+    if (GTK_IS_SCROLLED_WINDOW(GetHandle()))
+        gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(GetHandle()), FALSE);
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &CLibraryListBox::OnPaint, this);
     Bind(wxEVT_SIZE, &CLibraryListBox::OnSize, this);
@@ -202,7 +211,11 @@ void CLibraryListBox::DrawTile(wxDC& dc, const wxRect& tile, CLibraryObject& obj
     dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
     dc.SetTextBackground(window);
     dc.SetBackgroundMode(wxBRUSHSTYLE_SOLID);
-    dc.DrawText(text, tile.x + (tile.width - dc.GetTextExtent(text).x) / 2, tile.y);
+    // Too wide for the tile, the text shows its start (where names differ
+    // least in meaning) and an ellipsis.
+    const wxString shown =
+        wxControl::Ellipsize(text, dc, wxELLIPSIZE_END, tile.width - 2 * kTextMargin, wxELLIPSIZE_FLAGS_NONE);
+    dc.DrawText(shown, tile.x + (tile.width - dc.GetTextExtent(shown).x) / 2, tile.y);
 
     const wxRect picture(tile.x + 4, tile.y + 12, tile.width - 8, tile.height - 16);
     PreviewImagePtr& preview = object.m_pPreview;

@@ -1,8 +1,9 @@
 #pragma once
 // The catalogue pane's tile list: one 80 x 80 tile per library object,
-// filled column by column and scrolled sideways, each tile with a text and a
-// preview of the symbol (drawn once per object and size, then kept in the
-// object). The tile's list string is its tool tip. There is no selection:
+// filled column by column and scrolled sideways (the scroll bar always
+// shows), each tile with a text (its start and an ellipsis when too wide)
+// and a preview of the symbol (drawn once per object and size, then kept in
+// the object). The tile's list string is its tool tip. There is no selection:
 // a press on a tile starts the drag of its article into the drawing view.
 //
 // GTK grabs the pointer for the window that got the press, so the list

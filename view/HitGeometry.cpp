@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 using platform::Point;
 using platform::Rect;
@@ -41,7 +42,21 @@ Interval Project(const Points& points, double ax, double ay)
 
 } // namespace
 
-bool HitText(const CTextObject& text, Point p) { return PtInRect(SquareAround(text.m_dX, text.m_dY, 10), p); }
+int32_t TextTolerance(double zoom)
+{
+    constexpr int32_t kUnits = 10;
+    constexpr double kPixels = 4.0;
+    if (!(zoom > 0))
+        return kUnits;
+    // The square excludes its right and bottom edges, and the click point is
+    // truncated: one more unit keeps a point 4 pixels away inside.
+    return std::max(kUnits, SaturatingToInt(std::ceil(kPixels / zoom)) + 1);
+}
+
+bool HitText(const CTextObject& text, Point p, int32_t tolerance)
+{
+    return PtInRect(SquareAround(text.m_dX, text.m_dY, tolerance), p);
+}
 
 bool HitConnection(const CConnectionEntry& entry, Point p)
 {

@@ -15,8 +15,12 @@ namespace hit {
 
 using platform::PtInRect;
 
-// p within the square +-10 around the text's truncated anchor.
-bool HitText(const CTextObject& text, platform::Point p);
+// Half the side of the square in which a text is hit, in drawing units: 10,
+// or 4 screen pixels either side where those are more (at a far zoom 10
+// units shrink to a pixel and the text could no longer be picked).
+int32_t TextTolerance(double zoom);
+// p within the square +-tolerance around the text's truncated anchor.
+bool HitText(const CTextObject& text, platform::Point p, int32_t tolerance);
 // p within the square +-11 around the entry's truncated position.
 bool HitConnection(const CConnectionEntry& entry, platform::Point p);
 // The dimension line's rectangle, horizontal or vertical by where its

@@ -276,7 +276,8 @@ ViewController::Hits ViewController::HitAt(Point p) const
     Hits hits;
     hits.entry = FirstHit(m_doc.m_Connections, [&](const CConnectionEntry& e) { return hit::HitConnection(e, p); });
     hits.object = FirstHit(m_doc.m_Objects, [&](const CCadObject& o) { return o.CreateRegion().Contains(p); });
-    hits.text = FirstHit(m_doc.m_Texts, [&](const CTextObject& t) { return hit::HitText(t, p); });
+    const int32_t textTolerance = hit::TextTolerance(m_doc.m_dZoom);
+    hits.text = FirstHit(m_doc.m_Texts, [&](const CTextObject& t) { return hit::HitText(t, p, textTolerance); });
     return hits;
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/CommandLine.h"
 #include "app/StartLanguage.h"
+#include "app/WindowPlacement.h"
 
 #include "TempFolder.h"
 
@@ -89,19 +90,26 @@ TEST(StartLanguage, ChoiceTable)
     }
 }
 
-TEST(StartLanguage, TheStartAfterASwitchDropsTheLayout)
+// The start after a switch drops the layout; the window comes back where it
+// was, as after any other start.
+TEST(StartLanguage, TheStartAfterASwitchDropsTheLayoutButKeepsTheWindow)
 {
     TempFolder folder;
     const PrivateProfile installation(folder / "Installation.ini");
     const PrivateProfile userIni(folder / "BrenvikCAD.ini");
     const PrivateProfile profile(folder / "profile.ini");
     WriteAll(profile.Path(), kProfile);
+    WriteWindowPlacement(profile, {{120, 80, 1500, 1000}, true});
 
     EXPECT_FALSE(SelectStartLanguage(installation, userIni, profile, "EN", HasFile).resetWorkspace);
     const StartLanguage next = SelectStartLanguage(installation, userIni, profile, std::nullopt, HasFile);
     EXPECT_EQ(next.code, "EN");
     EXPECT_TRUE(next.resetWorkspace);
     EXPECT_EQ(profile.GetString("Workspace", "ApplicationLook", "gone", 64), "gone");
+    const std::optional<WindowPlacement> kept = ReadWindowPlacement(profile);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->frame, (ScreenRect{120, 80, 1500, 1000}));
+    EXPECT_TRUE(kept->maximized);
     EXPECT_FALSE(SelectStartLanguage(installation, userIni, profile, std::nullopt, HasFile).resetWorkspace);
 }
 

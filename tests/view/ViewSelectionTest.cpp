@@ -117,9 +117,9 @@ TEST_F(ViewSelectionTest, CtrlAddsWithinOneKind)
     EXPECT_THAT(doc.m_SelectedTexts, UnorderedElementsAre(&oldText, &text));
 }
 
-// Tolerances are drawing units: a text is hit within 10 units, an entry
-// within 11, right and bottom edges excluded; the object test uses the
-// turned box.
+// Tolerances are drawing units: a text is hit within 10 units (or 4
+// pixels, where those are more), an entry within 11, right and bottom edges
+// excluded; the object test uses the turned box.
 TEST_F(ViewSelectionTest, HitTolerancesAreDrawingUnits)
 {
     CTextObject& text = AddText(1000, 1000);
@@ -134,18 +134,25 @@ TEST_F(ViewSelectionTest, HitTolerancesAreDrawingUnits)
                           Case{{1989, 1989}, false, true}, Case{{2010, 2010}, false, true},
                           Case{{2011, 2000}, false, false}, Case{{1988, 2000}, false, false}}) {
         SCOPED_TRACE(testing::Message() << c.p.x << "," << c.p.y);
-        EXPECT_EQ(hit::HitText(text, c.p), c.textHit);
+        EXPECT_EQ(hit::HitText(text, c.p, hit::TextTolerance(1.0)), c.textHit);
         EXPECT_EQ(hit::HitConnection(entry, c.p), c.entryHit);
     }
-    // On the screen: about 3 pixels at zoom 0.3, 20 at zoom 2.
+    // On the screen: 20 pixels at zoom 2; at far zooms, where 10 units are
+    // fewer than 4 pixels, 4 pixels on either side.
     for (const auto& [zoom, pixels, hits] :
-         {std::tuple{0.3, 2, true}, std::tuple{0.3, 4, false}, std::tuple{2.0, 19, true}, std::tuple{2.0, 21, false}}) {
+         {std::tuple{0.3, 4, true}, std::tuple{0.3, -4, true}, std::tuple{0.3, 5, false},
+          std::tuple{0.05, 4, true}, std::tuple{0.05, -4, true}, std::tuple{0.05, 5, false},
+          std::tuple{0.05, -5, false}, std::tuple{2.0, 19, true}, std::tuple{2.0, 21, false}}) {
         SCOPED_TRACE(testing::Message() << zoom << " " << pixels);
         doc.m_dZoom = zoom;
         doc.m_SelectedTexts.clear();
         const Point anchor = At(1000, 1000);
         view.OnLeftDown({anchor.x + pixels, anchor.y}, false, false);
         view.OnLeftUp({anchor.x + pixels, anchor.y});
+        EXPECT_EQ(doc.m_SelectedTexts.count(&text) == 1, hits);
+        // The right button hits the same way.
+        doc.m_SelectedTexts.clear();
+        view.OnRightDown({anchor.x + pixels, anchor.y}, false);
         EXPECT_EQ(doc.m_SelectedTexts.count(&text) == 1, hits);
     }
 

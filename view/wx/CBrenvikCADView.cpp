@@ -46,8 +46,13 @@ CBrenvikCADView::CBrenvikCADView(wxWindow* parent, CBrenvikCADDoc& doc, ViewHost
     Bind(wxEVT_TIMER, &CBrenvikCADView::OnTimer, this);
     m_controller.SetClientSize(ClientSize());
     // Drags that began elsewhere (the catalogue list) move and drop here.
+    // After a drop the keys go to the drawing (Ctrl+Z undoes the drop), not
+    // to the window the drag began in.
     platform::PointerRouter::Register(this, {[this](wxPoint client) { m_controller.OnMouseMove({client.x, client.y}); },
-                                             [this](wxPoint client) { m_controller.OnLeftUp({client.x, client.y}); }});
+                                             [this](wxPoint client) {
+                                                 m_controller.OnLeftUp({client.x, client.y});
+                                                 SetFocus();
+                                             }});
     g_pCadView = this;
 }
 

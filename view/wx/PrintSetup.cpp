@@ -46,6 +46,15 @@ PrintSetup::~PrintSetup()
     g_object_unref(m_settings);
 }
 
+void PrintSetup::ProposeOutputFile(const std::string& path)
+{
+    gchar* uri = g_filename_to_uri(path.c_str(), nullptr, nullptr);
+    if (!uri)
+        return;
+    gtk_print_settings_set(m_settings, GTK_PRINT_SETTINGS_OUTPUT_URI, uri);
+    g_free(uri);
+}
+
 void PrintSetup::Keep(GtkPrintSettings* settings, GtkPageSetup* pageSetup)
 {
     if (settings) {

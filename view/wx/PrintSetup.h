@@ -6,6 +6,8 @@
 
 #include "view/PrintPages.h"
 
+#include <string>
+
 typedef struct _GtkPageSetup GtkPageSetup;
 typedef struct _GtkPrintSettings GtkPrintSettings;
 class wxWindow;
@@ -28,6 +30,9 @@ public:
 
     GtkPageSetup* PageSetup() const { return m_pageSetup; }
     GtkPrintSettings* Settings() const { return m_settings; }
+    // The file that "Print to File" in the print dialog proposes (a native
+    // path).
+    void ProposeOutputFile(const std::string& path);
     // Keeps what a print dialog chose (references are taken).
     void Keep(GtkPrintSettings* settings, GtkPageSetup* pageSetup);
 

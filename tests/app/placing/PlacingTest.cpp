@@ -22,6 +22,7 @@
 #include "dialogs/DialogIds.h"
 #include "document/CBrenvikCADDoc.h"
 #include "document/DocumentHints.h"
+#include "panes/CPaneDlgShapes.h"
 #include "view/wx/CBrenvikCADView.h"
 
 #include <gtest/gtest.h>
@@ -218,6 +219,24 @@ TEST_F(Placing, TwoArticlesSnapTogetherUndoRedoSaveAndReopen)
         EXPECT_NEAR(reopened[i].dy, placed[i].dy, 1e-6);
     }
     EXPECT_EQ(Joints(), (std::vector<std::string>{"1-2"}));
+}
+
+// The keys went to the catalogue's search field before the drag; after the
+// drop they go to the drawing, so Ctrl+Z undoes the drop, not the typing.
+TEST_F(Placing, AfterADropTheKeysGoToTheDrawing)
+{
+    auto* search = wxDynamicCast(m_frame->FindWindow(IDC_SHAPES_SEARCH), wxTextCtrl);
+    ASSERT_NE(search, nullptr);
+    search->SetFocus();
+    Settle();
+    ASSERT_EQ(wxWindow::FindFocus(), search);
+    const wxSize client = m_view->GetClientSize();
+    DragArticleTo(kGateValve, m_view->ClientToScreen(wxPoint(client.x / 2, client.y / 2)));
+    ASSERT_EQ(Doc().m_Objects.size(), 1u);
+    EXPECT_EQ(wxWindow::FindFocus(), m_view);
+    m_user.Char('Z', wxMOD_CONTROL);
+    Settle(300);
+    EXPECT_TRUE(Doc().m_Objects.empty());
 }
 
 TEST_F(Placing, AVariableLengthPipeGetsTheTypedLength)

@@ -108,6 +108,26 @@ TEST_F(DocumentShellTest, SaveAsProposesTheOpenFilesOwnName)
     EXPECT_EQ(m_asked[0].name, "水道管.bv2");
 }
 
+// A drawing never saved is proposed in the user's documents folder as the
+// desktop names it, never in the folder the program was started from.
+TEST_F(DocumentShellTest, SaveAsOfANewDrawingOpensInTheDocumentsFolder)
+{
+    std::filesystem::create_directories(m_home.Path() + "/.config");
+    std::filesystem::create_directories(m_home.Path() + "/Dokumente");
+    std::ofstream(m_home.Path() + "/.config/user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n";
+    m_document.OnNewDocument();
+    EXPECT_FALSE(m_shell.FileSaveAs());
+    ASSERT_EQ(m_asked.size(), 1u);
+    EXPECT_EQ(m_asked[0].folder, m_home.Path() + "/Dokumente/");
+    EXPECT_EQ(m_asked[0].name, "Unbenannt.bv2");
+
+    // Without the desktop's folder names: the home folder.
+    std::filesystem::remove(m_home.Path() + "/.config/user-dirs.dirs");
+    EXPECT_FALSE(m_shell.FileSaveAs());
+    ASSERT_EQ(m_asked.size(), 2u);
+    EXPECT_EQ(m_asked[1].folder, m_home.Path() + "/");
+}
+
 TEST_F(DocumentShellTest, TheFourNewestFilesAreKept)
 {
     std::vector<std::string> paths;

@@ -14,8 +14,10 @@
 #include "document/DocumentHints.h"
 #include "platform/wx/WxText.h"
 #include "support/ccLanguage.h"
+#include "tests/dialogs/wx/DialogTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/choice.h>
 #include <wx/frame.h>
@@ -232,6 +234,60 @@ TEST_F(CataloguePaneTest, ATileShowsAtMost79CharactersOfItsStringAsToolTip)
     EXPECT_EQ(hover({40, 40}), list.ItemText(0).Left(79));
     EXPECT_EQ(hover({40, 120}), list.ItemText(1).Left(79));
     EXPECT_EQ(hover({40, 200}), "") << "no tile there";
+    list.SetItems({});
+}
+
+// A name too wide for its tile shows its start and an ellipsis inside the
+// tile, not a middle part cut off at both sides.
+TEST_F(CataloguePaneTest, ATooWideNameShowsItsStartWithAnEllipsis)
+{
+    CLibraryListBox& list = m_dialog->List();
+    CLibraryObject wide;
+    wide.m_ShortNames.insert_or_assign("DE", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");
+    list.SetItems({&wide});
+    list.Refresh();
+    list.Update();
+    wxYield();
+    dialog_tests::LetTheScreenCatchUp();
+    const wxImage shown = dialog_tests::GrabClientArea(&list);
+    const platform::Rect tile = list.Layout().TileRect(0);
+    // The text's band above the tile's frame: ink only between the margins.
+    const auto inkInColumn = [&](int x) {
+        int ink = 0;
+        for (int y = tile.top; y < tile.top + 6; ++y)
+            ink += shown.GetRed(x, y) + shown.GetGreen(x, y) + shown.GetBlue(x, y) < 300;
+        return ink;
+    };
+    int textColumns = 0;
+    for (int x = tile.left; x < tile.right; ++x) {
+        const bool margin = x < tile.left + 2 || x >= tile.right - 2;
+        if (margin)
+            EXPECT_EQ(inkInColumn(x), 0) << "column " << x;
+        else
+            textColumns += inkInColumn(x) > 0;
+    }
+    EXPECT_GT(textColumns, 40) << "the text is drawn";
+    list.SetItems({});
+}
+
+// GTK's overlay scroll bar would hide until the pointer comes near it: the
+// tile list's bar is always there.
+TEST_F(CataloguePaneTest, TheScrollBarIsAlwaysShown)
+{
+    CLibraryListBox& list = m_dialog->List();
+    ASSERT_TRUE(GTK_IS_SCROLLED_WINDOW(list.GetHandle()));
+    GtkScrolledWindow* scrolled = GTK_SCROLLED_WINDOW(list.GetHandle());
+    EXPECT_FALSE(gtk_scrolled_window_get_overlay_scrolling(scrolled));
+    GtkPolicyType horizontal = GTK_POLICY_AUTOMATIC;
+    gtk_scrolled_window_get_policy(scrolled, &horizontal, nullptr);
+    EXPECT_EQ(horizontal, GTK_POLICY_ALWAYS);
+    // On the screen, also with fewer tiles than the width holds.
+    list.SetItems({g_LibraryObjects.front().get()});
+    dialog_tests::LetTheScreenCatchUp();
+    GtkWidget* bar = gtk_scrolled_window_get_hscrollbar(scrolled);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(gtk_widget_get_mapped(bar));
+    EXPECT_GT(gtk_widget_get_allocated_height(bar), 5);
     list.SetItems({});
 }
 
