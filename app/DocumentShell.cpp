@@ -15,6 +15,7 @@
 #include <wx/filedlg.h>
 #include <wx/menu.h>
 #include <wx/translation.h>
+#include <wx/utils.h>
 
 namespace {
 
@@ -97,6 +98,9 @@ bool DocumentShell::OpenFile(const std::string& path)
 
 bool DocumentShell::OpenWithoutAsking(const std::string& path)
 {
+    // Reading a large drawing and filling the view and lists for it takes
+    // seconds; the desktop shows the program busy meanwhile.
+    const wxBusyCursor busy;
     if (!m_document.OpenDocumentFile(path))
         return false;
     m_recentFiles.Add(path);

@@ -31,8 +31,12 @@ public:
     void Preview();
     void PrinterSetup();
 
-private:
+    // The drawing's printout for the paper of a job, as every print command
+    // makes it (the drawing-area dialog first when the drawing sheet
+    // prints).
     std::unique_ptr<view::PrintPages> MakePrintout(const view::PrintDevice& device);
+
+private:
 
     wxWindow* m_parent;
     CBrenvikCADDoc& m_doc;

@@ -15,7 +15,7 @@ namespace print_bench {
 constexpr int kObjects = 2000;
 
 // Null when the demo catalogue cannot be read.
-inline const CBrenvikCADDoc* Drawing()
+inline CBrenvikCADDoc* Drawing()
 {
     static std::unique_ptr<CBrenvikCADDoc> doc;
     if (!doc && LoadLibraryDatabaseFrom(DEMO_CATALOGUE)) {

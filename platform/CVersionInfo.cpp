@@ -2,11 +2,9 @@
 
 #include "platform/CodePage.h"
 #include "platform/ElfSection.h"
-#include "platform/FileBytes.h"
 #include "platform/NumberFormat.h"
 
 #include <algorithm>
-#include <new>
 
 namespace {
 
@@ -27,23 +25,23 @@ void CVersionInfo::Load(const std::string& file)
 {
     m_values.clear();
     const std::string path = file.empty() ? std::string("/proc/self/exe") : file;
-    std::string bytes;
-    if (!platform::ReadFileBytes(path, bytes))
-        return;
-    LoadFromImage(bytes);
+    if (const auto section = platform::ReadElfSection(path, kSectionName))
+        ReadPairs(*section);
 }
 
 void CVersionInfo::LoadFromImage(std::string_view fileBytes)
 {
     m_values.clear();
-    const auto section = platform::FindElfSection(fileBytes, kSectionName);
-    if (!section)
-        return;
+    if (const auto section = platform::FindElfSection(fileBytes, kSectionName))
+        ReadPairs(*section);
+}
 
+void CVersionInfo::ReadPairs(std::string_view section)
+{
     // Pairs of NUL-terminated strings. Empty strings where a query path is
     // expected are padding (the linker may align or the generator may end
     // the block with an extra NUL); an unterminated tail is ignored.
-    std::string_view rest = *section;
+    std::string_view rest = section;
     auto next = [&rest](std::string_view& out) {
         const auto end = rest.find('\0');
         if (end == std::string_view::npos)

@@ -14,8 +14,8 @@
 
 class CVersionInfo {
 public:
-    // Reads the version block of `file` (the whole file is read into memory),
-    // or of the running program when `file` is empty. A file that cannot be
+    // Reads the version block of `file` (its headers and that section
+    // only), or of the running program when `file` is empty. A file that cannot be
     // read, is no ELF file, is damaged or has no block leaves no version
     // data. Replaces earlier data.
     void Load(const std::string& file);
@@ -31,6 +31,8 @@ public:
                                   bool withComments) const;
 
 private:
+    // Fills the values from the block's NUL-terminated pairs.
+    void ReadPairs(std::string_view section);
     // The value of `name` in `block`; null when there is none.
     const std::string* FindValue(const std::string& block, const char* name) const;
 

@@ -39,16 +39,29 @@ void PrintLogo::Draw(platform::Canvas& canvas, platform::Point topLeft, double s
     const auto at = [scale](int32_t origin, int pixel, double extra) {
         return platform::SaturatingToInt(origin + pixel * scale + extra);
     };
+    const auto pixel = [&](int x, int y) {
+        return &m_picture.rgba[(static_cast<std::size_t>(y) * m_picture.width + x) * 4];
+    };
+    // A transparent pixel is paper, like a white one.
+    const auto paper = [](const uint8_t* rgba) {
+        return rgba[3] == 0 || (rgba[0] == 255 && rgba[1] == 255 && rgba[2] == 255);
+    };
+    // Column by column, top down, so that where squares overlap the right
+    // and the lower one wins. Equal pixels one below the other are one fill
+    // covering their squares: on a printed page the logo's fills cost more
+    // than the rest of its frame, and this halves them.
     for (int x = 0; x < width; ++x) {
-        for (int y = 0; y < height; ++y) {
-            const uint8_t* rgba = &m_picture.rgba[(static_cast<std::size_t>(y) * m_picture.width + x) * 4];
-            // A transparent pixel is paper, like a white one.
-            const bool white = rgba[3] == 0 || (rgba[0] == 255 && rgba[1] == 255 && rgba[2] == 255);
-            if (white)
-                continue;
-            const platform::Rect square{at(topLeft.x, x, 0), at(topLeft.y, y, 0), at(topLeft.x, x, scale) + 1,
-                                        at(topLeft.y, y, scale) + 1};
-            canvas.FillRect(square, platform::SolidBrush(platform::Rgb(rgba[0], rgba[1], rgba[2])));
+        for (int y = 0; y < height;) {
+            const uint8_t* rgba = pixel(x, y);
+            int end = y + 1;
+            if (!paper(rgba)) {
+                while (end < height && std::equal(rgba, rgba + 3, pixel(x, end)) && !paper(pixel(x, end)))
+                    ++end;
+                const platform::Rect run{at(topLeft.x, x, 0), at(topLeft.y, y, 0), at(topLeft.x, x, scale) + 1,
+                                         at(topLeft.y, end - 1, scale) + 1};
+                canvas.FillRect(run, platform::SolidBrush(platform::Rgb(rgba[0], rgba[1], rgba[2])));
+            }
+            y = end;
         }
     }
 }

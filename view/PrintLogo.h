@@ -28,7 +28,7 @@ public:
     // Pixel (x, y) fills the square from (trunc(left + x * scale),
     // trunc(top + y * scale)) to (trunc(left + x * scale + scale) + 1,
     // trunc(top + y * scale + scale) + 1), so neighbours overlap and leave
-    // no gaps.
+    // no gaps; equal pixels one below the other are filled together.
     void Draw(platform::Canvas& canvas, platform::Point topLeft, double scale) const;
 
 private:

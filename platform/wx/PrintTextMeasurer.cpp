@@ -17,6 +17,7 @@ PrintTextMeasurer::PrintTextMeasurer(int32_t dotsPerInch)
       m_dc(std::make_unique<CairoPageDc>(m_cr, kPdfUnitsPerInch, dotsPerInch)),
       m_canvas(std::make_unique<WxCanvas>(m_dc->Dc(), WxCanvas::PageUnits{dotsPerInch}))
 {
+    m_canvas->SetMeasureCache(&m_measures);
 }
 
 PrintTextMeasurer::~PrintTextMeasurer()

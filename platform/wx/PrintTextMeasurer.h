@@ -3,7 +3,9 @@
 // preview alike, so that both break lines and pages at the same places.
 // Texts are measured as a PDF lays them out (outline metrics, no hinting):
 // a screen bitmap or a printer's raster would measure the same text a few
-// per cent wider or narrower.
+// per cent wider or narrower. Every measurement is kept for the life of the
+// measurer: a printout measures the same texts when it lays its pages out
+// and again when it draws each of them (the preview at every page shown).
 
 #include "platform/wx/CairoPageDc.h"
 #include "platform/wx/WxCanvas.h"
@@ -30,6 +32,7 @@ private:
     cairo_surface_t* m_surface;
     cairo_t* m_cr;
     std::unique_ptr<CairoPageDc> m_dc;
+    TextMeasureCache m_measures;
     std::unique_ptr<WxCanvas> m_canvas;
 };
 

@@ -211,7 +211,11 @@ void WxCanvas::DoText(const TextRun& run)
 TextMetrics WxCanvas::MeasureIn(const Font& font, std::string_view text)
 {
     SelectFont(font);
-    return DoMeasureText(text);
+    // The width through the canvas's measurement cache, when one is set;
+    // the cell comes with the font.
+    UseFont();
+    const Size extent = GetTextExtent(text);
+    return TextMetrics{extent.cx, m_fontMetrics.height, m_fontMetrics.ascent};
 }
 
 TextMetrics WxCanvas::DoMeasureText(std::string_view text)

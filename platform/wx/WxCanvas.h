@@ -44,7 +44,8 @@ public:
     int32_t LogPixelsX() const override;
     int32_t LogPixelsY() const override;
 
-    // `text` (without line breaks) measured in `font` on this DC.
+    // `text` (without line breaks) measured in `font` on this DC, or taken
+    // from this canvas's measurement cache.
     TextMetrics MeasureIn(const Font& font, std::string_view text);
 
 protected:

@@ -1,5 +1,7 @@
 #include "platform/CVersionInfo.h"
 
+#include "platform/FileBytes.h"
+
 #include "ElfImageBuilder.h"
 #include "TempFolder.h"
 
@@ -7,6 +9,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <unistd.h>
 
 using testing_support::BuildElfImage;
 
@@ -110,6 +113,19 @@ TEST(CVersionInfo, TruncatedProgramGivesUnknown)
     CVersionInfo info;
     info.Load(folder / "cut");
     EXPECT_EQ(info.GetProductVersion(kBlock, "%s", true, false), "unknown");
+}
+
+// A program far larger than any file read whole (a hole after its last
+// byte): the version is found all the same, as only the headers and the
+// version section are read.
+TEST(CVersionInfo, LargeProgramReportsItsVersion)
+{
+    testing_support::TempFolder folder;
+    std::ofstream(folder / "large", std::ios::binary) << ReadFile(BRENVIK_FIXTURE_VERSIONED);
+    ASSERT_EQ(truncate((folder / "large").c_str(), static_cast<off_t>(platform::kMaxFileBytes) * 2), 0);
+    CVersionInfo info;
+    info.Load(folder / "large");
+    EXPECT_EQ(info.GetProductVersion(kBlock, "%s", true, false), "2.1.0.3");
 }
 
 TEST(CVersionInfo, SectionLayouts)

@@ -1,13 +1,19 @@
 #include "platform/ElfSection.h"
 
+#include "platform/FileBytes.h"
+
 #include "ElfImageBuilder.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <limits>
+#include <unistd.h>
 
 using platform::FindElfSection;
+using platform::ReadElfSection;
 using testing_support::BuildElfImage;
 using testing_support::PatchElfHeader;
 using testing_support::PatchElfSectionHeader;
@@ -92,13 +98,45 @@ const Damage kDamages[] = {
      [](std::string& i) { PatchElfSectionHeader(i, 2, [](Elf64_Shdr& s) { s.sh_type = SHT_NOBITS; }); }},
 };
 
+// `image` as the file `name` in `folder`; returns its path.
+std::string WriteFile(const testing_support::TempFolder& folder, const char* name, const std::string& image)
+{
+    const std::string path = folder / name;
+    std::ofstream(path, std::ios::binary) << image;
+    return path;
+}
+
 TEST(ElfSection, DamagedImagesGiveNoSection)
 {
+    testing_support::TempFolder folder;
     for (const Damage& damage : kDamages) {
         std::string image = SampleImage();
         damage.apply(image);
         EXPECT_FALSE(FindElfSection(image, ".bvk_verinfo")) << damage.what;
+        EXPECT_FALSE(ReadElfSection(WriteFile(folder, "damaged", image), ".bvk_verinfo")) << damage.what;
     }
+}
+
+TEST(ElfSection, ReadsTheSectionFromAFile)
+{
+    testing_support::TempFolder folder;
+    const std::string path = WriteFile(folder, "program", SampleImage());
+    EXPECT_EQ(ReadElfSection(path, ".bvk_verinfo"), std::string("key\0value\0", 10));
+    EXPECT_EQ(ReadElfSection(path, ".text"), std::string(40, '\x90'));
+    EXPECT_FALSE(ReadElfSection(path, ".bvk"));
+    for (const std::string& other : {folder / "missing", folder.Path(), std::string("/dev/zero")})
+        EXPECT_FALSE(ReadElfSection(other, ".bvk_verinfo")) << other;
+}
+
+// The file header and section table at the start of a file far larger than
+// any file the program reads whole (a hole, so it costs no disk): only
+// what the search needs is read.
+TEST(ElfSection, ReadsOnlyTheHeadersAndTheSectionOfALargeFile)
+{
+    testing_support::TempFolder folder;
+    const std::string path = WriteFile(folder, "large", SampleImage());
+    ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(platform::kMaxFileBytes) * 4), 0);
+    EXPECT_EQ(ReadElfSection(path, ".bvk_verinfo"), std::string("key\0value\0", 10));
 }
 
 TEST(ElfSection, UnterminatedLastNameIsNotMatched)

@@ -56,6 +56,34 @@ TEST(PrintLogo, EachNonWhitePixelBecomesOneSquareOneUnitLargerThanTheScale)
     }
 }
 
+// Equal pixels one below the other are one fill over their squares; the
+// columns go left to right, top down, so that where squares of different
+// colours overlap the right and the lower one is drawn last.
+TEST(PrintLogo, EqualPixelsInAColumnAreOneFill)
+{
+    platform::PictureImage picture = OnePixel(120, 40, 5, 1);
+    const auto paint = [&picture](int x, int y, uint8_t red) {
+        uint8_t* pixel = &picture.rgba[(static_cast<std::size_t>(y) * 120 + x) * 4];
+        pixel[0] = red;
+        pixel[1] = pixel[2] = 0;
+    };
+    paint(5, 2, 128);
+    paint(5, 3, 128);
+    paint(5, 4, 64);
+    paint(4, 2, 128);
+    RecordingCanvas canvas(600);
+    view::PrintLogo(picture).Draw(canvas, {10, 20}, 2.0);
+    std::vector<std::pair<platform::Rect, platform::Color>> fills;
+    for (const auto& record : canvas.Records())
+        fills.emplace_back(record.rect, record.color);
+    const std::vector<std::pair<platform::Rect, platform::Color>> expected = {
+        {{18, 24, 21, 27}, platform::Rgb(128, 0, 0)},
+        {{20, 22, 23, 29}, platform::Rgb(128, 0, 0)},
+        {{20, 28, 23, 31}, platform::Rgb(64, 0, 0)},
+    };
+    EXPECT_EQ(fills, expected);
+}
+
 TEST(PrintLogo, FitsTheRoomLessATenthOfItsHeightInThreeToOneCentred)
 {
     const struct {

@@ -7,10 +7,12 @@
 
 #include <gtk/gtk.h>
 #include <wx/toplevel.h>
+#include <wx/utils.h>
 #include <wx/window.h>
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 
 namespace view {
@@ -73,6 +75,9 @@ private:
             gtk_print_operation_cancel(op);
             return;
         }
+        // The questions are answered: laying out and drawing the pages of a
+        // large drawing takes seconds, and the desktop shows it.
+        m_busy.emplace();
         m_measurer = std::make_unique<platform::PrintTextMeasurer>(device.dotsPerInch);
         m_dotsPerInch = device.dotsPerInch;
         m_pageCount = std::max<int32_t>(1, m_pages->Paginate(m_measurer->Canvas()));
@@ -105,6 +110,7 @@ private:
     int32_t m_dotsPerInch = 600;
     int32_t m_pageCount = 0;
     std::string m_error;
+    std::optional<wxBusyCursor> m_busy;
 };
 
 GtkPrintOperationAction GtkAction(PrintAction action)

@@ -9,7 +9,8 @@
 // the page count and every page's orientation; then each page is set up in
 // its own orientation and drawn. All pages are drawn in device units of one
 // virtual resolution (PrintDevice::dotsPerInch) whatever the printer's, and
-// every text is measured by one measurer, the preview's too.
+// every text is measured by one measurer, the preview's too. From the
+// printout's making to the job's end the busy cursor shows.
 
 #include "view/PrintPages.h"
 #include "view/wx/PrintSetup.h"

@@ -130,7 +130,11 @@ PrintPreviewFrame::PrintPreviewFrame(wxWindow* parent, std::unique_ptr<PrintPage
       m_pages(std::move(pages)), m_device(device),
       m_measurer(std::make_unique<platform::PrintTextMeasurer>(device.dotsPerInch))
 {
-    m_pageCount = std::max<int32_t>(1, m_pages->Paginate(m_measurer->Canvas()));
+    {
+        // Laying out every page of a large drawing takes a while.
+        const wxBusyCursor busy;
+        m_pageCount = std::max<int32_t>(1, m_pages->Paginate(m_measurer->Canvas()));
+    }
 
     auto* bar = new wxPanel(this);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);

@@ -268,6 +268,21 @@ TEST_F(DocumentShellTest, TheViewIsUpdatedAfterEachNewAndOpen)
     EXPECT_EQ(updates, 2);
 }
 
+// Opening shows the busy cursor while the file is read and the view and
+// lists are filled for it, not while the save question is asked.
+TEST_F(DocumentShellTest, TheBusyCursorShowsWhileADrawingOpens)
+{
+    bool busyWhenUpdated = false;
+    m_shell.SetAfterNewOrOpen([&] { busyWhenUpdated = wxIsBusy(); });
+    m_document.SetModifiedFlag(true);
+    EXPECT_TRUE(m_shell.OpenFile(MakeDrawing("a.bv2", "a")));
+    EXPECT_EQ(m_document.saveQuestions, 1);
+    EXPECT_FALSE(m_document.busyWhenAsked);
+    EXPECT_TRUE(m_document.busyWhileReading);
+    EXPECT_TRUE(busyWhenUpdated);
+    EXPECT_FALSE(wxIsBusy());
+}
+
 // The real file dialog, caught before it shows: it offers the program's own
 // filter text, with the upper-case pattern that drawings from the other
 // platform carry.

@@ -6,6 +6,8 @@
 #include "app/FrameDocument.h"
 #include "platform/DocumentBase.h"
 
+#include <wx/utils.h>
+
 #include <string>
 #include <vector>
 
@@ -18,6 +20,8 @@ public:
     bool keepWhenAsked = false; // the save question's answer: keep the document open
     int saveQuestions = 0;
     std::vector<std::string> failedPaths;
+    bool busyWhileReading = false; // the busy cursor showed when the file was read
+    bool busyWhenAsked = false;    // ... when the save question was asked
 
     // FrameDocument
     platform::DocumentBase& Document() override { return *this; }
@@ -40,12 +44,14 @@ public:
         if (!IsModified())
             return true;
         ++saveQuestions;
+        busyWhenAsked = wxIsBusy();
         return !keepWhenAsked;
     }
 
 protected:
     bool ReadContents(const std::vector<uint8_t>& bytes) override
     {
+        busyWhileReading = wxIsBusy();
         const std::string text(bytes.begin(), bytes.end());
         if (!text.starts_with("DOC:"))
             return false;

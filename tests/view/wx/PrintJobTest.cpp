@@ -7,6 +7,7 @@
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <wx/utils.h>
 
 #include <filesystem>
 #include <stdexcept>
@@ -138,5 +139,46 @@ INSTANTIATE_TEST_SUITE_P(Cases, PrintJobFailureTest,
                                          FailureCase{"drawFails", false, true, false, PrintResult::Failed},
                                          FailureCase{"unwritable", false, false, true, PrintResult::Failed}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Sheets that note whether the busy cursor showed while the job laid them
+// out and drew them.
+class BusyNotingPrintout final : public view::PrintPages {
+public:
+    BusyNotingPrintout(const view::PrintDevice& device, std::vector<bool>& busy) : m_sheets(device, {false, true}), m_busy(busy) {}
+
+    int32_t Paginate(platform::Canvas& measurer) override
+    {
+        m_busy.push_back(wxIsBusy());
+        return m_sheets.Paginate(measurer);
+    }
+    bool IsLandscape(int32_t page) const override { return m_sheets.IsLandscape(page); }
+    void DrawPage(platform::Canvas& canvas, int32_t page) override
+    {
+        m_busy.push_back(wxIsBusy());
+        m_sheets.DrawPage(canvas, page);
+    }
+
+private:
+    SheetPrintout m_sheets;
+    std::vector<bool>& m_busy;
+};
+
+TEST(PrintJobTest, TheBusyCursorShowsFromTheMadePrintoutToTheJobsEnd)
+{
+    testing_support::TempFolder folder;
+    view::PrintSetup setup;
+    std::vector<bool> busy;
+    bool busyWhileMaking = true;
+    const auto maker = [&](const view::PrintDevice& device) {
+        // Where the printout asks its questions.
+        busyWhileMaking = wxIsBusy();
+        return std::make_unique<BusyNotingPrintout>(device, busy);
+    };
+    ASSERT_EQ(view::RunPrintJob(setup, PrintAction::ExportPdf, maker, nullptr, folder / "busy.pdf").result,
+              PrintResult::Printed);
+    EXPECT_FALSE(busyWhileMaking);
+    EXPECT_EQ(busy, (std::vector<bool>{true, true, true}));
+    EXPECT_FALSE(wxIsBusy());
+}
 
 } // namespace
