@@ -79,6 +79,14 @@ struct DragState {
     double dSnapOffsetX = 0;
     double dSnapOffsetY = 0;
     platform::Point ptSnapDrop;  // top-left corner a catalogue article would be dropped at
+    // The magnet's free points (without those of the objects left out),
+    // found at the drag's first move and kept while the drawing's geometry
+    // stays: finding them walks every object.
+    struct SnapCandidates {
+        std::vector<CCadObject*> leftOut;
+        std::vector<CCadMagnetHelper> points;
+    };
+    std::optional<SnapCandidates> snapCandidates;
     DragGhost ghost;
 
     // A rubber band being drawn: from the press to the pointer, client

@@ -28,6 +28,18 @@ Rect ToClientArea(const Rect& r, double zoom)
     return area;
 }
 
+// The free points that attract the dragged items: every placed object's,
+// but the moved objects' own (a paste's copies are no placed objects).
+const std::vector<CCadMagnetHelper>& SnapCandidates(DragState& drag,
+                                                    const std::vector<std::unique_ptr<CCadObject>>& objects)
+{
+    static const std::vector<CCadObject*> none;
+    const std::vector<CCadObject*>& leftOut = drag.pDragLibraryObject || drag.bPasteActive ? none : drag.DragObjects;
+    if (!drag.snapCandidates || drag.snapCandidates->leftOut != leftOut)
+        drag.snapCandidates = DragState::SnapCandidates{leftOut, snap::Candidates(objects, leftOut)};
+    return drag.snapCandidates->points;
+}
+
 void ApplySnap(DragState& drag, const snap::SnapResult& snapped)
 {
     drag.bSnapped = snapped.snapped;
@@ -50,8 +62,8 @@ void MoveArticle(DragState& drag, const std::vector<std::unique_ptr<CCadObject>>
     article.m_pLibraryObject = library;
     article.m_dX = q.x;
     article.m_dY = q.y;
-    const snap::SnapResult snapped = snap::Snap(snap::ArticlePoints(article, q), snap::Candidates(objects, {}),
-                                                coords.zoom);
+    const snap::SnapResult snapped =
+        snap::Snap(snap::ArticlePoints(article, q), SnapCandidates(drag, objects), coords.zoom);
     ApplySnap(drag, snapped);
     // The article exists for this move only.
     drag.SnapDragged.object = nullptr;
@@ -82,10 +94,8 @@ void MoveObjects(DragState& drag, const std::vector<std::unique_ptr<CCadObject>>
 
     // A paste may snap to every placed object; moved objects never snap to
     // themselves or to each other.
-    static const std::vector<CCadObject*> none;
     const snap::SnapResult snapped =
-        snap::Snap(snap::ObjectPoints(drag.DragObjects, moved),
-                   snap::Candidates(objects, drag.bPasteActive ? none : drag.DragObjects), coords.zoom);
+        snap::Snap(snap::ObjectPoints(drag.DragObjects, moved), SnapCandidates(drag, objects), coords.zoom);
     ApplySnap(drag, snapped);
 
     for (const CCadObject* object : drag.DragObjects) {

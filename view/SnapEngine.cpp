@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 using platform::SaturatingToInt;
 
@@ -21,13 +24,33 @@ CCadMagnetHelper AtWorldPosition(const CCadObjectConnectionPoint* point, CCadObj
     return helper;
 }
 
+// Two points join when the truncated position of one lies in the half-open
+// +-kJoinReach square around the other's.
+constexpr int32_t kJoinReach = 5;
+constexpr int64_t kJoinSide = 2 * kJoinReach;
+
 bool Coincide(const CCadMagnetHelper& a, int32_t x, int32_t y)
 {
     // 64 bits: a point saturated at the int32_t edge has no room for the 5.
     const int64_t ax = SaturatingToInt(a.x);
     const int64_t ay = SaturatingToInt(a.y);
-    return ax >= x - int64_t{5} && ax < x + int64_t{5} && ay >= y - int64_t{5} && ay < y + int64_t{5};
+    return ax >= x - int64_t{kJoinReach} && ax < x + int64_t{kJoinReach} && ay >= y - int64_t{kJoinReach} &&
+           ay < y + int64_t{kJoinReach};
 }
+
+// The cell of a truncated coordinate (rounded toward minus infinity).
+int64_t CellOf(int64_t coordinate)
+{
+    return coordinate >= 0 ? coordinate / kJoinSide : -((-coordinate + kJoinSide - 1) / kJoinSide);
+}
+
+struct CellHash {
+    std::size_t operator()(const std::pair<int64_t, int64_t>& cell) const
+    {
+        return std::hash<uint64_t>()(static_cast<uint64_t>(cell.first) * 0x9E3779B97F4A7C15ull +
+                                     static_cast<uint64_t>(cell.second));
+    }
+};
 
 std::string_view GermanName(const CCadObject* object)
 {
@@ -40,9 +63,16 @@ std::string_view GermanName(const CCadObject* object)
 std::vector<CCadMagnetHelper> Candidates(const std::vector<std::unique_ptr<CCadObject>>& objects,
                                          const std::vector<CCadObject*>& excluded)
 {
-    std::vector<CCadMagnetHelper> candidates;
+    const std::unordered_set<const CCadObject*> left(excluded.begin(), excluded.end());
+    // Every point that was a candidate once, in the order it became one;
+    // joined ones are marked gone. The cells (kJoinSide wide) hold the
+    // points that are not: a +-5 square touches at most four of them, so a
+    // drawing's points are joined in about linear time.
+    std::vector<CCadMagnetHelper> all;
+    std::vector<bool> gone;
+    std::unordered_map<std::pair<int64_t, int64_t>, std::vector<std::size_t>, CellHash> cells;
     for (const auto& object : objects) {
-        if (std::find(excluded.begin(), excluded.end(), object.get()) != excluded.end())
+        if (left.contains(object.get()))
             continue;
         const CLibraryObject* library = object->GetLibraryObject();
         if (!library)
@@ -51,13 +81,36 @@ std::vector<CCadMagnetHelper> Candidates(const std::vector<std::unique_ptr<CCadO
             const CCadMagnetHelper helper = AtWorldPosition(&point, object.get());
             const int32_t x = SaturatingToInt(helper.x);
             const int32_t y = SaturatingToInt(helper.y);
-            const auto joined = std::find_if(candidates.begin(), candidates.end(),
-                                             [&](const CCadMagnetHelper& c) { return Coincide(c, x, y); });
-            if (joined != candidates.end())
-                candidates.erase(joined);
-            else
-                candidates.push_back(helper);
+            // The earliest candidate still there that this point joins.
+            std::vector<std::size_t>* joinedCell = nullptr;
+            std::size_t joined = all.size();
+            for (int64_t cx = CellOf(x - int64_t{kJoinReach}); cx <= CellOf(x + int64_t{kJoinReach} - 1); ++cx) {
+                for (int64_t cy = CellOf(y - int64_t{kJoinReach}); cy <= CellOf(y + int64_t{kJoinReach} - 1); ++cy) {
+                    const auto cell = cells.find({cx, cy});
+                    if (cell == cells.end())
+                        continue;
+                    for (const std::size_t index : cell->second) {
+                        if (index < joined && Coincide(all[index], x, y)) {
+                            joined = index;
+                            joinedCell = &cell->second;
+                        }
+                    }
+                }
+            }
+            if (joinedCell) {
+                gone[joined] = true;
+                std::erase(*joinedCell, joined);
+                continue;
+            }
+            cells[{CellOf(x), CellOf(y)}].push_back(all.size());
+            all.push_back(helper);
+            gone.push_back(false);
         }
+    }
+    std::vector<CCadMagnetHelper> candidates;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (!gone[i])
+            candidates.push_back(all[i]);
     }
     return candidates;
 }

@@ -74,6 +74,8 @@ void ViewController::OnUpdate(platform::DocumentListener* sender, int32_t hint)
     if (hint == kHintRedraw)
         UpdateCursor();
     if (hint == kHintEverything || hint == kHintGeometry) {
+        // The drag's magnet points are found again at its next move.
+        m_state.drag.snapCandidates.reset();
         ReOrigin();
         m_ui.UpdateScrollBars();
     }

@@ -116,6 +116,29 @@ TEST_F(DragTrackerTest, MovedObjectsDoNotSnapToThemselves)
     EXPECT_EQ(bend.m_dX, 2000);
 }
 
+// The magnet's points are found once per drag, and again after a change of
+// the drawing's geometry: the edit moves the pipe and re-origins the
+// drawing, and the article still snaps to the pipe's end where it is now.
+TEST_F(DragTrackerTest, TheMagnetFollowsAnEditDuringTheDrag)
+{
+    CCadObject& pipe = Place(doc, *m_pipe, 0, 0);
+    drag.bDragActive = true;
+    drag.pDragLibraryObject = m_bend;
+    const auto nearPipeEnd = [&] {
+        double x = 0, y = 0;
+        pipe.GetLibraryObject()->m_ConnectionPoints[0].GetWorldPosition(x, y, pipe);
+        const ViewCoords coords = view.Coords();
+        // The pointer is the article's middle, 250 right of its point.
+        return Point{static_cast<int32_t>(coords.ClientX(x + 250 + 9)), static_cast<int32_t>(coords.ClientY(y + 3))};
+    };
+    view.OnMouseMove(nearPipeEnd());
+    ASSERT_TRUE(drag.bSnapped);
+    doc.MoveObjects({{&pipe, 700, 900, 0}});
+    view.OnMouseMove(nearPipeEnd());
+    EXPECT_TRUE(drag.bSnapped);
+    EXPECT_EQ(drag.SnapPartner.object, &pipe);
+}
+
 // A held press becomes a drag at the timer; a move beyond 10 units (drawing
 // units for objects, pixels for an info box) starts it at once and leaves
 // pending for the timer.

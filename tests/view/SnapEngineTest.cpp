@@ -163,6 +163,26 @@ TEST_F(SnapEngineTest, CoincidentPointsAreNoCandidates)
     EXPECT_EQ(snap::Candidates(doc.m_Objects, {doc.m_Objects[0].get(), doc.m_Objects[1].get()}).size(), 1u);
 }
 
+// A point that falls within the squares of two candidates joins the one
+// that became a candidate first, wherever the two lie, also across zero.
+TEST_F(SnapEngineTest, APointJoinsTheEarliestCandidateItMeets)
+{
+    struct Case {
+        std::vector<double> ends;  // the pipes' ends (x, at y 50), in drawing order
+        double left;               // the end of the one candidate left
+    };
+    // -2 and 7 are 9 apart (no join), and both within +-5 of 3.
+    for (const Case& c : {Case{{-2, 7, 3}, 7}, Case{{7, -2, 3}, -2}, Case{{-6, 3, -2}, 3}, Case{{3, -6, -2}, 3}}) {
+        SCOPED_TRACE(testing::Message() << c.ends[0] << " " << c.ends[1] << " " << c.ends[2]);
+        doc.m_Objects.clear();
+        for (const double end : c.ends)
+            Place(doc, *m_pipe, end - 1000, 0);
+        const std::vector<CCadMagnetHelper> candidates = snap::Candidates(doc.m_Objects, {});
+        ASSERT_EQ(candidates.size(), 1u);
+        EXPECT_EQ(candidates[0].x, c.left);
+    }
+}
+
 TEST_F(SnapEngineTest, TheSnapAngleMakesTheDraggedPointFaceItsPartner)
 {
     struct Case {

@@ -143,6 +143,24 @@ TEST(WxCanvas, ArcRunsCounterClockwiseFromTheStartRadialToTheEndRadial)
     EXPECT_FALSE(IsWhite(image, 74, 46)); // on the circle at 45 degrees
 }
 
+// A zoomed-out symbol's arc may get a box one pixel wide or high: its
+// ellipse is then a line (or a dot), drawn without wx failing on an ellipse
+// of no size.
+TEST(WxCanvas, AnArcOfOnePixelWidthOrHeightIsALine)
+{
+    Surface surface;
+    {
+        WxCanvas canvas(surface.Dc());
+        canvas.Arc({20, 20, 21, 21}, {40, 20}, {20, 0});
+        canvas.Arc({50, 20, 51, 40}, {60, 30}, {50, 0});
+        canvas.Arc({80, 20, 100, 21}, {100, 20}, {90, 0});
+    }
+    const wxImage image = surface.Image();
+    EXPECT_EQ(InkBox(image, {10, 10, 30, 30}), (Rect{20, 20, 21, 21}));
+    EXPECT_EQ(InkBox(image, {40, 10, 70, 50}), (Rect{50, 20, 51, 40}));
+    EXPECT_EQ(InkBox(image, {70, 10, 110, 30}), (Rect{80, 20, 100, 21}));
+}
+
 TEST(WxCanvas, TextAtBottomRightEndsAtTheReferencePoint)
 {
     Surface surface;
