@@ -1,9 +1,9 @@
 #pragma once
 // The parts and connection panes of the program without their windows: the
 // list models (CListPieces without Create) refilled from the drawing on the
-// hints that refill the panes (0, 1 and 3), with the pane's rows built anew,
-// and their selection following the document's while the pane is shown,
-// the calls and order of CPaneDlgPieces::UpdateContent. Counts the thread
+// hints that refill the panes (0, 1 and 3) and their selection following the
+// document's while the pane is shown, through the same calls as
+// CPaneDlgPieces::UpdateContent. Counts the thread
 // CPU time the refills take, so a benchmark can tell their share.
 
 #include "panes/CListPieces.h"
@@ -45,21 +45,11 @@ public:
         const int64_t start = CpuNow();
         Pieces& pieces = pane == Pane::Parts ? m_parts : m_connections;
         CListPieces& list = pieces.list;
-        if (hint == kHintEverything || hint == kHintRedraw || hint == kHintGeometry) {
-            list.RemoveAllEntries();
-            BuildPieceEntries(m_doc, pieces.rows, pieces.mode);
-            for (const auto& row : pieces.rows)
-                list.AddEntry(row.get());
-            list.Resort(false);
-        }
+        if (hint == kHintEverything || hint == kHintRedraw || hint == kHintGeometry)
+            list.Refill(pieces.rows);
         const bool shown = pane == Pane::Parts ? m_doc.m_bPartsPaneVisible : m_doc.m_bConnectionsPaneVisible;
-        if (shown) {
-            for (int row = 0; row < list.GetRowCount(); ++row) {
-                if (const void* data = list.GetRowData(row))
-                    list.SelectRow(row, IsSelected(pieces.mode, *static_cast<const CPieceEntry*>(data)));
-            }
-            list.UpdateDependentControls();
-        }
+        if (shown)
+            list.FollowDocumentSelection();
         m_cpuNanoseconds += CpuNow() - start;
     }
 
@@ -72,18 +62,10 @@ public:
 
 private:
     struct Pieces {
-        Pieces(const CBrenvikCADDoc& doc, int32_t listMode) : mode(listMode), list(doc, listMode, 0, [] {}) {}
-        const int32_t mode;
+        Pieces(const CBrenvikCADDoc& doc, int32_t listMode) : list(doc, listMode, 0, [] {}) {}
         PieceEntryList rows;
         CListPieces list;
     };
-
-    bool IsSelected(int32_t mode, const CPieceEntry& row) const
-    {
-        if (mode == kPieceModeParts)
-            return row.m_pObject && m_doc.m_SelectedObjects.contains(row.m_pObject);
-        return row.m_pConnection && m_doc.m_SelectedConnections.contains(row.m_pConnection);
-    }
 
     const CBrenvikCADDoc& m_doc;
     Pieces m_parts;
