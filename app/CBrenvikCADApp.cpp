@@ -342,13 +342,15 @@ void CBrenvikCADApp::AnnounceUpdate(bool newer)
         m_frame->UpdateCaptionBar();
 }
 
-void CBrenvikCADApp::RunUpdater()
+bool CBrenvikCADApp::RunUpdater()
 {
     // A starting updater that fails is not reported, as the shell would
     // not; one that no longer matches its checksum is refused.
-    if (net::StartUpdater(net::DefaultUpdatePlaces(), ExecutablePath()) == net::UpdaterStart::Refused)
+    const net::UpdaterStart start = net::StartUpdater(net::DefaultUpdatePlaces(), ExecutablePath());
+    if (start == net::UpdaterStart::Refused)
         platform::Ui().MessageBox(ccGetLngText("LID_MSG_UPDATER_REFUSED"), platform::UiButtons::Ok,
                                   platform::UiIcon::Warning);
+    return start == net::UpdaterStart::Started;
 }
 
 void CBrenvikCADApp::OnAppAbout()

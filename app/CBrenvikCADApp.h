@@ -48,7 +48,7 @@ public:
     // FrameHost
     bool IsUpdateAvailable() const override { return m_updateAvailable; }
     void SetUpdateAvailable(bool available) override { m_updateAvailable = available; }
-    void RunUpdater() override;
+    bool RunUpdater() override;
 
     // The program's own product version, dotted ("1.0.0.1"); "unknown"
     // without a version block.

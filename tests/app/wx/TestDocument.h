@@ -37,7 +37,7 @@ public:
     }
     bool SaveModified() override
     {
-        if (!IsModified())
+        if (doNotAskToSave || !IsModified())
             return true;
         ++saveQuestions;
         return !keepWhenAsked;
