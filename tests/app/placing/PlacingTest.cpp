@@ -96,13 +96,16 @@ public:
     PopupWatcher() { Bind(wxEVT_MENU_OPEN, &PopupWatcher::OnOpen, this); }
 
 private:
+    // The check marks are set once the menu is up: read when it is.
     void OnOpen(wxMenuEvent& event)
     {
         const wxMenu* menu = event.GetMenu();
         if (menu && !menu->GetParent()) {
-            const wxMenuItem* item = menu->FindItem(ID_OBJECT_INFOBOX);
-            shown.push_back({item != nullptr, item && item->IsCheckable() && item->IsChecked()});
-            CallAfter([] { wxUIActionSimulator().Char(WXK_ESCAPE); });
+            CallAfter([this, menu] {
+                const wxMenuItem* item = menu->FindItem(ID_OBJECT_INFOBOX);
+                shown.push_back({item != nullptr, item && item->IsCheckable() && item->IsChecked()});
+                wxUIActionSimulator().Char(WXK_ESCAPE);
+            });
         }
         event.Skip();
     }
