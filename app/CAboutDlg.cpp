@@ -21,9 +21,9 @@ CAboutDlg::CAboutDlg(wxWindow* parent, const std::string& version)
     LoadProgramResources();
     wxXmlResource::Get()->LoadDialog(this, parent, "100");
     ccTranslateDialog(this);
-    if (auto* icon = wxDynamicCast(FindWindow(kIcon), wxStaticBitmap))
+    if (auto* icon = dynamic_cast<wxStaticBitmap*>(FindWindow(kIcon)))
         icon->SetBitmap(ProgramBitmap(48));
-    if (auto* line = wxDynamicCast(FindWindow(kVersionLine), wxStaticText))
+    if (auto* line = dynamic_cast<wxStaticText*>(FindWindow(kVersionLine)))
         line->SetLabel(ToWx(platform::FormatText("Version: %s", version.c_str())));
     GetSizer()->SetSizeHints(this);
     CentreOnParent();

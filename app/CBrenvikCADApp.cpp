@@ -42,6 +42,7 @@
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <utility>
 
@@ -245,6 +246,14 @@ int CBrenvikCADApp::OnExit()
     return wxApp::OnExit();
 }
 
+void CBrenvikCADApp::OnAssertFailure(const wxChar* file, int line, const wxChar* function, const wxChar* condition,
+                                     const wxChar* message)
+{
+    std::fprintf(stderr, "wx assertion failed at %s:%d in %s(): %s %s\n", wxString(file).utf8_str().data(), line,
+                 wxString(function).utf8_str().data(), wxString(condition).utf8_str().data(),
+                 wxString(message).utf8_str().data());
+}
+
 bool CBrenvikCADApp::ProcessShellCommand(const std::string& fileToOpen)
 {
     DocumentShell& shell = m_frame->Shell();
@@ -310,7 +319,7 @@ void CBrenvikCADApp::ActivateMainWindow()
     m_frame->Raise();
     // A dialog open on the window comes first.
     for (wxWindow* window : wxTopLevelWindows) {
-        if (auto* dialog = wxDynamicCast(window, wxDialog); dialog && dialog->IsModal())
+        if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal())
             dialog->Raise();
     }
     // The window manager may refuse to hand over the focus.
@@ -342,13 +351,15 @@ void CBrenvikCADApp::AnnounceUpdate(bool newer)
         m_frame->UpdateCaptionBar();
 }
 
-void CBrenvikCADApp::RunUpdater()
+bool CBrenvikCADApp::RunUpdater()
 {
     // A starting updater that fails is not reported, as the shell would
     // not; one that no longer matches its checksum is refused.
-    if (net::StartUpdater(net::DefaultUpdatePlaces(), ExecutablePath()) == net::UpdaterStart::Refused)
+    const net::UpdaterStart start = net::StartUpdater(net::DefaultUpdatePlaces(), ExecutablePath());
+    if (start == net::UpdaterStart::Refused)
         platform::Ui().MessageBox(ccGetLngText("LID_MSG_UPDATER_REFUSED"), platform::UiButtons::Ok,
                                   platform::UiIcon::Warning);
+    return start == net::UpdaterStart::Started;
 }
 
 void CBrenvikCADApp::OnAppAbout()

@@ -44,11 +44,15 @@ public:
     bool OnInit() override;
     int OnRun() override;
     int OnExit() override;
+    // A failed wx assertion goes to stderr and the program goes on: wx's box
+    // would offer to end the program with the drawing unsaved.
+    void OnAssertFailure(const wxChar* file, int line, const wxChar* function, const wxChar* condition,
+                         const wxChar* message) override;
 
     // FrameHost
     bool IsUpdateAvailable() const override { return m_updateAvailable; }
     void SetUpdateAvailable(bool available) override { m_updateAvailable = available; }
-    void RunUpdater() override;
+    bool RunUpdater() override;
 
     // The program's own product version, dotted ("1.0.0.1"); "unknown"
     // without a version block.

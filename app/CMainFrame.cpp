@@ -340,10 +340,13 @@ void CMainFrame::OnStartUpdate()
                                   platform::UiIcon::Warning);
         return;
     }
-    m_host.RunUpdater();
+    const bool started = m_host.RunUpdater();
     m_host.SetUpdateAvailable(false);
     UpdateCaptionBar();
-    m_document.SetDoNotAskToSave();
+    // The running updater ends this program, which must then close without
+    // the save question; with no updater running, later edits stay guarded.
+    if (started)
+        m_document.SetDoNotAskToSave();
 }
 
 wxMenu* CMainFrame::BuildApplicationMenu() const

@@ -90,12 +90,12 @@ void CMainRibbon::TranslateRibbon()
             continue;
         page->SetLabel(LanguageText(KeyOf(page)));
         for (wxWindow* panelWindow : page->GetChildren()) {
-            auto* panel = wxDynamicCast(panelWindow, wxRibbonPanel);
+            auto* panel = dynamic_cast<wxRibbonPanel*>(panelWindow);
             if (!panel)
                 continue;
             panel->SetLabel(LanguageText(KeyOf(panel)));
             for (wxWindow* child : panel->GetChildren()) {
-                auto* bar = wxDynamicCast(child, wxRibbonButtonBar);
+                auto* bar = dynamic_cast<wxRibbonButtonBar*>(child);
                 if (!bar)
                     continue;
                 for (size_t b = 0; b < bar->GetButtonCount(); ++b) {

@@ -92,7 +92,8 @@ void FillObjectPopup(wxMenu& menu)
     menu.Append(ID_EDIT_PASTE, LanguageText("MENU_EDIT_PASTE"));
     menu.Append(ID_OBJECT_DELETE, LanguageText("MENU_EDIT_DELETE"));
     menu.AppendSeparator();
-    menu.Append(ID_OBJECT_INFOBOX, LanguageText("MENU_OBJECT_INFOBOX"));
+    // Its update handler checks it while the selection's info boxes show.
+    menu.AppendCheckItem(ID_OBJECT_INFOBOX, LanguageText("MENU_OBJECT_INFOBOX"));
     menu.AppendSeparator();
     menu.Append(ID_TEXT_NEW, LanguageText("MENU_TEXT_NEW"));
     menu.AppendSeparator();

@@ -1,13 +1,14 @@
 #include "RecentFileList.h"
 
 #include <algorithm>
+#include <utility>
 
-void RecentFileList::Add(const std::string& path)
+void RecentFileList::Add(std::string path)
 {
     if (path.empty() || m_capacity == 0)
         return;
     std::erase(m_paths, path);
-    m_paths.insert(m_paths.begin(), path);
+    m_paths.insert(m_paths.begin(), std::move(path));
     if (m_paths.size() > m_capacity)
         m_paths.resize(m_capacity);
 }

@@ -13,7 +13,8 @@ public:
 
     // `path` heads the list; an older entry of the same path goes, and the
     // oldest falls off when the list is full. An empty path is ignored.
-    void Add(const std::string& path);
+    // Taken by value: callers often pass one of the list's own entries.
+    void Add(std::string path);
     void Remove(std::size_t index);
 
     const std::vector<std::string>& Paths() const { return m_paths; }

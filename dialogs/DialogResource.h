@@ -25,7 +25,7 @@ bool LoadPanelResource(wxPanel* panel, wxWindow* parent, const wxString& name);
 template <typename T>
 T* DialogControl(wxWindow* dialog, int id)
 {
-    T* control = wxDynamicCast(dialog->FindWindow(id), T);
+    T* control = dynamic_cast<T*>(dialog->FindWindow(id));
     wxASSERT_MSG(control, wxString::Format("dialog control %d is missing", id));
     return control;
 }

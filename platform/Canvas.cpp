@@ -242,7 +242,13 @@ void Canvas::Polyline(std::span<const Point> points)
 void Canvas::Arc(const Rect& box, Point start, Point end)
 {
     const Rect normal = Device(box).Normalized();
-    if (!normal.IsEmpty() && TouchesStroked(normal))
+    if (normal.IsEmpty() || !TouchesStroked(normal))
+        return;
+    // A narrower ellipse has no curve to show, and a backend would compute
+    // its aspect ratio from a width or height of nothing.
+    if (normal.Width() < 2 || normal.Height() < 2)
+        DoLine({normal.left, normal.top}, {normal.right, normal.bottom});
+    else
         DoArc(normal, Device(start), Device(end));
 }
 

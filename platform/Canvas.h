@@ -9,7 +9,9 @@
 //   - LineTo draws from the current position up to, not including, the end.
 //   - Arc runs counter-clockwise (as seen on the screen) from the radial
 //     through the start point to the radial through the end point; the
-//     points need not lie on the ellipse.
+//     points need not lie on the ellipse. An arc whose box is under two
+//     pixels across (a symbol far zoomed out) draws as the line of pixels
+//     its box covers: one pixel for the smallest.
 //   - A fresh canvas has a 1-pixel black pen, a white solid brush, black
 //     text, a white background in opaque mode, and TA_LEFT | TA_TOP.
 //   - Fonts take GDI heights (negative = character height, positive = cell
@@ -258,8 +260,8 @@ public:
     int32_t DrawText(std::string_view text, Rect& rect, unsigned format);
 
 protected:
-    // Hooks. Rectangles arrive normalised and non-empty; the attributes are
-    // those of State().
+    // Hooks. Rectangles arrive normalised and non-empty, an arc's box at
+    // least two pixels each way; the attributes are those of State().
     virtual void DoLine(Point from, Point to) = 0;
     virtual void DoPolyline(std::span<const Point> points) = 0;
     virtual void DoArc(const Rect& box, Point start, Point end) = 0;

@@ -71,7 +71,7 @@ void ccTranslateDialog(wxWindow* dialog)
     for (wxWindow* child : dialog->GetChildren())
         TranslateControl(child, font);
 
-    if (auto* topLevel = wxDynamicCast(dialog, wxTopLevelWindow)) {
+    if (auto* topLevel = dynamic_cast<wxTopLevelWindow*>(dialog)) {
         bool translated = false;
         const std::string title = ccTranslateText(FromWx(topLevel->GetTitle()).c_str(), &translated);
         if (translated)

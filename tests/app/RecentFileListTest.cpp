@@ -31,6 +31,29 @@ TEST(RecentFileListTest, AddsNewestFirstWithoutDuplicatesUpToItsCapacity)
     }
 }
 
+// Opening from the list adds one of the list's own entries again.
+TEST(RecentFileListTest, AnEntryOfTheListItselfMovesToTheHead)
+{
+    const Paths full = {"/drawings/first.bv2", "/drawings/second.bv2", "/drawings/third.bv2", "/drawings/fourth.bv2"};
+    struct Case {
+        std::size_t index;
+        Paths expected;
+    };
+    const Case cases[] = {
+        {0, full},
+        {1, {full[1], full[0], full[2], full[3]}},
+        {3, {full[3], full[0], full[1], full[2]}},
+    };
+    for (const Case& c : cases) {
+        RecentFileList list(4);
+        for (auto path = full.rbegin(); path != full.rend(); ++path)
+            list.Add(*path);
+        ASSERT_EQ(list.Paths(), full);
+        list.Add(list.Paths()[c.index]);
+        EXPECT_EQ(list.Paths(), c.expected) << "entry " << c.index;
+    }
+}
+
 TEST(RecentFileListTest, RemovesByIndexAndIgnoresAnIndexBeyondTheEnd)
 {
     RecentFileList list(4);

@@ -132,6 +132,35 @@ TEST(SymbolRenderingTest, AnArcWhoseEndsShareAPixelIsNotDrawn)
     EXPECT_EQ(RecordsOf(canvas, Op::Arc).size(), 1u);
 }
 
+// Far zoomed out an arc's box shrinks to two, one and no pixels: no backend
+// gets a box under two pixels (wx would divide by its width); a one-pixel
+// arc draws as a point, a vanished one not at all.
+TEST(SymbolRenderingTest, ArcsOfAFewPixelsNeverReachTheBackendDegenerate)
+{
+    const auto bare = BoxSymbol(1, 100, 50);
+    auto library = BoxSymbol(1, 100, 50);
+    AddArc(library->m_Shapes, 50.25f, 25.25f, 10, 0, 180);
+    struct Case {
+        double zoom;
+        std::size_t arcs;        // handed to the backend as arcs
+        std::size_t extraLines;  // drawn as a point
+    };
+    const Case cases[] = {{0.1, 1, 0}, {0.05, 0, 1}, {0.01, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zoom);
+        RecordingCanvas withArc, withoutArc;
+        library->Draw(withArc, c.zoom, 0, 0, 0, 0);
+        bare->Draw(withoutArc, c.zoom, 0, 0, 0, 0);
+        const auto arcs = RecordsOf(withArc, Op::Arc);
+        EXPECT_EQ(arcs.size(), c.arcs);
+        for (const auto& arc : arcs) {
+            EXPECT_GE(arc.rect.Width(), 2);
+            EXPECT_GE(arc.rect.Height(), 2);
+        }
+        EXPECT_EQ(Lines(withArc).size(), Lines(withoutArc).size() + c.extraLines);
+    }
+}
+
 TEST(SymbolRenderingTest, SymbolsWithoutAnAreaDrawNothing)
 {
     struct Case {

@@ -1,6 +1,7 @@
 // main() of the GUI test programs: starts wx (GTK needs a display; the test
 // command runs them under Xvfb), runs the tests, shuts wx down.
 
+#include "FailOnAssert.h"
 #include "platform/NumberFormat.h"
 #include "platform/wx/WxUi.h"
 
@@ -9,16 +10,6 @@
 #include <wx/init.h>
 
 namespace {
-
-// A wx assertion would open a modal message box and hang the test until its
-// time-out; it fails the running test instead.
-void FailOnAssert(const wxString& file, int line, const wxString& function, const wxString& condition,
-                  const wxString& message)
-{
-    ADD_FAILURE_AT(file.utf8_str().data(), line)
-        << "wx assertion in " << function.utf8_str().data() << ": " << condition.utf8_str().data() << " "
-        << message.utf8_str().data();
-}
 
 class TestApp : public wxApp {
 public:
@@ -38,7 +29,7 @@ int main(int argc, char** argv)
         fprintf(stderr, "wx could not start (no display?)\n");
         return 1;
     }
-    wxSetAssertHandler(FailOnAssert);
+    wxSetAssertHandler(testing_support::FailOnAssert);
     wxTheApp->CallOnInit();
     platform::ResetNumericLocale();
     platform::InstallWxMessagePump();

@@ -111,6 +111,31 @@ TEST(Canvas, ShapesAreNormalisedAndEmptyOnesDrawNothing)
     EXPECT_EQ(r[0].rect, (Rect{10, 20, 30, 40}));
 }
 
+// wx computes an arc's aspect ratio from its box: a box under two pixels
+// either way reaches the backend as the line of pixels it covers.
+TEST(Canvas, AnArcUnderTwoPixelsAcrossDrawsAsALine)
+{
+    struct Case {
+        Rect box;
+        Op op;
+        std::vector<Point> points;
+    };
+    const Case cases[] = {
+        {{5, 5, 6, 6}, Op::Line, {{5, 5}, {6, 6}}},      // one pixel
+        {{5, 5, 6, 25}, Op::Line, {{5, 5}, {6, 25}}},    // one pixel wide
+        {{5, 25, 25, 24}, Op::Line, {{5, 24}, {25, 25}}}, // one pixel high, given upside down
+        {{5, 5, 7, 7}, Op::Arc, {{7, 6}, {5, 6}}},       // two pixels: still an arc
+    };
+    for (const Case& c : cases) {
+        RecordingCanvas canvas;
+        canvas.Arc(c.box, {7, 6}, {5, 6});
+        const auto& r = canvas.Records();
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_EQ(r[0].op, c.op);
+        EXPECT_EQ(r[0].points, c.points);
+    }
+}
+
 // Coordinates from a damaged file reach no backend beyond the device limit;
 // a rectangle across the whole int range still covers the visible area.
 TEST(Canvas, DeviceCoordinatesSaturateAtTheDeviceLimit)

@@ -26,6 +26,7 @@
 #include "view/wx/CBrenvikCADView.h"
 
 #include <gtest/gtest.h>
+#include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
@@ -82,6 +83,34 @@ private:
 };
 
 ProgramDialogs* g_dialogs = nullptr;
+
+// Notes each popup menu the view opens, with the state of its info-box
+// item, and closes it with Escape as a user would.
+class PopupWatcher : public wxEvtHandler {
+public:
+    struct Shown {
+        bool hasInfoBoxItem = false;
+        bool infoBoxChecked = false;
+    };
+    std::vector<Shown> shown;
+
+    PopupWatcher() { Bind(wxEVT_MENU_OPEN, &PopupWatcher::OnOpen, this); }
+
+private:
+    // The check marks are set once the menu is up: read when it is.
+    void OnOpen(wxMenuEvent& event)
+    {
+        const wxMenu* menu = event.GetMenu();
+        if (menu && !menu->GetParent()) {
+            CallAfter([this, menu] {
+                const wxMenuItem* item = menu->FindItem(ID_OBJECT_INFOBOX);
+                shown.push_back({item != nullptr, item && item->IsCheckable() && item->IsChecked()});
+                wxUIActionSimulator().Char(WXK_ESCAPE);
+            });
+        }
+        event.Skip();
+    }
+};
 
 class Placing : public program_test::RunningProgramTest {
 protected:
@@ -237,6 +266,33 @@ TEST_F(Placing, AfterADropTheKeysGoToTheDrawing)
     m_user.Char('Z', wxMOD_CONTROL);
     Settle(300);
     EXPECT_TRUE(Doc().m_Objects.empty());
+}
+
+// A right click on a placed object whose info box shows opens the object's
+// menu, its info-box item checked; the drawing's edit menu opens too.
+TEST_F(Placing, ARightClickOnAPlacedObjectOpensItsMenu)
+{
+    const wxSize client = m_view->GetClientSize();
+    const wxPoint middle(client.x / 2, client.y / 2);
+    DragArticleTo(kGateValve, m_view->ClientToScreen(middle));
+    ASSERT_EQ(Doc().m_Objects.size(), 1u);
+    ASSERT_TRUE(Doc().m_Objects[0]->m_bShowInfoBox);
+
+    PopupWatcher watcher;
+    m_view->PushEventHandler(&watcher);
+    m_user.MouseMove(m_view->ClientToScreen(middle));
+    Settle(30);
+    m_user.MouseClick(wxMOUSE_BTN_RIGHT);
+    Settle(300);
+    EXPECT_EQ(Doc().m_SelectedObjects.size(), 1u);
+    m_view->Controller().OnContextMenu({middle.x, middle.y});
+    Settle(300);
+    m_view->PopEventHandler();
+
+    ASSERT_EQ(watcher.shown.size(), 2u);
+    EXPECT_TRUE(watcher.shown[0].hasInfoBoxItem);
+    EXPECT_TRUE(watcher.shown[0].infoBoxChecked);
+    EXPECT_FALSE(watcher.shown[1].hasInfoBoxItem);
 }
 
 TEST_F(Placing, AVariableLengthPipeGetsTheTypedLength)

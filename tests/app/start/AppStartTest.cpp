@@ -119,6 +119,21 @@ TEST_F(AppStart, TheTitleNamesTheDocument)
     EXPECT_EQ(frame->GetTitle(), document + " - BrenvikCAD");
 }
 
+// Outside the tests a failed wx assertion reaches the application: it is
+// logged, and the program goes on without a box that could end it.
+TEST_F(AppStart, AFailedAssertionIsLoggedAndTheProgramGoesOn)
+{
+    ASSERT_TRUE(s_started);
+    wxSetDefaultAssertHandler();
+    testing::internal::CaptureStderr();
+    wxFAIL_MSG("a drawn arc is too small");
+    const std::string logged = testing::internal::GetCapturedStderr();
+    wxSetAssertHandler(testing_support::FailOnAssert);
+    EXPECT_NE(logged.find("a drawn arc is too small"), std::string::npos) << logged;
+    EXPECT_NE(logged.find("AppStartTest.cpp"), std::string::npos) << logged;
+    EXPECT_NE(wxGetApp().MainFrame(), nullptr);
+}
+
 // Without its catalogue the program says so in its language and ends: no
 // main window, and the start fails (the process ends with a non-zero code).
 TEST(AppStartWithoutCatalogue, EndsWithTheTranslatedMessage)

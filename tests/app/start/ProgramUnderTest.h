@@ -8,6 +8,7 @@
 #include "app/CMainFrame.h"
 #include "document/CBrenvikCADDoc.h"
 
+#include "FailOnAssert.h"
 #include "TemporaryHome.h"
 #include "platform/DataFolders.h"
 #include "support/ProgramOptions.h"
@@ -130,6 +131,8 @@ inline int RunTests(int argc, char** argv, wxModalDialogHook& dialogs)
     std::ofstream(GetUserIniPath(), std::ios::binary) << "[Configuration]\nSendUsage=0\n";
 
     dialogs.Register();
+    // The program only logs a failed assertion; its tests fail on it.
+    wxSetAssertHandler(testing_support::FailOnAssert);
     wxApp::SetInstance(new CBrenvikCADApp);
     if (!wxEntryStart(argc, argv)) {
         std::fprintf(stderr, "wx could not start (no display?)\n");

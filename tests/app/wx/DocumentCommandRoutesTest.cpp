@@ -43,7 +43,7 @@ class NoUpdates : public FrameHost {
 public:
     bool IsUpdateAvailable() const override { return false; }
     void SetUpdateAvailable(bool) override {}
-    void RunUpdater() override {}
+    bool RunUpdater() override { return false; }
 };
 
 void Settle(int milliseconds = 100)

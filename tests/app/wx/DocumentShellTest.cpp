@@ -15,6 +15,7 @@
 #include <wx/menu.h>
 #include <wx/modalhook.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -186,6 +187,37 @@ TEST_F(DocumentShellTest, ARecentFileThatCannotBeOpenedLeavesTheList)
     EXPECT_EQ(m_document.failedPaths, std::vector<std::string>{broken});
     EXPECT_EQ(m_shell.RecentFiles(), std::vector<std::string>{good});
     EXPECT_EQ(Profile("File2"), "");
+}
+
+// Opening an entry of the list moves it to the head, in the menu's list and
+// in the stored profile, with every other entry kept as it was.
+TEST_F(DocumentShellTest, OpeningFromTheRecentFilesMovesThatEntryToTheHead)
+{
+    std::vector<std::string> paths; // newest first
+    for (const char* name : {"d.bv2", "c.bv2", "b.bv2", "a.bv2"})
+        paths.insert(paths.begin(), MakeDrawing(name, name));
+    struct Case {
+        int command;
+        std::size_t index;
+    };
+    for (const Case c : {Case{wxID_FILE1, 0}, Case{wxID_FILE3, 2}, Case{wxID_FILE4, 3}}) {
+        for (auto path = paths.rbegin(); path != paths.rend(); ++path)
+            ASSERT_TRUE(m_shell.OpenFile(*path));
+        ASSERT_EQ(m_shell.RecentFiles(), paths);
+        std::vector<std::string> expected = paths;
+        std::rotate(expected.begin(), expected.begin() + static_cast<std::ptrdiff_t>(c.index),
+                    expected.begin() + static_cast<std::ptrdiff_t>(c.index) + 1);
+
+        CommandRouter router;
+        m_shell.AddCommands(router);
+        EXPECT_TRUE(router.Execute(c.command));
+        EXPECT_EQ(m_document.GetPathName(), paths[c.index]);
+        EXPECT_EQ(m_shell.RecentFiles(), expected) << "entry " << c.index;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            const std::string key = "File" + std::to_string(i + 1);
+            EXPECT_EQ(Profile(key.c_str()), expected[i]) << "entry " << c.index << ", " << key;
+        }
+    }
 }
 
 TEST_F(DocumentShellTest, AKeptDocumentStopsNewOpenAndDrop)

@@ -7,6 +7,7 @@
 #include "TempFolder.h"
 #include "TestDocument.h"
 #include "platform/FileBytes.h"
+#include "support/ccLanguage.h"
 
 #include <gmock/gmock.h>
 #include <wx/utils.h>
@@ -62,6 +63,9 @@ protected:
                               << "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" << m_record << ".tmp'\n"
                               << "mv '" << m_record << ".tmp' '" << m_record << "'\n";
         std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+        // The messages are checked by their keys: no language an earlier
+        // test of the program loaded may translate them.
+        g_LanguageTable.clear();
         m_document.OnNewDocument();
     }
 

@@ -48,9 +48,14 @@ class RecordingHost : public FrameHost {
 public:
     bool updateAvailable = false;
     int updaterRuns = 0;
+    bool updaterStarts = true; // false: refused or failed
     bool IsUpdateAvailable() const override { return updateAvailable; }
     void SetUpdateAvailable(bool available) override { updateAvailable = available; }
-    void RunUpdater() override { ++updaterRuns; }
+    bool RunUpdater() override
+    {
+        ++updaterRuns;
+        return updaterStarts;
+    }
 };
 
 void CollectKeys(const std::vector<RibbonItem>& items, std::set<std::string>& keys)
@@ -400,6 +405,25 @@ TEST_F(MainFrameTest, TheUpdateStartsOnlyFromASavedDocument)
     EXPECT_FALSE(m_host.updateAvailable);
     EXPECT_FALSE(m_frame->IsCaptionBarVisible());
     EXPECT_TRUE(m_document.doNotAskToSave);
+}
+
+// An updater that is refused or does not start ends nothing: work done
+// afterwards is guarded by the save question as before.
+TEST_F(MainFrameTest, AnUpdateThatDoesNotStartKeepsTheSaveQuestion)
+{
+    m_host.updateAvailable = true;
+    m_host.updaterStarts = false;
+    m_frame->UpdateCaptionBar();
+    Command(ID_CAPTION_BAR_BUTTON);
+    EXPECT_EQ(m_host.updaterRuns, 1);
+    EXPECT_FALSE(m_document.doNotAskToSave);
+
+    m_document.content = "edited after the update";
+    m_document.SetModifiedFlag(true);
+    m_document.keepWhenAsked = true;
+    Command(ID_FILE_NEW);
+    EXPECT_EQ(m_document.saveQuestions, 1);
+    EXPECT_EQ(m_document.content, "edited after the update");
 }
 
 TEST_F(MainFrameTest, LooksAreStoredAndFallBackAfterALanguageChange)

@@ -41,7 +41,7 @@ public:
     }
     bool SaveModified() override
     {
-        if (!IsModified())
+        if (doNotAskToSave || !IsModified())
             return true;
         ++saveQuestions;
         busyWhenAsked = wxIsBusy();

@@ -8,7 +8,9 @@
 #include <wx/checkbox.h>
 #include <wx/dialog.h>
 #include <wx/font.h>
+#include <wx/frame.h>
 #include <wx/menu.h>
+#include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -105,6 +107,22 @@ TEST_F(ccTranslateTest, Utf8CaptionIsShownDecoded)
     ccTranslateDialog(dialog.get());
 
     EXPECT_EQ(dialog->GetTitle(), wxString::FromUTF8(kCyrillicUtf8));
+}
+
+// A pane's panel is translated as a panel: its labels change, and neither
+// its window label nor its frame's title is taken for a caption.
+TEST_F(ccTranslateTest, APanelKeepsItsOwnLabelAndItsFramesTitle)
+{
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "DLG_TITLE");
+    auto* panel = new wxPanel(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "DLG_TITLE");
+    auto* label = new wxStaticText(panel, wxID_ANY, "LID_LABEL");
+
+    ccTranslateDialog(panel);
+
+    EXPECT_EQ(label->GetLabel(), "Beschriftung");
+    EXPECT_EQ(panel->GetName(), "DLG_TITLE");
+    EXPECT_EQ(frame->GetTitle(), "DLG_TITLE");
+    frame->Destroy();
 }
 
 TEST_F(ccTranslateTest, MenuTranslatesNestedItemsAndEscapes)
