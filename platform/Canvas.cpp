@@ -246,8 +246,11 @@ void Canvas::Arc(const Rect& box, Point start, Point end)
         return;
     // A narrower ellipse has no curve to show, and a backend would compute
     // its aspect ratio from a width or height of nothing.
-    if (normal.Width() < 2 || normal.Height() < 2)
-        DoLine({normal.left, normal.top}, {normal.right, normal.bottom});
+    // A line leaves out its end point, so these cover the box exactly.
+    if (normal.Width() < 2)
+        DoLine({normal.left, normal.top}, {normal.left, normal.bottom});
+    else if (normal.Height() < 2)
+        DoLine({normal.left, normal.top}, {normal.right, normal.top});
     else
         DoArc(normal, Device(start), Device(end));
 }

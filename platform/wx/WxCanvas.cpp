@@ -129,12 +129,6 @@ void WxCanvas::DoArc(const Rect& box, Point start, Point end)
     UsePen();
     // wx fills the pie of an arc with the brush; GDI's Arc draws the line only.
     m_dc.SetBrush(*wxTRANSPARENT_BRUSH);
-    // An ellipse one pixel wide or high is a line: wx has no angles for it.
-    if (box.Width() == 1 || box.Height() == 1) {
-        m_dc.DrawLine(box.left, box.top, box.right - 1, box.bottom - 1);
-        m_dc.DrawPoint(box.right - 1, box.bottom - 1);
-        return;
-    }
     const ArcAngles angles = ArcRadialAngles(box, start, end);
     // wx's outline covers width + 1 pixels; GDI's box leaves out its right
     // and bottom edges.

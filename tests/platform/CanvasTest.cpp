@@ -121,9 +121,9 @@ TEST(Canvas, AnArcUnderTwoPixelsAcrossDrawsAsALine)
         std::vector<Point> points;
     };
     const Case cases[] = {
-        {{5, 5, 6, 6}, Op::Line, {{5, 5}, {6, 6}}},      // one pixel
-        {{5, 5, 6, 25}, Op::Line, {{5, 5}, {6, 25}}},    // one pixel wide
-        {{5, 25, 25, 24}, Op::Line, {{5, 24}, {25, 25}}}, // one pixel high, given upside down
+        {{5, 5, 6, 6}, Op::Line, {{5, 5}, {5, 6}}},       // one pixel
+        {{5, 5, 6, 25}, Op::Line, {{5, 5}, {5, 25}}},     // one pixel wide
+        {{5, 25, 25, 24}, Op::Line, {{5, 24}, {25, 24}}}, // one pixel high, given upside down
         {{5, 5, 7, 7}, Op::Arc, {{7, 6}, {5, 6}}},       // two pixels: still an arc
     };
     for (const Case& c : cases) {

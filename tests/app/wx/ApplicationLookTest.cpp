@@ -61,7 +61,7 @@ class NoUpdates : public FrameHost {
 public:
     bool IsUpdateAvailable() const override { return false; }
     void SetUpdateAvailable(bool) override {}
-    void RunUpdater() override {}
+    bool RunUpdater() override { return false; }
 };
 
 // What shows behind a label: GTK draws a window's background only where one

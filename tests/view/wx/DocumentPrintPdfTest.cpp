@@ -180,9 +180,10 @@ TEST_F(DocumentPrintPdfTest, ListRowsNeverReachTheHintLine)
         const PdfWord* mark = Find(onPage, *hintWords.begin());
         ASSERT_TRUE(mark);
         for (const PdfWord& w : onPage) {
-            if (!hintWords.contains(w.text))
+            if (!hintWords.contains(w.text)) {
                 EXPECT_FALSE(w.yMax > mark->yMin + 0.1 && w.yMin < mark->yMax - 0.1)
                     << "\"" << w.text << "\" in the hint's line";
+            }
         }
     }
 }
