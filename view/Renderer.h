@@ -6,13 +6,18 @@
 // dimension preview; then the drag's ghost and rubber band.
 //
 // Besides drawing, the paint writes the document's centre point (the
-// drawing point in the middle of the window), rebuilds the view's info-box
-// table from scratch (only boxes of this paint can be hit) and sets the
+// drawing point in the middle of the window), refills the view's info-box
+// table with every box of this paint, seen or not (only boxes of this paint
+// can be hit) and sets the
 // dimension preview flags (both cleared first).
 //
 // The canvas is expected fresh, with GDI's defaults (black pen, white brush,
 // opaque white text background): free texts paint a white cell and
 // descriptions a yellow one because of them.
+//
+// Under an update region, items wholly outside it are passed over before
+// their symbols are turned or their texts laid out, leaving the canvas as
+// drawing them would have.
 
 #include "view/ViewCoords.h"
 
@@ -54,6 +59,8 @@ private:
     void PaintAccessoriesOf(const CConnectionEntry& entry);
     // The radius of text anchors and connection markers, in pixels.
     int32_t MarkRadius() const;
+    // The widest extent of one digit in the selected font.
+    platform::Size WidestDigit();
 
     CBrenvikCADDoc& m_doc;
     ViewState& m_state;
