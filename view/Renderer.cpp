@@ -158,10 +158,12 @@ void Renderer::PaintInfoBoxes()
     const platform::BkMode oldMode = m_canvas.SetBkMode(platform::BkMode::Transparent);
     // Many objects share a text: each is built and measured once a paint.
     std::map<std::pair<const CLibraryObject*, uint64_t>, MeasuredText> labels;
-    for (const auto& object : m_doc.m_Objects) {
+    const std::vector<ItemCentre>& centres = Centres();
+    for (std::size_t i = 0; i < m_doc.m_Objects.size(); ++i) {
+        const auto& object = m_doc.m_Objects[i];
         if (!object->m_bShowInfoBox)
             continue;
-        const ItemCentre q = ObjectCentre(*object);
+        const ItemCentre q = centres[i];
         const Point s = m_coords.Painted(q.x, q.y);
         const Point e{SaturatingToInt(zoom * object->m_dInfoBoxOffsetX + zoom * (q.x - m_scroll.x)),
                       SaturatingToInt(zoom * object->m_dInfoBoxOffsetY + zoom * (q.y - m_scroll.y))};
@@ -225,14 +227,15 @@ void Renderer::PaintDescriptions()
     const FontScope font(m_canvas, platform::PointFont(kLabelPointSize, "Arial", m_canvas.LogPixelsY()));
     // Objects of one library object share their text: measured once a paint.
     std::unordered_map<const CLibraryObject*, platform::Size> extents;
-    for (const auto& object : m_doc.m_Objects) {
-        const CLibraryObject* library = object->GetLibraryObject();
+    const std::vector<ItemCentre>& centres = Centres();
+    for (std::size_t i = 0; i < m_doc.m_Objects.size(); ++i) {
+        const CLibraryObject* library = m_doc.m_Objects[i]->GetLibraryObject();
         const std::string_view text = ShortName(library, m_language);
         const auto [measured, added] = extents.try_emplace(library);
         if (added)
             measured->second = m_canvas.GetTextExtent(text);
         const platform::Size extent = measured->second;
-        const ItemCentre q = ObjectCentre(*object);
+        const ItemCentre q = centres[i];
         Rect box = Around(m_coords.Painted(q.x, q.y), 0);
         box.Inflate(extent.cx / 2 + 2, extent.cy / 2 + 2);
         // The text may reach a cell height past its box, as the canvas
@@ -260,8 +263,9 @@ void Renderer::PaintNumbers()
     const BrushScope brush(m_canvas, SolidBrush(kNumberGreen));
     const platform::BkMode oldMode = m_canvas.SetBkMode(platform::BkMode::Transparent);
     const platform::Size digit = WidestDigit();
+    const std::vector<ItemCentre>& centres = Centres();
     for (std::size_t i = 0; i < m_doc.m_Objects.size(); ++i) {
-        const ItemCentre q = ObjectCentre(*m_doc.m_Objects[i]);
+        const ItemCentre q = centres[i];
         const Point centre = m_coords.Painted(q.x, q.y);
         // Disc and number lie within this reach of the centre: the number
         // no wider than its digits at the widest digit's width (a pixel
@@ -273,6 +277,17 @@ void Renderer::PaintNumbers()
         DrawPieceNumber(m_canvas, i + 1, centre);
     }
     m_canvas.SetBkMode(oldMode);
+}
+
+const std::vector<ItemCentre>& Renderer::Centres()
+{
+    if (m_centres.size() != m_doc.m_Objects.size()) {
+        m_centres.clear();
+        m_centres.reserve(m_doc.m_Objects.size());
+        for (const auto& object : m_doc.m_Objects)
+            m_centres.push_back(ObjectCentre(*object));
+    }
+    return m_centres;
 }
 
 platform::Size Renderer::WidestDigit()
@@ -313,7 +328,12 @@ void Renderer::PaintMarkers()
         return;
     const int32_t radius = MarkRadius();
     const DimensionState& dimension = m_state.dimension;
+    // The canvas's allowance for the widest outline a marker gets.
+    const int32_t reach = radius + std::max(3, m_canvas.State().pen.width) / 2 + 2;
     for (const auto& entry : m_doc.m_Connections) {
+        const Point centre = m_coords.Marker(entry->m_dX, entry->m_dY);
+        if (!m_canvas.Touches(Around(centre, reach)))
+            continue;
         const bool connected = entry->m_nFromObject != 0 && entry->m_nToObject != 0;
         const bool accessories = !entry->m_Accessories.empty();
         const Color fill = connected ? (accessories ? kConnectedWithAccessories : kConnectedBare)
@@ -327,7 +347,7 @@ void Renderer::PaintMarkers()
         }
         const PenScope penScope(m_canvas, pen);
         const BrushScope brush(m_canvas, SolidBrush(fill));
-        m_canvas.Ellipse(Around(m_coords.Marker(entry->m_dX, entry->m_dY), radius));
+        m_canvas.Ellipse(Around(centre, radius));
     }
 }
 

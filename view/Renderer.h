@@ -19,11 +19,13 @@
 // their symbols are turned or their texts laid out, leaving the canvas as
 // drawing them would have.
 
+#include "view/DrawingItems.h"
 #include "view/ViewCoords.h"
 
 #include "platform/Rect.h"
 
 #include <string>
+#include <vector>
 
 class CBrenvikCADDoc;
 class CCadObject;
@@ -59,6 +61,9 @@ private:
     void PaintAccessoriesOf(const CConnectionEntry& entry);
     // The radius of text anchors and connection markers, in pixels.
     int32_t MarkRadius() const;
+    // The object centres (ObjectCentre) in array order, worked out once a
+    // paint for the info boxes, descriptions and numbers.
+    const std::vector<ItemCentre>& Centres();
     // The widest extent of one digit in the selected font.
     platform::Size WidestDigit();
 
@@ -68,4 +73,5 @@ private:
     platform::Canvas& m_canvas;
     const platform::Point m_scroll;  // the scroll position in drawing units
     const std::string m_language;
+    std::vector<ItemCentre> m_centres;
 };
