@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -95,8 +96,36 @@ public:
                 Offset(m_height - cv * m_sy - radius * std::sin(s) * m_sy, Trunc(m_y0))};
     }
 
+    // A device box holding every point and arc box this mapping gives a
+    // symbol-space box, wide enough for the truncations and for the
+    // rounding of Rotate; false when it cannot be told (values not finite).
+    bool DeviceBox(const LineBox& shapes, Rect& device) const
+    {
+        const double a = Radians(m_angle);
+        const double c = std::cos(a), s = std::sin(a);
+        double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+        for (const double px : {shapes.minX, shapes.maxX}) {
+            for (const double py : {shapes.minY, shapes.maxY}) {
+                const double dx = px - m_box.minX, dy = py - m_box.minY;
+                const double x = m_x0 + (dx * c + dy * s) * m_sx;
+                const double y = m_y0 + m_height - (dy * c - dx * s) * m_sy;
+                left = std::min(left, x - Slack(x));
+                right = std::max(right, x + Slack(x));
+                top = std::min(top, y - Slack(y));
+                bottom = std::max(bottom, y + Slack(y));
+            }
+        }
+        if (!std::isfinite(left) || !std::isfinite(top) || !std::isfinite(right) || !std::isfinite(bottom))
+            return false;
+        device = {Trunc(std::floor(left)), Trunc(std::floor(top)), Trunc(std::ceil(right)), Trunc(std::ceil(bottom))};
+        return true;
+    }
+
 private:
     static int32_t Offset(double value, int32_t origin) { return Sum(Trunc(value), origin); }
+    // Two truncations and a pixel, and a share of large values for the
+    // rounding of the turn.
+    static double Slack(double value) { return 3.0 + std::fabs(value) * 1e-9; }
 
     // The point's offset from the pivot, turned clockwise on the screen by
     // the angle (counter-clockwise in the symbol's y-up coordinates).
@@ -201,6 +230,68 @@ void DrawShapes(platform::Canvas& canvas, const DxfObjectList& shapes, const Map
     }
 }
 
+// The symbol-space box of everything the shapes draw: line ends as
+// stretched, polyline vertices, and the full circle of arcs and circles.
+// None when a value is not finite: where such a point lands is not told.
+std::optional<LineBox> ShapeExtent(const DxfObjectList& shapes, double midX, double stretch)
+{
+    LineBox extent{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    bool finite = true;
+    const auto add = [&extent, &finite](double x, double y) {
+        finite = finite && std::isfinite(x) && std::isfinite(y);
+        extent.minX = std::min(extent.minX, x);
+        extent.maxX = std::max(extent.maxX, x);
+        extent.minY = std::min(extent.minY, y);
+        extent.maxY = std::max(extent.maxY, y);
+    };
+    const auto stretched = [&](float x) { return x > midX ? static_cast<float>(x + stretch) : x; };
+    for (const auto& shape : shapes) {
+        switch (GetDxfType(shape)) {
+        case kDxfLine: {
+            const auto& line = std::get<CDxfLine>(shape);
+            add(stretched(line.m_x1), line.m_y1);
+            add(stretched(line.m_x2), line.m_y2);
+            break;
+        }
+        case kDxfPolyline:
+            for (const auto& vertex : std::get<CDxfPolyline>(shape).m_Vertices)
+                add(vertex.m_x, vertex.m_y);
+            break;
+        case kDxfArc: {
+            const auto& arc = std::get<CDxfArc>(shape);
+            add(arc.m_x - std::fabs(arc.m_radius), arc.m_y - std::fabs(arc.m_radius));
+            add(arc.m_x + std::fabs(arc.m_radius), arc.m_y + std::fabs(arc.m_radius));
+            break;
+        }
+        case kDxfCircle: {
+            const auto& circle = std::get<CDxfCircle>(shape);
+            add(circle.m_x - std::fabs(circle.m_radius), circle.m_y - std::fabs(circle.m_radius));
+            add(circle.m_x + std::fabs(circle.m_radius), circle.m_y + std::fabs(circle.m_radius));
+            break;
+        }
+        }
+    }
+    if (!finite)
+        return std::nullopt;
+    return extent;
+}
+
+// True when the symbol lies wholly outside the canvas's update region. The
+// canvas would skip each of its primitives; skipping them here saves turning
+// every point of a symbol far from a small repaint.
+bool MissesUpdateRegion(platform::Canvas& canvas, const DxfObjectList& shapes, const PlacedMapping& map, double midX,
+                        double stretch)
+{
+    const std::optional<LineBox> extent = ShapeExtent(shapes, midX, stretch);
+    Rect device;
+    if (!extent || !map.DeviceBox(*extent, device))
+        return false;
+    // The canvas's own allowance for a stroked shape.
+    const int32_t margin = canvas.State().pen.width / 2 + 2;
+    device.Inflate(margin, margin);
+    return !canvas.Touches(device);
+}
+
 void DrawSymbol(platform::Canvas& canvas, const DxfObjectList& shapes, double width, double height, double scale,
                 double x, double y, double angle, double stretch)
 {
@@ -208,8 +299,15 @@ void DrawSymbol(platform::Canvas& canvas, const DxfObjectList& shapes, double wi
     if (!GetDrawableBox(shapes, box))
         return;
     const PlacedMapping map(box, width, height, scale, x, y, angle);
-    if (map.Valid())
-        DrawShapes(canvas, shapes, map, box.MidX(), stretch);
+    if (!map.Valid())
+        return;
+    if (MissesUpdateRegion(canvas, shapes, map, box.MidX(), stretch)) {
+        // What follows sees the brush the circles would have selected.
+        if (std::any_of(shapes.begin(), shapes.end(), [](const auto& s) { return GetDxfType(s) == kDxfCircle; }))
+            canvas.SelectBrush(platform::HollowBrush());
+        return;
+    }
+    DrawShapes(canvas, shapes, map, box.MidX(), stretch);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "view/Renderer.h"
 
 #include "view/DrawingItems.h"
+#include "view/CInfoBoxPosition.h"
 #include "view/ViewState.h"
 
 #include "catalog/CCadObjectArticle.h"
@@ -17,6 +18,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <map>
+#include <unordered_map>
 #include <cmath>
 
 using platform::BrushScope;
@@ -53,6 +57,20 @@ constexpr Color kOpenBare = Rgb(192, 0, 0);
 constexpr Pen kSelectedPen{2, kBlue};
 constexpr Pen kBlackPen{1, kBlack};
 constexpr int32_t kLabelPointSize = 80;  // tenths of a point
+
+int32_t Digits(std::size_t number)
+{
+    int32_t digits = 1;
+    for (; number >= 10; number /= 10)
+        ++digits;
+    return digits;
+}
+
+// A text of the info boxes and its measured box, at the origin.
+struct MeasuredText {
+    std::string text;
+    Rect box;
+};
 
 Rect Around(Point centre, int32_t half)
 {
@@ -129,26 +147,40 @@ std::string Renderer::InfoBoxText(const CCadObject& object) const
 
 void Renderer::PaintInfoBoxes()
 {
-    m_state.infoBoxes.RemoveAll(true);
-    if (!m_doc.m_bShowInfoBoxes)
+    InfoBoxRecorder recorder(m_state.infoBoxes);
+    if (!m_doc.m_bShowInfoBoxes) {
+        recorder.Finish();
         return;
+    }
     const double zoom = m_coords.zoom;
     const FontScope font(m_canvas, platform::PointFont(kLabelPointSize, "Arial", m_canvas.LogPixelsY()));
     const PenScope pen(m_canvas, Pen{1, kDarkGrey});
     const platform::BkMode oldMode = m_canvas.SetBkMode(platform::BkMode::Transparent);
-    for (const auto& object : m_doc.m_Objects) {
+    // Many objects share a text: each is built and measured once a paint.
+    std::map<std::pair<const CLibraryObject*, uint64_t>, MeasuredText> labels;
+    const std::vector<ItemCentre>& centres = Centres();
+    for (std::size_t i = 0; i < m_doc.m_Objects.size(); ++i) {
+        const auto& object = m_doc.m_Objects[i];
         if (!object->m_bShowInfoBox)
             continue;
-        const ItemCentre q = ObjectCentre(*object);
+        const ItemCentre q = centres[i];
         const Point s = m_coords.Painted(q.x, q.y);
         const Point e{SaturatingToInt(zoom * object->m_dInfoBoxOffsetX + zoom * (q.x - m_scroll.x)),
                       SaturatingToInt(zoom * object->m_dInfoBoxOffsetY + zoom * (q.y - m_scroll.y))};
         m_canvas.MoveTo(s.x, s.y);
         m_canvas.LineTo(e.x, e.y);
 
-        const std::string text = InfoBoxText(*object);
-        Rect box{0, 0, 10000, 10000};
-        m_canvas.DrawText(text, box, platform::DT_CALCRECT | platform::DT_WORDBREAK | platform::DT_CENTER);
+        const CLibraryObject* library = object->GetLibraryObject();
+        const double length = library && library->m_bVariableLength ? object->GetEffectiveWidth() : 0.0;
+        const auto [label, added] = labels.try_emplace({library, std::bit_cast<uint64_t>(length)});
+        if (added) {
+            label->second.text = InfoBoxText(*object);
+            label->second.box = {0, 0, 10000, 10000};
+            m_canvas.DrawText(label->second.text, label->second.box,
+                              platform::DT_CALCRECT | platform::DT_WORDBREAK | platform::DT_CENTER);
+        }
+        const std::string& text = label->second.text;
+        Rect box = label->second.box;
         // The measured box centred on E, then grown by a sixth of its width.
         const int32_t width = box.Width(), height = box.Height();
         box.Offset(e.x, e.y);
@@ -156,16 +188,16 @@ void Renderer::PaintInfoBoxes()
         const int32_t k = width / 6;
         box.Inflate(k, k);
         // Every box can be hit, painted or not.
-        m_state.infoBoxes.Add(new CInfoBoxPosition(box, object.get()));
-        if (!m_canvas.Touches(box))
+        recorder.Record(box, object.get());
+        Rect textBox = box;
+        textBox.Offset(k, 0);
+        if (!m_canvas.Touches({box.left, box.top, std::max(box.right, textBox.right), box.bottom}))
             continue;
         m_canvas.FillRect(box, SolidBrush(kInfoBoxFill));
         m_canvas.FrameRect(box, SolidBrush(kDarkGrey));
-
-        Rect textBox = box;
-        textBox.Offset(k, 0);
         m_canvas.DrawText(text, textBox, platform::DT_WORDBREAK | platform::DT_CENTER);
     }
+    recorder.Finish();
     m_canvas.SetBkMode(oldMode);
 }
 
@@ -193,12 +225,28 @@ void Renderer::PaintDescriptions()
     if (!m_doc.m_bShowDescriptions)
         return;
     const FontScope font(m_canvas, platform::PointFont(kLabelPointSize, "Arial", m_canvas.LogPixelsY()));
-    for (const auto& object : m_doc.m_Objects) {
-        const std::string_view text = ShortName(object->GetLibraryObject(), m_language);
-        const platform::Size extent = m_canvas.GetTextExtent(text);
-        const ItemCentre q = ObjectCentre(*object);
+    // Objects of one library object share their text: measured once a paint.
+    std::unordered_map<const CLibraryObject*, platform::Size> extents;
+    const std::vector<ItemCentre>& centres = Centres();
+    for (std::size_t i = 0; i < m_doc.m_Objects.size(); ++i) {
+        const CLibraryObject* library = m_doc.m_Objects[i]->GetLibraryObject();
+        const std::string_view text = ShortName(library, m_language);
+        const auto [measured, added] = extents.try_emplace(library);
+        if (added)
+            measured->second = m_canvas.GetTextExtent(text);
+        const platform::Size extent = measured->second;
+        const ItemCentre q = centres[i];
         Rect box = Around(m_coords.Painted(q.x, q.y), 0);
         box.Inflate(extent.cx / 2 + 2, extent.cy / 2 + 2);
+        // The text may reach a cell height past its box, as the canvas
+        // allows for glyph overhangs.
+        Rect reach = box;
+        reach.Inflate(extent.cy + 2, extent.cy + 2);
+        if (!m_canvas.Touches(reach)) {
+            // The background colour the frame would have left.
+            m_canvas.SetBkColor(kYellow);
+            continue;
+        }
         // The fill leaves its colour as the text background.
         m_canvas.FillSolidRect(box, kDescriptionFill);
         m_canvas.TextOut(box.left + 2, box.top + 2, text);
@@ -214,11 +262,42 @@ void Renderer::PaintNumbers()
     const PenScope pen(m_canvas, Pen{1, kNumberGreen});
     const BrushScope brush(m_canvas, SolidBrush(kNumberGreen));
     const platform::BkMode oldMode = m_canvas.SetBkMode(platform::BkMode::Transparent);
+    const platform::Size digit = WidestDigit();
+    const std::vector<ItemCentre>& centres = Centres();
     for (std::size_t i = 0; i < m_doc.m_Objects.size(); ++i) {
-        const ItemCentre q = ObjectCentre(*m_doc.m_Objects[i]);
-        DrawPieceNumber(m_canvas, i + 1, m_coords.Painted(q.x, q.y));
+        const ItemCentre q = centres[i];
+        const Point centre = m_coords.Painted(q.x, q.y);
+        // Disc and number lie within this reach of the centre: the number
+        // no wider than its digits at the widest digit's width (a pixel
+        // each for rounding), its text a cell height around it as the
+        // canvas allows for overhangs, and the pen's margin.
+        const int32_t width = Digits(i + 1) * (digit.cx + 1) + 2;
+        if (!m_canvas.Touches(Around(centre, width / 2 + 2 * digit.cy + 8)))
+            continue;
+        DrawPieceNumber(m_canvas, i + 1, centre);
     }
     m_canvas.SetBkMode(oldMode);
+}
+
+const std::vector<ItemCentre>& Renderer::Centres()
+{
+    if (m_centres.size() != m_doc.m_Objects.size()) {
+        m_centres.clear();
+        m_centres.reserve(m_doc.m_Objects.size());
+        for (const auto& object : m_doc.m_Objects)
+            m_centres.push_back(ObjectCentre(*object));
+    }
+    return m_centres;
+}
+
+platform::Size Renderer::WidestDigit()
+{
+    platform::Size widest;
+    for (const char digit : std::string_view("0123456789")) {
+        const platform::Size extent = m_canvas.GetTextExtent(std::string_view(&digit, 1));
+        widest = {std::max(widest.cx, extent.cx), std::max(widest.cy, extent.cy)};
+    }
+    return widest;
 }
 
 void Renderer::PaintAccessories()
@@ -249,7 +328,12 @@ void Renderer::PaintMarkers()
         return;
     const int32_t radius = MarkRadius();
     const DimensionState& dimension = m_state.dimension;
+    // The canvas's allowance for the widest outline a marker gets.
+    const int32_t reach = radius + std::max(3, m_canvas.State().pen.width) / 2 + 2;
     for (const auto& entry : m_doc.m_Connections) {
+        const Point centre = m_coords.Marker(entry->m_dX, entry->m_dY);
+        if (!m_canvas.Touches(Around(centre, reach)))
+            continue;
         const bool connected = entry->m_nFromObject != 0 && entry->m_nToObject != 0;
         const bool accessories = !entry->m_Accessories.empty();
         const Color fill = connected ? (accessories ? kConnectedWithAccessories : kConnectedBare)
@@ -263,7 +347,7 @@ void Renderer::PaintMarkers()
         }
         const PenScope penScope(m_canvas, pen);
         const BrushScope brush(m_canvas, SolidBrush(fill));
-        m_canvas.Ellipse(Around(m_coords.Marker(entry->m_dX, entry->m_dY), radius));
+        m_canvas.Ellipse(Around(centre, radius));
     }
 }
 

@@ -6,19 +6,26 @@
 // dimension preview; then the drag's ghost and rubber band.
 //
 // Besides drawing, the paint writes the document's centre point (the
-// drawing point in the middle of the window), rebuilds the view's info-box
-// table from scratch (only boxes of this paint can be hit) and sets the
+// drawing point in the middle of the window), refills the view's info-box
+// table with every box of this paint, seen or not (only boxes of this paint
+// can be hit) and sets the
 // dimension preview flags (both cleared first).
 //
 // The canvas is expected fresh, with GDI's defaults (black pen, white brush,
 // opaque white text background): free texts paint a white cell and
 // descriptions a yellow one because of them.
+//
+// Under an update region, items wholly outside it are passed over before
+// their symbols are turned or their texts laid out, leaving the canvas as
+// drawing them would have.
 
+#include "view/DrawingItems.h"
 #include "view/ViewCoords.h"
 
 #include "platform/Rect.h"
 
 #include <string>
+#include <vector>
 
 class CBrenvikCADDoc;
 class CCadObject;
@@ -54,6 +61,11 @@ private:
     void PaintAccessoriesOf(const CConnectionEntry& entry);
     // The radius of text anchors and connection markers, in pixels.
     int32_t MarkRadius() const;
+    // The object centres (ObjectCentre) in array order, worked out once a
+    // paint for the info boxes, descriptions and numbers.
+    const std::vector<ItemCentre>& Centres();
+    // The widest extent of one digit in the selected font.
+    platform::Size WidestDigit();
 
     CBrenvikCADDoc& m_doc;
     ViewState& m_state;
@@ -61,4 +73,5 @@ private:
     platform::Canvas& m_canvas;
     const platform::Point m_scroll;  // the scroll position in drawing units
     const std::string m_language;
+    std::vector<ItemCentre> m_centres;
 };

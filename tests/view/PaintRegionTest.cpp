@@ -61,6 +61,38 @@ Rect GeometryOf(const RecordingCanvas::Record& r)
     return r.rect;
 }
 
+// The rectangle the canvas tests against the update region before it hands
+// the primitive to its backend: stroked shapes grown by half the pen and two
+// pixels, texts by a cell height around their box (within their clip).
+Rect CanvasReachOf(const RecordingCanvas::Record& r)
+{
+    using Op = RecordingCanvas::Op;
+    Rect reach = GeometryOf(r);
+    switch (r.op) {
+    case Op::Line:
+    case Op::Polyline:
+    case Op::Polygon:
+    case Op::Arc:
+    case Op::Rectangle:
+    case Op::Ellipse: {
+        if (r.op == Op::Arc)
+            reach = r.rect;
+        const int32_t margin = r.state.pen.width / 2 + 2;
+        reach.Inflate(margin, margin);
+        break;
+    }
+    case Op::Text:
+        reach.Inflate(r.text.metrics.height, r.text.metrics.height);
+        if (r.text.clipped)
+            reach = {std::max(reach.left, r.text.clip.left), std::max(reach.top, r.text.clip.top),
+                     std::min(reach.right, r.text.clip.right), std::min(reach.bottom, r.text.clip.bottom)};
+        break;
+    default:
+        break;
+    }
+    return reach;
+}
+
 bool Touch(const Rect& a, const Rect& b)
 {
     return a.left < b.right && b.left <= a.right && a.top < b.bottom && b.top <= a.bottom;
@@ -87,6 +119,16 @@ protected:
         for (const auto& record : records)
             described.push_back(Describe(record));
         return described;
+    }
+
+    // The boxes the info-box hit test would find, in order.
+    std::vector<std::pair<const CCadObject*, Rect>> InfoBoxes()
+    {
+        std::vector<std::pair<const CCadObject*, Rect>> boxes;
+        const InfoBoxTable& table = view.State().infoBoxes;
+        for (int i = 0; i < table.GetSize(); ++i)
+            boxes.emplace_back(table.GetAt(i)->m_pObject, table.GetAt(i)->m_Box);
+        return boxes;
     }
 
     static constexpr platform::Size kClient{1200, 900};
@@ -130,3 +172,50 @@ TEST_F(PaintRegionTest, SamplesPaintTheSameWithAndWithoutARegion)
 }
 
 } // namespace
+
+// Small update areas swept over the whole window, so that every symbol,
+// info box, description, number and marker straddles some area's edges:
+// each partial paint hands the backend exactly the primitives of the full
+// paint that the canvas lets through there, with the same pens, brushes,
+// fonts and colours, and leaves every info box where the full paint put it.
+TEST_F(PaintRegionTest, PartialPaintsDrawExactlyWhatTheFullPaintDrawsThere)
+{
+    for (const char* name : {"Wasserleitung.bv2", "Gas-Hausanschluss.bv2", "Abwasserkanal.bv2"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(doc.OnOpenDocument(kSamplesFolder + name));
+        doc.m_bShowDescriptions = true;
+        doc.m_bShowNumbers = true;
+        doc.m_bShowInfoBoxes = true;
+        doc.m_bShowConnectionPoints = true;
+        for (const auto& object : doc.m_Objects)
+            object->m_bShowInfoBox = true;
+        doc.m_SelectedObjects.insert(doc.m_Objects.front().get());
+        const Rect middle = doc.m_Objects[doc.m_Objects.size() / 2]->GetBoundingRect();
+        for (const double zoom : {0.6, 0.25}) {
+            // A piece in the middle of the drawing in the middle of the window.
+            doc.SetCenterPoint({(middle.left + middle.right) / 2, (middle.top + middle.bottom) / 2});
+            doc.SetZoom(zoom);
+            const std::vector<RecordingCanvas::Record> full = PaintWith({});
+            const auto boxes = InfoBoxes();
+            ASSERT_FALSE(boxes.empty());
+            for (int32_t x = -20; x < kClient.cx; x += 45) {
+                for (int32_t y = -20; y < kClient.cy; y += 45) {
+                    const std::vector<Rect> region = {{x, y, x + 50, y + 50}, {y, x / 2, y + 1, x / 2 + 30}};
+                    std::vector<std::string> expected;
+                    for (const auto& record : full) {
+                        if (std::any_of(region.begin(), region.end(),
+                                        [&](const Rect& r) { return Touch(CanvasReachOf(record), r); }))
+                            expected.push_back(Describe(record));
+                    }
+                    const std::vector<std::string> part = Described(PaintWith(region));
+                    const auto [left, right] = std::mismatch(part.begin(), part.end(), expected.begin(), expected.end());
+                    ASSERT_TRUE(left == part.end() && right == expected.end())
+                        << "zoom " << zoom << " area " << x << "," << y << ": painted '"
+                        << (left == part.end() ? "nothing" : *left) << "' where the full paint has '"
+                        << (right == expected.end() ? "nothing" : *right) << "'";
+                    ASSERT_EQ(InfoBoxes(), boxes) << "zoom " << zoom << " area " << x << "," << y;
+                }
+            }
+        }
+    }
+}
