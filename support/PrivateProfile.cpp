@@ -242,11 +242,14 @@ bool PrivateProfile::WriteString(std::string_view section, std::string_view key,
                                 : "\n";
     const std::string keyLine = std::string(key) + "=" + std::string(value) + eol;
 
+    // What ends a line that has no line end yet: a lone CR (a torn last line)
+    // only lacks its LF; otherwise the new line would join it.
+    const auto endOfLastLine = [&bytes, &eol]() -> std::string { return bytes.back() == '\r' ? "\n" : eol; };
     const std::vector<Line> lines = ParseLines(bytes);
     const std::optional<SectionSpan> span = FindSection(lines, section);
     if (!span) {
         if (!bytes.empty() && bytes.back() != '\n')
-            bytes += eol;
+            bytes += endOfLastLine();
         if (!bytes.empty())
             bytes += eol;
         bytes += "[" + std::string(section) + "]" + eol + keyLine;
@@ -264,8 +267,12 @@ bool PrivateProfile::WriteString(std::string_view section, std::string_view key,
             if (lines[i].kind == Line::Kind::Key)
                 after = i;
         const Line& line = lines[after];
-        const bool terminated = line.end > line.contentEnd;
-        bytes.insert(line.end, terminated ? keyLine : eol + keyLine);
+        if (bytes[line.end - 1] == '\n') {
+            bytes.insert(line.end, keyLine);
+        } else {
+            // Only the file's last line can lack its LF.
+            bytes += endOfLastLine() + keyLine;
+        }
     }
     const bool saved = platform::WriteFileSafely(m_path, bytes, m_mode);
     ParsedProfiles::Instance().Forget(m_path);

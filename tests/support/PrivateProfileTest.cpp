@@ -138,6 +138,15 @@ TEST_F(PrivateProfileTest, FilesWithoutALastLineEndOrWithoutAnyFile)
     ASSERT_TRUE(m_ini.WriteString("B", "z", "3"));
     EXPECT_EQ(ReadAll(m_path), "[A]\nx=1\n\n[B]\nz=3\n");
 
+    // A last line torn after its CR: the new key gets a line of its own.
+    WriteAll(m_path, "[A]\r\nx=1\r");
+    ASSERT_TRUE(m_ini.WriteString("A", "y", "2"));
+    EXPECT_EQ(ReadAll(m_path), "[A]\r\nx=1\r\ny=2\r\n");
+    EXPECT_EQ(m_ini.GetString("A", "y", "", 10), "2");
+    WriteAll(m_path, "[A]\r\nx=1\r");
+    ASSERT_TRUE(m_ini.WriteString("B", "z", "3"));
+    EXPECT_EQ(ReadAll(m_path), "[A]\r\nx=1\r\n\r\n[B]\r\nz=3\r\n");
+
     const PrivateProfile fresh(m_folder / "new.ini");
     ASSERT_TRUE(fresh.WriteString("Options", "PaletteText", "2"));
     EXPECT_EQ(ReadAll(fresh.Path()), "[Options]\nPaletteText=2\n");
