@@ -329,7 +329,9 @@ void Renderer::PaintMarkers()
     const int32_t radius = MarkRadius();
     const DimensionState& dimension = m_state.dimension;
     // The canvas's allowance for the widest outline a marker gets.
-    const int32_t reach = radius + std::max(3, m_canvas.State().pen.width) / 2 + 2;
+    // Saturated: a far zoom makes the radius itself the largest int.
+    const int32_t reach =
+        SaturatingToInt(static_cast<double>(radius) + std::max(3, m_canvas.State().pen.width) / 2 + 2);
     for (const auto& entry : m_doc.m_Connections) {
         const Point centre = m_coords.Marker(entry->m_dX, entry->m_dY);
         if (!m_canvas.Touches(Around(centre, reach)))

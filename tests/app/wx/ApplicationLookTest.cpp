@@ -81,7 +81,7 @@ wxColour BackgroundBehind(const wxWindow& label, const wxColour& dock)
 void CollectLabels(wxWindow* window, std::vector<wxStaticText*>& labels)
 {
     for (wxWindow* child : window->GetChildren()) {
-        if (auto* label = wxDynamicCast(child, wxStaticText); label && !label->GetLabel().empty())
+        if (auto* label = dynamic_cast<wxStaticText*>(child); label && !label->GetLabel().empty())
             labels.push_back(label);
         CollectLabels(child, labels);
     }
