@@ -49,13 +49,6 @@ bool HasAccessoryWithArticle(const CCadObject& object, int32_t articleId)
                        [&](const CAdditionalObject& accessory) { return accessory.m_nArticleId == articleId; });
 }
 
-// The German short name of the object's library object (empty without one).
-std::string_view GermanShortName(const CCadObject& object)
-{
-    const CLibraryObject* library = object.GetLibraryObject();
-    return library ? library->GetGermanShortName() : std::string_view();
-}
-
 } // namespace
 
 int CBrenvikCADDoc::GetConnectionTypeRank(int32_t typeCode)
@@ -261,8 +254,7 @@ void CBrenvikCADDoc::RebuildConnections()
         m_Derivation.pairing.Pair(positions, kinds, [&](std::size_t a, std::size_t b) {
             const CCadObject* objectA = objectOf(points[a]);
             const CCadObject* objectB = objectOf(points[b]);
-            return points[a].point->CanConnect(*points[b].point, objectA, objectB, GermanShortName(*objectA),
-                                               GermanShortName(*objectB));
+            return points[a].point->CanConnect(*points[b].point, objectA, objectB);
         });
 
     // The old entries by their four numbers; the first in list order counts.
