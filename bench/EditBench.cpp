@@ -18,7 +18,7 @@
 //
 //   xvfb-run -a bench/bench_edit
 #include "ProgramBench.h"
-#include "SampleGrid.h"
+#include "tests/common/SampleGrid.h"
 
 #include <benchmark/benchmark.h>
 

@@ -16,7 +16,7 @@
 // With --save_drawings=<folder> it only writes the two drawings there
 // ("Grid2000.bv2", "Grid20000.bv2"), for measuring the program itself.
 #include "ProgramBench.h"
-#include "SampleGrid.h"
+#include "tests/common/SampleGrid.h"
 
 #include "document/DocumentHints.h"
 

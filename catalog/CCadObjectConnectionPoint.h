@@ -37,6 +37,10 @@ public:
     // function, and not symmetric: one article rule looks at point B only.
     bool CanConnect(const CCadObjectConnectionPoint& pointB, const CCadObject* objectA, const CCadObject* objectB,
                     std::string_view nameA, std::string_view nameB) const;
+    // The same with the "DE" short names of the objects' (possibly
+    // mirrored) library objects, as the derivation and the snap ask it.
+    bool CanConnect(const CCadObjectConnectionPoint& pointB, const CCadObject* objectA,
+                    const CCadObject* objectB) const;
 
     int32_t m_nType = 0;
     // A range takes part in the connection rule while its flag is non-zero;

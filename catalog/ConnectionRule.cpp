@@ -125,7 +125,20 @@ bool RangesOverlap(const SizeRange& a, const SizeRange& b)
     return !(highA < lowB || lowA > highB);
 }
 
+// The German short name of the object's library object (empty without one).
+std::string_view GermanShortName(const CCadObject* object)
+{
+    const CLibraryObject* library = object ? object->GetLibraryObject() : nullptr;
+    return library ? library->GetGermanShortName() : std::string_view();
+}
+
 } // namespace
+
+bool CCadObjectConnectionPoint::CanConnect(const CCadObjectConnectionPoint& pointB, const CCadObject* objectA,
+                                           const CCadObject* objectB) const
+{
+    return CanConnect(pointB, objectA, objectB, GermanShortName(objectA), GermanShortName(objectB));
+}
 
 bool CCadObjectConnectionPoint::CanConnect(const CCadObjectConnectionPoint& pointB, const CCadObject* objectA,
                                            const CCadObject* objectB, std::string_view nameA,

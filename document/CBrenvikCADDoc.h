@@ -223,13 +223,11 @@ public:
     void SetDrawingArea(const platform::Rect& area, std::optional<int32_t> pageWidth);
 
     // --- connections --------------------------------------------------------
-    // Derives the connection list from the objects' connection points,
-    // keeping the accessories and selection of entries that existed before,
-    // and applies the objects' accessory rules.
+    // Derives the connection list from the objects' connection points
+    // (ConnectionDerivation), keeping the accessories and selection of
+    // entries that existed before, tells the items listeners and applies the
+    // accessory changes the derivation asks for.
     void RebuildConnections();
-    // The slot of an accessory's quantity table for a connection type code;
-    // -1 for codes outside the table.
-    static int GetConnectionTypeRank(int32_t typeCode);
     // The point of the (possibly mirrored) library object of piece
     // `pieceNumber` (1-based); null when either number is out of range.
     const CCadObjectConnectionPoint* GetConnectionPoint(int32_t pieceNumber, int32_t pointIndex) const;
@@ -342,9 +340,10 @@ private:
     void RestoreUndoState();
     // The pane flags from the host.
     void TakePaneFlags();
-    // Steps of the derivation.
-    void AddAutomaticAccessories(CConnectionEntry& entry) const;
-    void ApplyPartnerRules();
+    // Applies the derivation's accessory changes in order: a join through
+    // the two virtual rules above, both ways; restored and withdrawn lines
+    // directly.
+    void ApplyAccessoryChanges(const std::vector<ConnectionDerivation::AccessoryChange>& changes);
 
     IDocumentHost* m_pHost = nullptr;
     std::vector<DocumentItemsListener*> m_ItemsListeners;

@@ -5,6 +5,7 @@
 // cost about as much as the derivation itself.
 
 #include "document/CConnectionEntry.h"
+#include "document/ConnectionDerivation.h"
 #include "document/ConnectionPointPairing.h"
 
 #include <array>
@@ -30,10 +31,11 @@ struct DerivationWorkspace {
     ConnectionPointPairing pairing;
     // The old entries by their four numbers.
     std::vector<std::pair<std::array<int32_t, 4>, std::size_t>> oldByKey;
-    std::vector<std::unique_ptr<CConnectionEntry>> entries;
     // The partner rules: pieces and their partners.
     std::vector<std::pair<std::size_t, const CCadObject*>> partnerPairs;
     std::vector<std::size_t> firstPartner;
     std::vector<std::size_t> partnerFill;
     std::vector<const CCadObject*> partners;
+    // What the last derivation gave back.
+    ConnectionDerivation::Result result;
 };

@@ -52,12 +52,6 @@ struct CellHash {
     }
 };
 
-std::string_view GermanName(const CCadObject* object)
-{
-    const CLibraryObject* library = object ? object->GetLibraryObject() : nullptr;
-    return library ? library->GetGermanShortName() : std::string_view();
-}
-
 } // namespace
 
 std::vector<CCadMagnetHelper> Candidates(const std::vector<std::unique_ptr<CCadObject>>& objects,
@@ -155,7 +149,7 @@ SnapResult Snap(const std::vector<CCadMagnetHelper>& dragged, const std::vector<
     const CCadMagnetHelper* bestPartner = nullptr;
     for (const CCadMagnetHelper& a : dragged) {
         for (const CCadMagnetHelper& b : candidates) {
-            if (!b.point->CanConnect(*a.point, b.object, a.object, GermanName(b.object), GermanName(a.object)))
+            if (!b.point->CanConnect(*a.point, b.object, a.object))
                 continue;
             const double d = std::hypot(b.x - a.x, b.y - a.y);
             if (d < best) {

@@ -240,4 +240,38 @@ TEST_F(ArticleExclusionTest, ArticleRulesNeedBothObjectsWithLibraryObjects)
     EXPECT_FALSE(quick.CanConnect(steelEnd, &coupling, &mirrored, "", ""));
 }
 
+// Asked without names, the rule takes the "DE" short names of the objects'
+// library objects (the mirrored copy's for a mirrored object), whatever the
+// other languages say; an object without a library object has none.
+TEST_F(ArticleExclusionTest, WithoutNamesTheRuleTakesTheGermanShortNames)
+{
+    const auto named = [this](const std::string& german, const std::string& english) -> CCadObject& {
+        CCadObject& object = Add("", 50);
+        if (!german.empty())
+            m_libraries.back()->m_ShortNames.insert_or_assign("DE", german);
+        m_libraries.back()->m_ShortNames.insert_or_assign("EN", english);
+        return object;
+    };
+    const CCadObject& pn10 = named("Klappe PN10", "Valve");
+    const CCadObject& pn16 = named("Schieber PN16", "Gate valve");
+    const CCadObject& englishOnly = named("Schieber", "Gate valve PN16");
+    const CCadObject& noGerman = named("", "Gate valve PN16");
+    CCadObject mirrored;
+    mirrored.CopyFrom(pn16);
+    mirrored.m_bMirrorVertical = 1;
+    CCadObject orphan;
+    struct Case {
+        const char* name;
+        const CCadObject* partner;
+        bool joins;
+    };
+    for (const Case& c : {Case{"German PN16", &pn16, false}, Case{"mirrored", &mirrored, false},
+                          Case{"English PN16", &englishOnly, true}, Case{"no German name", &noGerman, true},
+                          Case{"no library object", &orphan, true}, Case{"no object", nullptr, true}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Point(2).CanConnect(Point(2), &pn10, c.partner), c.joins);
+        EXPECT_EQ(Point(2).CanConnect(Point(2), c.partner, &pn10), c.joins);
+    }
+}
+
 } // namespace

@@ -4,6 +4,10 @@
 
 #include "DocumentFixtures.h"
 
+#include "document/ConnectionDerivation.h"
+
+#include <tuple>
+
 using namespace document_fixtures;
 
 namespace {
@@ -138,7 +142,7 @@ TEST_F(ConnectionDerivationTest, ConnectionTypeRanks)
                                              {9, 10},  {12, 1},  {13, 14}, {14, 13}, {15, 12}, {16, 11},
                                              {18, 16}, {19, 15}, {20, 17}, {21, 18}, {22, -1}, {-1, -1}};
     for (const auto& [type, rank] : ranks)
-        EXPECT_EQ(CBrenvikCADDoc::GetConnectionTypeRank(type), rank) << type;
+        EXPECT_EQ(ConnectionDerivation::GetConnectionTypeRank(type), rank) << type;
 }
 
 TEST_F(ConnectionDerivationTest, ANewConnectionGetsTheAccessoriesItsPointsCallFor)
@@ -281,6 +285,62 @@ TEST_F(ConnectionDerivationTest, DroppedPiecesTakeTheirConnectionsAccessoriesWit
     // Entries before the first dropped piece stay.
     m_doc.DropConnectionsFrom(2);
     EXPECT_EQ(SidesOf(m_doc), (std::vector<Sides>{{1, 0, 0, 0}}));
+}
+
+// The derivation itself changes no object: joints and partner rules come
+// back as changes, in the order the document applies them. Kept entries
+// are moved out of the previous list; the others stay there.
+TEST_F(ConnectionDerivationTest, TheDerivationReturnsItsAccessoryChangesAndLeavesTheObjectsAlone)
+{
+    CAdditionalObject& gasket = AddAccessory(m_pipe->m_Accessories, 800, true);
+    gasket.m_strRemoveCategories = "15";
+    CAdditionalObject& collar = AddAccessory(m_pipe->m_Accessories, 900, false);
+    collar.m_strAddCategories = "15";
+    CLibraryObject& valve = AddLibrary(301, 200, 100, 15);
+    AddBottomPoint(valve, 0, 0);
+    CCadObject& pipe = Place(m_doc, *m_pipe, 0, 0);
+    CCadObject& joined = Place(m_doc, valve, 1000, 0);
+    CCadObject& alone = Place(m_doc, *m_pipe, 0, 5000);
+
+    using Kind = ConnectionDerivation::AccessoryChange::Kind;
+    using Change = std::tuple<Kind, const CCadObject*, const CCadObject*, const CAdditionalObject*>;
+    for (const bool loading : {false, true}) {
+        SCOPED_TRACE(loading);
+        ConnectionDerivation::Entries previous;
+        previous.push_back(std::make_unique<CConnectionEntry>());
+        previous.back()->m_nFromObject = 1;  // the pipe's open end
+        AddAccessory(previous.back()->m_Accessories, 999, false);
+        CConnectionEntry* kept = previous.back().get();
+        previous.push_back(std::make_unique<CConnectionEntry>());
+        previous.back()->m_nFromObject = 7;  // no such piece
+        CConnectionEntry* stale = previous.back().get();
+        DerivationWorkspace workspace;
+
+        ConnectionDerivation::Result& result =
+            ConnectionDerivation::Derive(m_doc.m_Objects, previous, loading, workspace);
+        std::vector<Sides> sides;
+        for (const auto& entry : result.entries)
+            sides.push_back({entry->m_nFromObject, entry->m_nFromPoint, entry->m_nToObject, entry->m_nToPoint});
+        EXPECT_EQ(sides, (std::vector<Sides>{{1, 0, 0, 0}, {1, 1, 2, 0}, {3, 0, 0, 0}, {3, 1, 0, 0}}));
+        EXPECT_EQ(result.entries[0].get(), kept);
+        EXPECT_EQ(ArticleIds(kept->m_Accessories), std::vector<int32_t>{999});
+        EXPECT_EQ(result.kept, std::vector<CConnectionEntry*>{kept});
+        EXPECT_EQ(result.fresh, (std::vector<CConnectionEntry*>{result.entries[1].get(), result.entries[2].get(),
+                                                                result.entries[3].get()}));
+        EXPECT_EQ(previous[0], nullptr);
+        EXPECT_EQ(previous[1].get(), stale);
+
+        std::vector<Change> changes;
+        for (const auto& change : result.accessoryChanges)
+            changes.emplace_back(change.kind, change.object, change.partner, change.line);
+        std::vector<Change> expected = {{Kind::Restore, &alone, nullptr, &m_pipe->m_Accessories[0]},
+                                        {Kind::Withdraw, &alone, nullptr, &m_pipe->m_Accessories[1]}};
+        if (!loading)
+            expected.insert(expected.begin(), {Kind::Join, &pipe, &joined, nullptr});
+        EXPECT_EQ(changes, expected);
+        EXPECT_EQ(ArticleIds(pipe.m_Accessories), std::vector<int32_t>{800});
+        EXPECT_EQ(ArticleIds(alone.m_Accessories), std::vector<int32_t>{800});
+    }
 }
 
 TEST_F(ConnectionDerivationTest, ConnectionPointLookup)

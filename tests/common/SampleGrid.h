@@ -1,10 +1,11 @@
 #pragma once
 // The big drawings of the benchmarks of the program's own paths (opening,
-// editing): the Wasserleitung sample (16 pieces, one network with its
-// joints, open ends and hydrant branch) opened and pasted again and again
-// on a square grid, as a planner copying a street's network would, until
-// the drawing holds the pieces asked for. The copies keep their distance,
-// so each is a network of its own. The demo catalogue must be loaded.
+// editing) and of the derivation's stored cases: the Wasserleitung sample
+// (16 pieces, one network with its joints, open ends and hydrant branch)
+// opened and pasted again and again on a square grid, as a planner copying
+// a street's network would, until the drawing holds the pieces asked for.
+// The copies keep their distance, so each is a network of its own. The demo
+// catalogue must be loaded.
 
 #include "document/CBrenvikCADDoc.h"
 
