@@ -157,10 +157,9 @@ void DxfExport::WriteAccessories()
 {
     for (const auto& entry : m_doc.m_Connections) {
         for (const AccessorySymbol& symbol : AccessorySymbols(m_doc, *entry)) {
-            const double dx = entry->m_dX - m_extents.left;
-            const double dy = entry->m_dY - m_extents.top;
-            WriteDxfShape(*symbol.article, dx - std::cos(symbol.direction) * symbol.reach,
-                          dy - 2 * symbol.lift + std::sin(symbol.direction) * symbol.reach, symbol.angle);
+            const AccessorySymbolPlace at =
+                AccessorySymbolPosition(symbol, entry->m_dX - m_extents.left, entry->m_dY - m_extents.top);
+            WriteDxfShape(*symbol.article, at.x, at.y, symbol.angle);
         }
     }
 }

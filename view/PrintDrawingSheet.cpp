@@ -163,10 +163,9 @@ void PrintDrawingSheet::DrawAccessories()
     const PenScope pen(m_canvas, Pen{1, kDrawingDarkGrey});
     for (const auto& entry : m_doc.m_Connections) {
         for (const AccessorySymbol& symbol : AccessorySymbols(m_doc, *entry)) {
-            const double x = (entry->m_dX - m_scale.originX) - symbol.reach * std::cos(symbol.direction);
-            const double y = (entry->m_dY - m_scale.originY) - (symbol.lift - symbol.reach * std::sin(symbol.direction)) -
-                             symbol.lift;
-            symbol.article->Draw(m_canvas, m_scale.unitsPerDrawingUnit, x, y, symbol.angle);
+            const AccessorySymbolPlace at =
+                AccessorySymbolPosition(symbol, entry->m_dX - m_scale.originX, entry->m_dY - m_scale.originY);
+            symbol.article->Draw(m_canvas, m_scale.unitsPerDrawingUnit, at.x, at.y, symbol.angle);
         }
     }
 }

@@ -306,7 +306,12 @@ void Renderer::PaintAccessories()
 }
 
 // Each accessory's own symbol sits on the connection, turned to face its
-// object.
+// object. The screen does not use AccessorySymbolPosition: it moves the
+// symbol back by the article's point in whole drawing units, where the sheet
+// and the DXF export subtract the symbol's lift a second time, so the two
+// differ unless the point lies at half the symbol's height on a whole unit.
+// Each placement is what users have always seen in its medium (the screen,
+// their printouts and exported files), so neither is moved onto the other.
 void Renderer::PaintAccessoriesOf(const CConnectionEntry& entry)
 {
     for (const AccessorySymbol& symbol : AccessorySymbols(m_doc, entry)) {
