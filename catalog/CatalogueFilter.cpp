@@ -131,7 +131,7 @@ std::vector<CLibraryObject*> FilterLibraryObjects(const FilterValues& filter, in
             (filter.category == -1 || filter.category == object->m_nCategoryId) &&
             (filter.maingroup == -1 ||
              filter.maingroup == MaingroupOf(filter.categoryMaingroups, object->m_nCategoryId)) &&
-            MatchesSearch(*object, filter.search, language) && SuitsMedium({object->m_bGas != 0, object->m_bWater != 0, object->m_bSewage != 0}, medium) &&
+            MatchesSearch(*object, filter.search, language) && SuitsMedium(MediumFlagsOf(*object), medium) &&
             (filter.system == 0 || filter.system == object->m_nSystemId) &&
             (filter.view == 3 || filter.view == object->m_nViewKind || object->m_nViewKind == 3);
         if (passes)

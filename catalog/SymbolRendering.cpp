@@ -1,13 +1,10 @@
 // Symbols onto a canvas: library objects and articles at a position, angle
-// and zoom, and the fitted preview of the catalogue pane.
-//
-// Symbol coordinates have y up, device coordinates y down. The line box of a
-// symbol (lines only) is its reference: its lower-left corner is the pivot of
-// the rotation, and the symbol's width and height over the box's extent are
-// the scale factors, applied after the rotation along the device axes.
+// and zoom (SymbolMapping, truncated to device units), and the fitted
+// preview of the catalogue pane.
 
 #include "catalog/CCadObjectArticle.h"
 #include "catalog/CLibraryObject.h"
+#include "catalog/SymbolMapping.h"
 
 #include "platform/Canvas.h"
 #include "platform/NumberFormat.h"
@@ -32,83 +29,67 @@ int32_t Sum(int32_t a, int32_t b)
     return static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(a) + b, INT32_MIN, INT32_MAX));
 }
 
-struct LineBox {
-    double minX = 0, minY = 0, maxX = 0, maxY = 0;
-    double Width() const { return maxX - minX; }
-    double Height() const { return maxY - minY; }
-    double MidX() const { return Width() * 0.5 + minX; }
-};
-
 // The line box of the shapes; false when there is no line, or the box has no
 // area, so that nothing is scaled by an infinite or undefined factor.
-bool GetDrawableBox(const DxfObjectList& shapes, LineBox& box)
+bool GetDrawableBox(const DxfObjectList& shapes, SymbolBox& box)
 {
-    GetShapeBounds(shapes, box.minX, box.minY, box.maxX, box.maxY);
-    if (box.minX == kUnsetShapeBound || box.minY == kUnsetShapeBound || box.maxX == kUnsetShapeBound ||
-        box.maxY == kUnsetShapeBound)
-        return false;
-    return box.Width() > 0 && box.Height() > 0;
+    box = LineBoxOf(shapes);
+    return !box.IsUnset() && box.Width() > 0 && box.Height() > 0;
 }
 
-// Symbol to device for Draw: rotation about the box's lower-left corner,
-// then the scale factors, then the origin.
+// Symbol to device for Draw: the placement's mapping, truncated.
 class PlacedMapping {
 public:
-    PlacedMapping(const LineBox& box, double width, double height, double scale, double x, double y, double angle)
-        : m_box(box), m_angle(angle)
+    PlacedMapping(const SymbolBox& box, double width, double height, double scale, double x, double y, double angle)
+        : m_map(box, width, height, scale, x, y, angle)
     {
-        m_sx = width / box.Width() * scale;
-        m_sy = height / box.Height() * scale;
-        m_height = m_sy * box.Height();
-        m_x0 = scale * x;
-        m_y0 = scale * y;
     }
 
     bool Valid() const
     {
-        return std::isfinite(m_sx) && std::isfinite(m_sy) && std::isfinite(m_height) && std::isfinite(m_x0) &&
-               std::isfinite(m_y0);
+        return std::isfinite(m_map.ScaleX()) && std::isfinite(m_map.ScaleY()) && std::isfinite(m_map.Height()) &&
+               std::isfinite(m_map.OriginX()) && std::isfinite(m_map.OriginY());
     }
 
     // Lines and polylines: the origin is added before truncation.
     Point Map(double px, double py) const
     {
-        double u, v;
-        Rotate(px, py, u, v);
-        return {Trunc(m_x0 + u * m_sx), Trunc(m_y0 + m_height - v * m_sy)};
+        const SymbolPoint p = m_map.Map(px, py);
+        return {Trunc(p.x), Trunc(p.y)};
     }
 
     // Arcs and circles: the truncated origin is added to truncated offsets.
     Rect ArcBox(double cx, double cy, double radius) const
     {
-        double cu, cv;
-        Rotate(cx, cy, cu, cv);
-        return {Offset((cu - radius) * m_sx, Trunc(m_x0)), Offset(m_height - (cv + radius) * m_sy, Trunc(m_y0)),
-                Offset((cu + radius) * m_sx, Trunc(m_x0)), Offset(m_height - (cv - radius) * m_sy, Trunc(m_y0))};
+        const SymbolPoint c = m_map.Turned(cx, cy);
+        const double sx = m_map.ScaleX(), sy = m_map.ScaleY(), height = m_map.Height();
+        return {OffsetX((c.x - radius) * sx), OffsetY(height - (c.y + radius) * sy), OffsetX((c.x + radius) * sx),
+                OffsetY(height - (c.y - radius) * sy)};
     }
 
     Point ArcPoint(double cx, double cy, double radius, double degrees) const
     {
-        double cu, cv;
-        Rotate(cx, cy, cu, cv);
-        const double s = Radians(degrees - m_angle);
-        return {Offset(radius * std::cos(s) * m_sx + cu * m_sx, Trunc(m_x0)),
-                Offset(m_height - cv * m_sy - radius * std::sin(s) * m_sy, Trunc(m_y0))};
+        const SymbolPoint c = m_map.Turned(cx, cy);
+        const double sx = m_map.ScaleX(), sy = m_map.ScaleY();
+        const double s = Radians(degrees - m_map.Angle());
+        return {OffsetX(radius * std::cos(s) * sx + c.x * sx),
+                OffsetY(m_map.Height() - c.y * sy - radius * std::sin(s) * sy)};
     }
 
     // A device box holding every point and arc box this mapping gives a
     // symbol-space box, wide enough for the truncations and for the
-    // rounding of Rotate; false when it cannot be told (values not finite).
-    bool DeviceBox(const LineBox& shapes, Rect& device) const
+    // rounding of the turn; false when it cannot be told (values not
+    // finite).
+    bool DeviceBox(const SymbolBox& shapes, Rect& device) const
     {
-        const double a = Radians(m_angle);
+        const double a = Radians(m_map.Angle());
         const double c = std::cos(a), s = std::sin(a);
         double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
         for (const double px : {shapes.minX, shapes.maxX}) {
             for (const double py : {shapes.minY, shapes.maxY}) {
-                const double dx = px - m_box.minX, dy = py - m_box.minY;
-                const double x = m_x0 + (dx * c + dy * s) * m_sx;
-                const double y = m_y0 + m_height - (dy * c - dx * s) * m_sy;
+                const double dx = px - m_map.PivotX(), dy = py - m_map.PivotY();
+                const double x = m_map.OriginX() + (dx * c + dy * s) * m_map.ScaleX();
+                const double y = m_map.OriginY() + m_map.Height() - (dy * c - dx * s) * m_map.ScaleY();
                 left = std::min(left, x - Slack(x));
                 right = std::max(right, x + Slack(x));
                 top = std::min(top, y - Slack(y));
@@ -122,33 +103,20 @@ public:
     }
 
 private:
-    static int32_t Offset(double value, int32_t origin) { return Sum(Trunc(value), origin); }
+    int32_t OffsetX(double value) const { return Sum(Trunc(value), Trunc(m_map.OriginX())); }
+    int32_t OffsetY(double value) const { return Sum(Trunc(value), Trunc(m_map.OriginY())); }
     // Two truncations and a pixel, and a share of large values for the
     // rounding of the turn.
     static double Slack(double value) { return 3.0 + std::fabs(value) * 1e-9; }
 
-    // The point's offset from the pivot, turned clockwise on the screen by
-    // the angle (counter-clockwise in the symbol's y-up coordinates).
-    void Rotate(double px, double py, double& u, double& v) const
-    {
-        const double dx = px - m_box.minX;
-        const double dy = py - m_box.minY;
-        const double r = std::sqrt(dx * dx + dy * dy);
-        const double t = Radians(Degrees(std::atan2(dy, dx)) - m_angle);
-        u = r * std::cos(t);
-        v = r * std::sin(t);
-    }
-
-    LineBox m_box;
-    double m_angle;
-    double m_sx, m_sy, m_height, m_x0, m_y0;
+    SymbolMapping m_map;
 };
 
 // Symbol to device for the preview: one factor for both axes, no rotation,
 // centred by integer offsets.
 class PreviewMapping {
 public:
-    PreviewMapping(const LineBox& box, double factor, const Rect& target) : m_box(box), m_f(factor)
+    PreviewMapping(const SymbolBox& box, double factor, const Rect& target) : m_box(box), m_f(factor)
     {
         m_left = target.left;
         m_bottom = target.bottom;
@@ -177,7 +145,7 @@ private:
     double CentreX(double cx) const { return (cx - m_box.minX) * m_f + m_left; }
     double CentreY(double cy) const { return m_bottom - (cy - m_box.minY) * m_f; }
 
-    LineBox m_box;
+    SymbolBox m_box;
     double m_f;
     double m_left, m_bottom;
     int32_t m_ox, m_oy;
@@ -189,13 +157,12 @@ private:
 template <class Mapping>
 void DrawShapes(platform::Canvas& canvas, const DxfObjectList& shapes, const Mapping& map, double midX, double stretch)
 {
-    const auto stretched = [&](float x) { return x > midX ? static_cast<float>(x + stretch) : x; };
     for (const auto& shape : shapes) {
         switch (GetDxfType(shape)) {
         case kDxfLine: {
             const auto& line = std::get<CDxfLine>(shape);
-            const Point from = map.Map(stretched(line.m_x1), line.m_y1);
-            const Point to = map.Map(stretched(line.m_x2), line.m_y2);
+            const Point from = map.Map(StretchedX(line.m_x1, midX, stretch), line.m_y1);
+            const Point to = map.Map(StretchedX(line.m_x2, midX, stretch), line.m_y2);
             canvas.MoveTo(from.x, from.y);
             canvas.LineTo(to.x, to.y);
             break;
@@ -233,9 +200,9 @@ void DrawShapes(platform::Canvas& canvas, const DxfObjectList& shapes, const Map
 // The symbol-space box of everything the shapes draw: line ends as
 // stretched, polyline vertices, and the full circle of arcs and circles.
 // None when a value is not finite: where such a point lands is not told.
-std::optional<LineBox> ShapeExtent(const DxfObjectList& shapes, double midX, double stretch)
+std::optional<SymbolBox> ShapeExtent(const DxfObjectList& shapes, double midX, double stretch)
 {
-    LineBox extent{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    SymbolBox extent{INFINITY, INFINITY, -INFINITY, -INFINITY};
     bool finite = true;
     const auto add = [&extent, &finite](double x, double y) {
         finite = finite && std::isfinite(x) && std::isfinite(y);
@@ -244,13 +211,12 @@ std::optional<LineBox> ShapeExtent(const DxfObjectList& shapes, double midX, dou
         extent.minY = std::min(extent.minY, y);
         extent.maxY = std::max(extent.maxY, y);
     };
-    const auto stretched = [&](float x) { return x > midX ? static_cast<float>(x + stretch) : x; };
     for (const auto& shape : shapes) {
         switch (GetDxfType(shape)) {
         case kDxfLine: {
             const auto& line = std::get<CDxfLine>(shape);
-            add(stretched(line.m_x1), line.m_y1);
-            add(stretched(line.m_x2), line.m_y2);
+            add(StretchedX(line.m_x1, midX, stretch), line.m_y1);
+            add(StretchedX(line.m_x2, midX, stretch), line.m_y2);
             break;
         }
         case kDxfPolyline:
@@ -282,7 +248,7 @@ std::optional<LineBox> ShapeExtent(const DxfObjectList& shapes, double midX, dou
 bool MissesUpdateRegion(platform::Canvas& canvas, const DxfObjectList& shapes, const PlacedMapping& map, double midX,
                         double stretch)
 {
-    const std::optional<LineBox> extent = ShapeExtent(shapes, midX, stretch);
+    const std::optional<SymbolBox> extent = ShapeExtent(shapes, midX, stretch);
     Rect device;
     if (!extent || !map.DeviceBox(*extent, device))
         return false;
@@ -295,7 +261,7 @@ bool MissesUpdateRegion(platform::Canvas& canvas, const DxfObjectList& shapes, c
 void DrawSymbol(platform::Canvas& canvas, const DxfObjectList& shapes, double width, double height, double scale,
                 double x, double y, double angle, double stretch)
 {
-    LineBox box;
+    SymbolBox box;
     if (!GetDrawableBox(shapes, box))
         return;
     const PlacedMapping map(box, width, height, scale, x, y, angle);
@@ -326,7 +292,7 @@ void CCadObjectArticle::Draw(platform::Canvas& canvas, double scale, double x, d
 void CLibraryObject::DrawPreview(platform::Canvas& canvas, const platform::Rect& target, const double* width,
                                  const double* height) const
 {
-    LineBox box;
+    SymbolBox box;
     if (!GetDrawableBox(m_Shapes, box))
         return;
     double fitWidth = box.Width(), fitHeight = box.Height();

@@ -40,7 +40,7 @@ platform::Color CListAdditionalObjects::GetEntryTextColor(void* data, unsigned, 
 {
     if (Candidate(data).available)
         return normal;
-    return platform::Rgb(kOffMediumColour[0], kOffMediumColour[1], kOffMediumColour[2]);
+    return kOffMediumColour;
 }
 
 ccVariant CListAdditionalObjects::GetCellValue(unsigned columnId, void* data)

@@ -28,7 +28,7 @@ bool TakeMatch(const CAdditionalObject& line, const AdditionalObjectList& lines,
 bool ArticleSuitsMedium(int32_t articleId, int32_t medium)
 {
     const CCadObjectArticle* article = FindArticle(articleId);
-    return !article || SuitsMedium({article->m_nGas != 0, article->m_nWater != 0, article->m_nSewage != 0}, medium);
+    return !article || SuitsMedium(MediumFlagsOf(*article), medium);
 }
 
 } // namespace

@@ -55,3 +55,9 @@ std::vector<AccessorySymbol> AccessorySymbols(const CBrenvikCADDoc& doc, const C
     }
     return symbols;
 }
+
+AccessorySymbolPlace AccessorySymbolPosition(const AccessorySymbol& symbol, double x, double y)
+{
+    return {x - std::cos(symbol.direction) * symbol.reach,
+            y - 2 * symbol.lift + std::sin(symbol.direction) * symbol.reach};
+}

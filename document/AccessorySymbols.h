@@ -1,9 +1,9 @@
 #pragma once
 // The accessory symbols shown at a connection: one per accessory whose
 // article exists and shows a symbol, turned to face the object whose
-// connection point lists that article (else the partner). The screen, the
-// printed sheet and the DXF export each place the symbol by a formula of
-// their own from these values.
+// connection point lists that article (else the partner). The printed sheet
+// and the DXF export place it by AccessorySymbolPosition; the screen keeps a
+// formula of its own (see Renderer).
 
 #include <vector>
 
@@ -20,3 +20,14 @@ struct AccessorySymbol {
 };
 
 std::vector<AccessorySymbol> AccessorySymbols(const CBrenvikCADDoc& doc, const CConnectionEntry& entry);
+
+struct AccessorySymbolPlace {
+    double x = 0;
+    double y = 0;
+};
+
+// Where the printed sheet and the DXF export put the symbol of a connection
+// at (x, y) (drawing units from the drawing's origin): the top-left corner
+// the symbol's drawing takes. An upright symbol has the article's point on
+// the connection.
+AccessorySymbolPlace AccessorySymbolPosition(const AccessorySymbol& symbol, double x, double y);

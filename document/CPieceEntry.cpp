@@ -5,6 +5,7 @@
 #include "catalog/CTenderTextFile.h"
 #include "catalog/CatalogueFilter.h"
 #include "catalog/CatalogueDatabase.h"
+#include "catalog/MediumSuitability.h"
 #include "support/CurrentLanguage.h"
 
 #include <algorithm>
@@ -52,9 +53,10 @@ std::unique_ptr<CPieceEntry> AccessoryRow(const CAdditionalObject& accessory, co
     if (const CCadObjectArticle* article = FindArticle(accessory.m_nArticleId)) {
         row->m_strOrderNumber = article->m_strOrderNumber;
         row->m_strCaption = TextInLanguage(article->m_Captions, language);
-        row->m_bFitsGas = article->m_nGas != 0;
-        row->m_bFitsWater = article->m_nWater != 0;
-        row->m_bFitsSewage = article->m_nSewage != 0;
+        const MediumFlags fits = MediumFlagsOf(*article);
+        row->m_bFitsGas = fits.gas;
+        row->m_bFitsWater = fits.water;
+        row->m_bFitsSewage = fits.sewage;
     }
     return row;
 }

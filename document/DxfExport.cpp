@@ -7,7 +7,7 @@
 #include "catalog/CCadObjectConnectionPoint.h"
 #include "catalog/CLibraryObject.h"
 #include "catalog/CatalogueDatabase.h"
-#include "platform/Angle.h"
+#include "catalog/SymbolMapping.h"
 #include "platform/IUi.h"
 #include "platform/SafeFileWriter.h"
 #include "support/ccLanguage.h"
@@ -22,85 +22,41 @@ namespace {
 
 constexpr const char* kLayer = "Polygon";
 
-using platform::Degrees;
-using platform::Radians;
-
-// Where a symbol's shapes land: the line box's lower-left corner is the
-// pivot, the scale factors apply after the turn, (x0, y0) is the top-left
-// corner of the placed box relative to the content.
-struct Placement {
-    double minX = 0, minY = 0;
-    double sx = 1, sy = 1;
-    double height = 0;  // the box's height after scaling
-    double x0 = 0, y0 = 0;
-    double angle = 0;  // degrees
-
-    // A symbol without lines has no box: it counts as starting at 0 with
-    // scale 1, and an axis without extent keeps scale 1, so no factor is
-    // infinite or undefined.
-    Placement(double boxMinX, double boxMinY, double boxMaxX, double boxMaxY, double width, double boxHeight)
-    {
-        if (boxMinX == kUnsetShapeBound)
-            return;
-        minX = boxMinX;
-        minY = boxMinY;
-        const double extentX = boxMaxX - boxMinX;
-        const double extentY = boxMaxY - boxMinY;
-        if (extentX != 0)
-            sx = width / extentX;
-        if (extentY != 0)
-            sy = boxHeight / extentY;
-        height = sy * extentY;
-    }
-
-    std::pair<double, double> Map(double x, double y) const
-    {
-        const double u = x - minX;
-        const double v = y - minY;
-        const double r = std::sqrt(u * u + v * v);
-        const double beta = Radians(Degrees(std::atan2(v, u)) - angle);
-        const double c = std::cos(beta) * r;
-        const double s = std::sin(beta) * r;
-        return {c * sx + x0, -(height - s * sy + y0)};
-    }
-};
-
 // Appends entity records; one with a value that is not finite is dropped.
 class EntityWriter {
 public:
-    EntityWriter(std::vector<std::string>& lines, const Placement& placement) : m_lines(lines), m_at(placement) {}
+    EntityWriter(std::vector<std::string>& lines, const SymbolMapping& mapping) : m_lines(lines), m_at(mapping) {}
 
+    // The file's y axis points up.
     void Line(double x1, double y1, double x2, double y2)
     {
-        const auto [ax, ay] = m_at.Map(x1, y1);
-        const auto [bx, by] = m_at.Map(x2, y2);
-        Add("LINE", {{10, ax}, {20, ay}, {11, bx}, {21, by}});
+        const SymbolPoint a = m_at.Map(x1, y1);
+        const SymbolPoint b = m_at.Map(x2, y2);
+        Add("LINE", {{10, a.x}, {20, -a.y}, {11, b.x}, {21, -b.y}});
     }
 
     void Arc(const CDxfArc& arc)
     {
-        const auto [cx, cy] = m_at.Map(arc.m_x, arc.m_y);
-        Add("ARC", {{10, cx}, {20, cy}, {40, arc.m_radius * m_at.sy}, {50, arc.m_startAngle - m_at.angle},
-                    {51, arc.m_endAngle - m_at.angle}});
+        const SymbolPoint c = m_at.Map(arc.m_x, arc.m_y);
+        Add("ARC", {{10, c.x}, {20, -c.y}, {40, arc.m_radius * m_at.ScaleY()}, {50, arc.m_startAngle - m_at.Angle()},
+                    {51, arc.m_endAngle - m_at.Angle()}});
     }
 
     void Circle(const CDxfCircle& circle)
     {
-        const auto [cx, cy] = m_at.Map(circle.m_x, circle.m_y);
-        Add("CIRCLE", {{10, cx}, {20, cy}, {40, circle.m_radius * m_at.sy}});
+        const SymbolPoint c = m_at.Map(circle.m_x, circle.m_y);
+        Add("CIRCLE", {{10, c.x}, {20, -c.y}, {40, circle.m_radius * m_at.ScaleY()}});
     }
 
-    // Every shape of the list; line ends right of `midX` move right by
-    // `stretch` (the extra width of a variable-length symbol), kept as
-    // floats as the shapes hold them.
+    // Every shape of the list, line ends stretched by `stretch` right of
+    // `midX`.
     void Shapes(const DxfObjectList& shapes, double midX, double stretch)
     {
-        const auto stretched = [&](float x) { return x > midX ? static_cast<float>(x + stretch) : x; };
         for (const auto& shape : shapes) {
             switch (GetDxfType(shape)) {
             case kDxfLine: {
                 const auto& line = std::get<CDxfLine>(shape);
-                Line(stretched(line.m_x1), line.m_y1, stretched(line.m_x2), line.m_y2);
+                Line(StretchedX(line.m_x1, midX, stretch), line.m_y1, StretchedX(line.m_x2, midX, stretch), line.m_y2);
                 break;
             }
             case kDxfPolyline: {
@@ -133,7 +89,7 @@ private:
     }
 
     std::vector<std::string>& m_lines;
-    const Placement& m_at;
+    const SymbolMapping& m_at;
 };
 
 } // namespace
@@ -180,25 +136,19 @@ void DxfExport::GetDxfShapeBounds(const CCadObjectArticle& article, double& minX
 
 void DxfExport::WriteDxfObject(const CCadObject& object, const CLibraryObject& library)
 {
-    double minX, minY, maxX, maxY;
-    library.GetShapeBounds(minX, minY, maxX, maxY);
-    Placement at(minX, minY, maxX, maxY, library.m_dWidth, library.m_dHeight);
-    at.x0 = object.m_dX - m_extents.left;
-    at.y0 = object.m_dY - m_extents.top;
-    at.angle = object.m_dAngle;
-    const double mid = (maxX - minX) * 0.5 + minX;
-    EntityWriter(m_lines, at).Shapes(library.m_Shapes, mid, library.m_bVariableLength ? object.GetDynamicOffset() : 0);
+    const SymbolBox box = LineBoxOf(library.m_Shapes);
+    const SymbolMapping at(box, library.m_dWidth, library.m_dHeight, 1.0, object.m_dX - m_extents.left,
+                           object.m_dY - m_extents.top, object.m_dAngle);
+    EntityWriter(m_lines, at)
+        .Shapes(library.m_Shapes, box.MidX(), library.m_bVariableLength ? object.GetDynamicOffset() : 0);
 }
 
 void DxfExport::WriteDxfShape(const CCadObjectArticle& article, double x, double y, double angle)
 {
-    double minX, minY, maxX, maxY;
-    GetDxfShapeBounds(article, minX, minY, maxX, maxY);
+    SymbolBox box;
+    GetDxfShapeBounds(article, box.minX, box.minY, box.maxX, box.maxY);
     // Unscaled: the box's own size gives factors of 1.
-    Placement at(minX, minY, maxX, maxY, maxX - minX, maxY - minY);
-    at.x0 = x;
-    at.y0 = y;
-    at.angle = angle;
+    const SymbolMapping at(box, box.Width(), box.Height(), 1.0, x, y, angle);
     EntityWriter(m_lines, at).Shapes(article.m_Shapes, 0, 0);
 }
 
@@ -207,10 +157,9 @@ void DxfExport::WriteAccessories()
 {
     for (const auto& entry : m_doc.m_Connections) {
         for (const AccessorySymbol& symbol : AccessorySymbols(m_doc, *entry)) {
-            const double dx = entry->m_dX - m_extents.left;
-            const double dy = entry->m_dY - m_extents.top;
-            WriteDxfShape(*symbol.article, dx - std::cos(symbol.direction) * symbol.reach,
-                          dy - 2 * symbol.lift + std::sin(symbol.direction) * symbol.reach, symbol.angle);
+            const AccessorySymbolPlace at =
+                AccessorySymbolPosition(symbol, entry->m_dX - m_extents.left, entry->m_dY - m_extents.top);
+            WriteDxfShape(*symbol.article, at.x, at.y, symbol.angle);
         }
     }
 }

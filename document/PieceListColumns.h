@@ -5,6 +5,7 @@
 
 #include "document/CPieceEntry.h"
 
+#include "platform/Canvas.h"
 #include "support/ccVariant.h"
 
 #include <cstdint>
@@ -37,7 +38,7 @@ bool IsPieceEntryShaded(const CPieceEntry& row);
 // whose article does not fit `medium` (1 gas, 2 water, 3 sewage). Rows
 // without media fit everything; another medium colours nothing.
 bool IsPieceEntryOffMedium(const CPieceEntry& row, int32_t mode, int32_t medium);
-inline constexpr uint8_t kOffMediumColour[3] = {220, 0, 0};
+inline constexpr platform::Color kOffMediumColour = platform::Rgb(220, 0, 0);
 
 // The comment as one line: CR and LF become blanks, runs of blanks one blank.
 std::string CleanPieceComment(std::string comment);

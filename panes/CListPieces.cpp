@@ -55,7 +55,7 @@ platform::Color CListPieces::GetEntryTextColor(void* data, unsigned, platform::C
 {
     if (!IsPieceEntryOffMedium(EntryRow(data), m_mode, m_doc.m_nMedium))
         return normal;
-    return platform::Rgb(kOffMediumColour[0], kOffMediumColour[1], kOffMediumColour[2]);
+    return kOffMediumColour;
 }
 
 ccVariant CListPieces::GetCellValue(unsigned columnId, void* data)

@@ -16,7 +16,6 @@ using platform::SaturatingToInt;
 
 namespace {
 
-constexpr platform::Color kTextGrey = platform::Rgb(92, 92, 92);
 // Dimension ends count as lying on a connection entry this close (drawing
 // units): a re-origin shifts both, with rounding that can differ in the
 // last bit.
@@ -50,7 +49,7 @@ void DrawFreeText(platform::Canvas& canvas, const CTextObject& text, platform::P
     if (font.height == 0)
         return;
     const platform::FontScope fontScope(canvas, font);
-    const platform::Color oldColor = canvas.SetTextColor(kTextGrey);
+    const platform::Color oldColor = canvas.SetTextColor(kDrawingDarkGrey);
     const unsigned oldAlign = canvas.SetTextAlign(platform::TA_BASELINE | platform::TA_CENTER);
     canvas.TextOut(anchor.x, anchor.y, text.m_strText);
     canvas.SetTextAlign(oldAlign);

@@ -1,8 +1,9 @@
 #pragma once
 // What the screen paint and the printed drawing sheet draw alike: where an
 // object's middle is, free texts, piece-number discs, which dimensions are
-// shown and the short name an info box carries.
+// shown, the short name an info box carries, and the colours both use.
 
+#include "platform/Canvas.h"
 #include "platform/Rect.h"
 
 #include <cstdint>
@@ -14,9 +15,9 @@ class CDimensionEntry;
 class CLibraryObject;
 class CTextObject;
 
-namespace platform {
-class Canvas;
-}
+// Free texts, info-box leaders and frames, accessory symbols.
+inline constexpr platform::Color kDrawingDarkGrey = platform::Rgb(92, 92, 92);
+inline constexpr platform::Color kInfoBoxFill = platform::Rgb(232, 232, 232);
 
 struct ItemCentre {
     double x;

@@ -28,8 +28,6 @@ namespace view {
 
 namespace {
 
-constexpr platform::Color kDarkGrey = Rgb(92, 92, 92);
-constexpr platform::Color kInfoBoxFill = Rgb(232, 232, 232);
 constexpr platform::Color kNumberGrey = Rgb(228, 228, 228);
 // Piece numbers are sized against a screen of this resolution, so they
 // keep their size relative to the drawing on any printer.
@@ -99,7 +97,7 @@ void PrintDrawingSheet::DrawInfoBoxes()
         return;
     const double s = m_scale.unitsPerDrawingUnit;
     const FontScope font(m_canvas, platform::PointFont(80, "Arial", m_canvas.LogPixelsY()));
-    const PenScope pen(m_canvas, Pen{1, kDarkGrey});
+    const PenScope pen(m_canvas, Pen{1, kDrawingDarkGrey});
     const platform::BkMode oldMode = m_canvas.SetBkMode(platform::BkMode::Transparent);
     for (const auto& object : m_doc.m_Objects) {
         const CLibraryObject* library = object->GetLibraryObject();
@@ -123,7 +121,7 @@ void PrintDrawingSheet::DrawInfoBoxes()
         const int32_t margin = height / 6;
         box.Inflate(margin, margin);
         m_canvas.FillRect(box, SolidBrush(kInfoBoxFill));
-        m_canvas.FrameRect(box, SolidBrush(kDarkGrey));
+        m_canvas.FrameRect(box, SolidBrush(kDrawingDarkGrey));
         box.Offset(0, margin);
         m_canvas.DrawText(text, box, platform::DT_WORDBREAK | platform::DT_CENTER);
     }
@@ -162,13 +160,12 @@ void PrintDrawingSheet::DrawNumbers()
 
 void PrintDrawingSheet::DrawAccessories()
 {
-    const PenScope pen(m_canvas, Pen{1, kDarkGrey});
+    const PenScope pen(m_canvas, Pen{1, kDrawingDarkGrey});
     for (const auto& entry : m_doc.m_Connections) {
         for (const AccessorySymbol& symbol : AccessorySymbols(m_doc, *entry)) {
-            const double x = (entry->m_dX - m_scale.originX) - symbol.reach * std::cos(symbol.direction);
-            const double y = (entry->m_dY - m_scale.originY) - (symbol.lift - symbol.reach * std::sin(symbol.direction)) -
-                             symbol.lift;
-            symbol.article->Draw(m_canvas, m_scale.unitsPerDrawingUnit, x, y, symbol.angle);
+            const AccessorySymbolPlace at =
+                AccessorySymbolPosition(symbol, entry->m_dX - m_scale.originX, entry->m_dY - m_scale.originY);
+            symbol.article->Draw(m_canvas, m_scale.unitsPerDrawingUnit, at.x, at.y, symbol.angle);
         }
     }
 }

@@ -40,10 +40,8 @@ namespace {
 constexpr Color kWhite = Rgb(255, 255, 255);
 constexpr Color kBlack = Rgb(0, 0, 0);
 constexpr Color kBlue = Rgb(0, 0, 255);
-constexpr Color kDarkGrey = Rgb(92, 92, 92);
 constexpr Color kGrey = Rgb(128, 128, 128);
 constexpr Color kAnchorFill = Rgb(92, 92, 255);
-constexpr Color kInfoBoxFill = Rgb(232, 232, 232);
 constexpr Color kDescriptionFill = Rgb(255, 255, 128);
 constexpr Color kYellow = Rgb(255, 255, 0);
 constexpr Color kNumberGreen = Rgb(0, 255, 0);
@@ -154,7 +152,7 @@ void Renderer::PaintInfoBoxes()
     }
     const double zoom = m_coords.zoom;
     const FontScope font(m_canvas, platform::PointFont(kLabelPointSize, "Arial", m_canvas.LogPixelsY()));
-    const PenScope pen(m_canvas, Pen{1, kDarkGrey});
+    const PenScope pen(m_canvas, Pen{1, kDrawingDarkGrey});
     const platform::BkMode oldMode = m_canvas.SetBkMode(platform::BkMode::Transparent);
     // Many objects share a text: each is built and measured once a paint.
     std::map<std::pair<const CLibraryObject*, uint64_t>, MeasuredText> labels;
@@ -194,7 +192,7 @@ void Renderer::PaintInfoBoxes()
         if (!m_canvas.Touches({box.left, box.top, std::max(box.right, textBox.right), box.bottom}))
             continue;
         m_canvas.FillRect(box, SolidBrush(kInfoBoxFill));
-        m_canvas.FrameRect(box, SolidBrush(kDarkGrey));
+        m_canvas.FrameRect(box, SolidBrush(kDrawingDarkGrey));
         m_canvas.DrawText(text, textBox, platform::DT_WORDBREAK | platform::DT_CENTER);
     }
     recorder.Finish();
@@ -302,13 +300,18 @@ platform::Size Renderer::WidestDigit()
 
 void Renderer::PaintAccessories()
 {
-    const PenScope pen(m_canvas, Pen{1, kDarkGrey});
+    const PenScope pen(m_canvas, Pen{1, kDrawingDarkGrey});
     for (const auto& entry : m_doc.m_Connections)
         PaintAccessoriesOf(*entry);
 }
 
 // Each accessory's own symbol sits on the connection, turned to face its
-// object.
+// object. The screen does not use AccessorySymbolPosition: it moves the
+// symbol back by the article's point in whole drawing units, where the sheet
+// and the DXF export subtract the symbol's lift a second time, so the two
+// differ unless the point lies at half the symbol's height on a whole unit.
+// Each placement is what users have always seen in its medium (the screen,
+// their printouts and exported files), so neither is moved onto the other.
 void Renderer::PaintAccessoriesOf(const CConnectionEntry& entry)
 {
     for (const AccessorySymbol& symbol : AccessorySymbols(m_doc, entry)) {
@@ -414,7 +417,7 @@ void Renderer::PaintDrag()
     if (drag.bDragGhostDrawn) {
         const DragGhost& ghost = drag.ghost;
         {
-            const PenScope pen(m_canvas, Pen{1, ghost.snapped ? kBlack : kDarkGrey});
+            const PenScope pen(m_canvas, Pen{1, ghost.snapped ? kBlack : kDrawingDarkGrey});
             for (const GhostSymbol& symbol : ghost.symbols) {
                 if (symbol.library)
                     symbol.library->Draw(m_canvas, m_coords.zoom, symbol.x, symbol.y, symbol.angle, symbol.extraWidth);
