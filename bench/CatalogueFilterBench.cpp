@@ -12,6 +12,8 @@
 #include "platform/wx/WxText.h"
 #include "resources/Resources.h"
 
+#include "WxStart.h"
+
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 #include <wx/choice.h>
@@ -108,11 +110,6 @@ void BM_PaneSearchKeystroke(benchmark::State& state)
     state.counters["listed"] = static_cast<double>(bench.pane->List().Items().size());
 }
 
-class BenchApp : public wxApp {
-public:
-    bool OnInit() override { return true; }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -124,8 +121,7 @@ int main(int argc, char** argv)
     }
     benchmark::RegisterBenchmark("BM_FilterChange", BM_FilterChange)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_SearchKeystroke", BM_SearchKeystroke)->Unit(benchmark::kMillisecond);
-    wxApp::SetInstance(new BenchApp);
-    const bool display = wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
+    const bool display = bench_wx::Start(argc, argv);
     if (display) {
         LoadProgramResources();
         benchmark::RegisterBenchmark("BM_PaneFilterChange", BM_PaneFilterChange)->Unit(benchmark::kMillisecond);
