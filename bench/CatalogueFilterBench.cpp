@@ -7,6 +7,7 @@
 #include "catalog/CatalogueFilter.h"
 #include "catalog/CLibraryObject.h"
 #include "document/CBrenvikCADDoc.h"
+#include "panes/ArticleDragHost.h"
 #include "panes/CLibraryListBox.h"
 #include "panes/CPaneDlgShapes.h"
 #include "platform/wx/WxText.h"
@@ -58,11 +59,20 @@ void Refilter(benchmark::State& state, bool search)
 void BM_FilterChange(benchmark::State& state) { Refilter(state, false); }
 void BM_SearchKeystroke(benchmark::State& state) { Refilter(state, true); }
 
+// No drawing view: nothing is dragged here.
+class NoView final : public ArticleDragHost {
+public:
+    bool BeginArticleDrag(CLibraryObject&) override { return false; }
+    bool IsDragActive() const override { return false; }
+    void CancelDrag() override {}
+};
+
 // The pane in a shown frame; the loop never yields, so nothing is painted.
 struct PaneUnderBench {
     CBrenvikCADDoc doc;
+    NoView view;
     wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(400, 900));
-    CPaneDlgShapes* pane = new CPaneDlgShapes(doc);
+    CPaneDlgShapes* pane = new CPaneDlgShapes(doc, view);
 
     PaneUnderBench()
     {
