@@ -5,7 +5,11 @@
 // wx takes window and menu ids below 0x7FFF only, so the numbers from the
 // framework's command ranges are moved below it, each range as a whole:
 // 0x8000 up (the program's own commands) to 0x6000 up, 0xE000 up (the
-// framework's standard commands) to 0x7000 up. Smaller numbers stay.
+// framework's standard commands) to 0x7000 up. Smaller numbers stay. A
+// command the view sends has its number where the view is (view/ViewHost.h).
+
+#include "view/ViewHost.h"
+
 constexpr int CommandId(int number)
 {
     if (number >= 0xE000)
@@ -54,7 +58,7 @@ inline constexpr int ID_OBJECT_INFOBOX = CommandId(32820);
 inline constexpr int ID_VIEWPIC_2D = CommandId(32853);
 inline constexpr int ID_VIEWPIC_3D = CommandId(32854);
 inline constexpr int ID_OBJECT_DELETE = CommandId(32825);
-inline constexpr int ID_OBJECT_PROPERTIES = CommandId(32795);
+inline constexpr int ID_OBJECT_PROPERTIES = CommandId(kCommandObjectProperties);
 // Only in the text popup: text smaller and bigger.
 inline constexpr int ID_TEXT_SMALLER = CommandId(32823);
 inline constexpr int ID_TEXT_BIGGER = CommandId(32824);

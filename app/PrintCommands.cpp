@@ -4,11 +4,9 @@
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
 #include "app/DrawingFileProposal.h"
-#include "app/LanguageText.h"
 #include "dialogs/CDlgAdditionalPrintProperties.h"
 #include "document/CBrenvikCADDoc.h"
 #include "document/OleDate.h"
-#include "platform/IUi.h"
 #include "view/DocumentPrintout.h"
 #include "view/wx/PrintPreviewFrame.h"
 
@@ -39,11 +37,10 @@ void PrintCommands::Print(view::PrintAction action)
         const FileProposal pdf = ProposeDrawingFile(m_doc, ".pdf");
         m_setup.ProposeOutputFile(pdf.folder + pdf.name);
     }
-    const view::PrintOutcome outcome = view::RunPrintJob(
-        m_setup, action, [this](const view::PrintDevice& device) { return MakePrintout(device); }, m_parent);
-    if (outcome.result == view::PrintResult::Failed)
-        platform::Ui().MessageBox(LanguageTextWith("LID_MSG_PRINT_FAILED", wxString::FromUTF8(outcome.error)),
-                                  platform::UiButtons::Ok, platform::UiIcon::Error);
+    view::RunUserPrintJob([&] {
+        return view::RunPrintJob(
+            m_setup, action, [this](const view::PrintDevice& device) { return MakePrintout(device); }, m_parent);
+    });
 }
 
 void PrintCommands::Preview()

@@ -41,7 +41,7 @@ ProgramViewHost::ProgramViewHost(CMainFrame& frame, CBrenvikCADDoc& drawing, std
     : m_frame(frame),
       m_endStartPhase(std::move(endStartPhase)),
       m_checkForUpdate(std::move(checkForUpdate)),
-      m_shapes(FillPane<CPaneDlgShapes>(frame.CataloguePane(), drawing)),
+      m_shapes(FillPane<CPaneDlgShapes>(frame.CataloguePane(), drawing, static_cast<ArticleDragHost&>(*this))),
       m_parts(FillPane<CPaneDlgParts>(frame.PartsPane(), drawing, kRowDoubleClick)),
       m_connections(FillPane<CPaneDlgConnections>(frame.ConnectionsPane(), drawing, kRowDoubleClick))
 {
@@ -55,6 +55,22 @@ void ProgramViewHost::UpdateContent(Pane pane, platform::DocumentListener* sende
                                                  : m_connections;
     if (dialog)
         dialog->UpdateContent(sender, hint);
+}
+
+bool ProgramViewHost::BeginArticleDrag(CLibraryObject& article)
+{
+    if (!m_view)
+        return false;
+    m_view->Controller().BeginArticleDrag(&article);
+    return true;
+}
+
+bool ProgramViewHost::IsDragActive() const { return m_view && m_view->Controller().IsDragActive(); }
+
+void ProgramViewHost::CancelDrag()
+{
+    if (m_view)
+        m_view->Controller().EndDrag();
 }
 
 bool ProgramViewHost::IsSplashVisible() const { return m_frame.IsSplashVisible(); }

@@ -4,18 +4,20 @@
 // of the start-up and the view's popup menus (built here, where the command
 // ids live; the chosen command takes the frame's command route).
 
+#include "panes/ArticleDragHost.h"
 #include "view/ViewHost.h"
 
 #include <functional>
 #include <vector>
 
 class CBrenvikCADDoc;
+class CBrenvikCADView;
 class CMainFrame;
 class CPaneDlgPieces;
 class CPaneDlgShapes;
 class wxWindow;
 
-class ProgramViewHost final : public ViewHost, private PaneSink {
+class ProgramViewHost final : public ViewHost, private PaneSink, private ArticleDragHost {
 public:
     // Puts the catalogue and the parts and connection lists of `drawing`
     // into the frame's panes; `endStartPhase` ends the application's start-up;
@@ -28,8 +30,9 @@ public:
     // Every command the popup menus hold.
     static std::vector<int> PopupCommandIds();
 
-    // The window the popup menus open over; null while there is none.
-    void SetView(wxWindow* view) { m_view = view; }
+    // The view the popup menus open over and the catalogue's articles are
+    // dragged into; null while there is none.
+    void SetView(CBrenvikCADView* view) { m_view = view; }
 
     PaneSink& Panes() override { return *this; }
     bool IsSplashVisible() const override;
@@ -53,10 +56,14 @@ public:
 private:
     void UpdateContent(Pane pane, platform::DocumentListener* sender, int32_t hint) override;
 
+    bool BeginArticleDrag(CLibraryObject& article) override;
+    bool IsDragActive() const override;
+    void CancelDrag() override;
+
     CMainFrame& m_frame;
     std::function<void()> m_endStartPhase;
     std::function<void()> m_checkForUpdate;
-    wxWindow* m_view = nullptr;
+    CBrenvikCADView* m_view = nullptr;
     // Owned by their panes; null when the pane could not be filled.
     CPaneDlgShapes* m_shapes = nullptr;
     CPaneDlgPieces* m_parts = nullptr;

@@ -7,10 +7,13 @@
 #include "catalog/CatalogueFilter.h"
 #include "catalog/CLibraryObject.h"
 #include "document/CBrenvikCADDoc.h"
+#include "panes/ArticleDragHost.h"
 #include "panes/CLibraryListBox.h"
 #include "panes/CPaneDlgShapes.h"
 #include "platform/wx/WxText.h"
 #include "resources/Resources.h"
+
+#include "WxStart.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -56,11 +59,20 @@ void Refilter(benchmark::State& state, bool search)
 void BM_FilterChange(benchmark::State& state) { Refilter(state, false); }
 void BM_SearchKeystroke(benchmark::State& state) { Refilter(state, true); }
 
+// No drawing view: nothing is dragged here.
+class NoView final : public ArticleDragHost {
+public:
+    bool BeginArticleDrag(CLibraryObject&) override { return false; }
+    bool IsDragActive() const override { return false; }
+    void CancelDrag() override {}
+};
+
 // The pane in a shown frame; the loop never yields, so nothing is painted.
 struct PaneUnderBench {
     CBrenvikCADDoc doc;
+    NoView view;
     wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(400, 900));
-    CPaneDlgShapes* pane = new CPaneDlgShapes(doc);
+    CPaneDlgShapes* pane = new CPaneDlgShapes(doc, view);
 
     PaneUnderBench()
     {
@@ -108,11 +120,6 @@ void BM_PaneSearchKeystroke(benchmark::State& state)
     state.counters["listed"] = static_cast<double>(bench.pane->List().Items().size());
 }
 
-class BenchApp : public wxApp {
-public:
-    bool OnInit() override { return true; }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -124,8 +131,7 @@ int main(int argc, char** argv)
     }
     benchmark::RegisterBenchmark("BM_FilterChange", BM_FilterChange)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_SearchKeystroke", BM_SearchKeystroke)->Unit(benchmark::kMillisecond);
-    wxApp::SetInstance(new BenchApp);
-    const bool display = wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
+    const bool display = bench_wx::Start(argc, argv);
     if (display) {
         LoadProgramResources();
         benchmark::RegisterBenchmark("BM_PaneFilterChange", BM_PaneFilterChange)->Unit(benchmark::kMillisecond);

@@ -9,8 +9,8 @@
 #include "PaneListModels.h"
 
 #include "document/IDocumentHost.h"
+#include "view/NullViewHost.h"
 #include "view/ViewController.h"
-#include "view/ViewHost.h"
 #include "view/ViewUi.h"
 
 #include "platform/Canvas.h"
@@ -21,7 +21,7 @@
 
 namespace bench_program {
 
-class HeadlessView final : private ViewUi, private ViewHost, private IDocumentHost {
+class HeadlessView final : private ViewUi, private NullViewHost, private IDocumentHost {
 public:
     HeadlessView(CBrenvikCADDoc& doc, platform::Size client) : m_doc(doc), m_client(client), m_panes(doc)
     {
@@ -60,28 +60,6 @@ private:
     void StopTimer(int32_t) override {}
     void SetViewCursor(ViewCursor) override {}
     platform::Point PointerPosition() const override { return m_pointer; }
-
-    // ViewHost
-    bool IsSplashVisible() const override { return false; }
-    void HideSplash() override {}
-    void UpdateCaptionBar() override {}
-    void CheckForUpdate() override {}
-    void EndStartPhase() override {}
-    void ShowPopupMenu(int32_t, int32_t, platform::Point) override {}
-    void SendCommand(int32_t) override {}
-    void RectToClipboard(const platform::Rect&) override {}
-    std::optional<std::string> AskLength(double, double, double) override { return std::nullopt; }
-    int32_t ShowWarningDialog(const std::string&) override { return 0; }
-    bool EditTextProperties(std::string&, std::string&) override { return false; }
-    std::optional<double> AskRotation() override { return std::nullopt; }
-    void CopyPicture(const BlueprintPicture&) override {}
-    void ShowPicture(const std::string&) override {}
-    void OpenWithDefaultApplication(const std::string&) override {}
-    std::optional<ObjectPropertiesAnswer> EditObjectProperties(const CBrenvikCADDoc&, const CCadObject*,
-                                                               const CConnectionEntry*) override
-    {
-        return std::nullopt;
-    }
 
     // IDocumentHost
     void FileSave() override {}

@@ -3,23 +3,17 @@
 // page set up in its orientation and drawn on the print context. Needs a
 // display (run under xvfb-run).
 #include "PrintoutBenchDrawing.h"
+#include "WxStart.h"
 
 #include "view/DocumentPrintout.h"
 #include "view/wx/PrintJob.h"
 
 #include <benchmark/benchmark.h>
-#include <wx/app.h>
-#include <wx/init.h>
 
 #include <cstdio>
 #include <filesystem>
 
 namespace {
-
-class BenchApp : public wxApp {
-public:
-    bool OnInit() override { return true; }
-};
 
 void BM_ExportAllPagesToPdf(benchmark::State& state)
 {
@@ -54,8 +48,7 @@ void BM_ExportAllPagesToPdf(benchmark::State& state)
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    wxApp::SetInstance(new BenchApp);
-    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
+    if (!bench_wx::Start(argc, argv)) {
         std::fprintf(stderr, "no display: run under xvfb-run\n");
         return 1;
     }

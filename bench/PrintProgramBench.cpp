@@ -6,6 +6,7 @@
 // display (run under xvfb-run). Compare the time per page with
 // bench_print_export's.
 #include "PrintoutBenchDrawing.h"
+#include "WxStart.h"
 
 #include "app/PrintCommands.h"
 #include "view/wx/PrintJob.h"
@@ -15,18 +16,12 @@
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/frame.h>
-#include <wx/init.h>
 #include <wx/modalhook.h>
 
 #include <cstdio>
 #include <filesystem>
 
 namespace {
-
-class BenchApp : public wxApp {
-public:
-    bool OnInit() override { return true; }
-};
 
 // The drawing-area dialog is confirmed at once, as a user who keeps the
 // area would.
@@ -130,8 +125,7 @@ void BM_ProgramPreviewAllPages(benchmark::State& state)
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    wxApp::SetInstance(new BenchApp);
-    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
+    if (!bench_wx::Start(argc, argv)) {
         std::fprintf(stderr, "no display: run under xvfb-run\n");
         return 1;
     }

@@ -6,6 +6,7 @@
 // display, which leaves out the cost of the pixels).
 
 #include "HeadlessView.h"
+#include "WxStart.h"
 
 #include "catalog/CTenderTextFile.h"
 #include "catalog/CatalogueDatabase.h"
@@ -64,10 +65,6 @@ private:
 // objects among it) before wx ends. 1 when the catalogue cannot be read.
 inline int RunBenchmarks(int argc, char** argv, const std::function<void()>& release)
 {
-    class BenchApp : public wxApp {
-    public:
-        bool OnInit() override { return true; }
-    };
     if (!LoadLibraryDatabaseFrom(DEMO_CATALOGUE)) {
         std::fprintf(stderr, "the demo catalogue %s cannot be read\n", DEMO_CATALOGUE);
         return 1;
@@ -80,8 +77,7 @@ inline int RunBenchmarks(int argc, char** argv, const std::function<void()>& rel
         std::fprintf(stderr, "wx assertion %s:%d %s %s\n", file.utf8_str().data(), line,
                      condition.utf8_str().data(), message.utf8_str().data());
     });
-    wxApp::SetInstance(new BenchApp);
-    HasDisplay() = wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
+    HasDisplay() = bench_wx::Start(argc, argv);
     if (!HasDisplay())
         std::fprintf(stderr, "no display: the paints go into a recording canvas\n");
     benchmark::RunSpecifiedBenchmarks();

@@ -6,6 +6,8 @@
 // with the texts measured, the replay of its primitives (the floor), and a
 // drag frame that repaints two ghost rectangles. The wx case needs a display
 // (run under xvfb-run); without one only the recording case runs.
+#include "WxStart.h"
+
 #include "tests/common/DemoDrawing.h"
 
 #include "view/Renderer.h"
@@ -150,11 +152,6 @@ void BM_DragFrameMemoryBitmap(benchmark::State& state)
     }
 }
 
-class BenchApp : public wxApp {
-public:
-    bool OnInit() override { return true; }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -166,8 +163,7 @@ int main(int argc, char** argv)
     }
     benchmark::RegisterBenchmark("BM_PaintIntoRecordingCanvas", BM_PaintIntoRecordingCanvas)
         ->Unit(benchmark::kMillisecond);
-    wxApp::SetInstance(new BenchApp);
-    const bool display = wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
+    const bool display = bench_wx::Start(argc, argv);
     if (display) {
         benchmark::RegisterBenchmark("BM_PaintIntoMemoryBitmap", BM_PaintIntoMemoryBitmap)
             ->Unit(benchmark::kMillisecond);

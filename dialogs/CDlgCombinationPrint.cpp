@@ -3,8 +3,6 @@
 #include "dialogs/DialogIds.h"
 #include "dialogs/DialogResource.h"
 #include "document/CombinationContent.h"
-#include "document/FileErrorText.h"
-#include "platform/CodePage.h"
 #include "platform/FileFilter.h"
 #include "platform/IUi.h"
 #include "platform/wx/WxText.h"
@@ -106,19 +104,15 @@ void CDlgCombinationPrint::OnOK(wxCommandEvent&)
     const bool landscape = IsLandscapeSetup(m_setup);
     const view::CalendarDate today = Today();
     const std::string jobName = ToWx(ccGetLngText("LID_RIB_SPECIAL_SUMMARY")).utf8_string();
-    const view::PrintOutcome outcome = m_runPrintJob(jobName, [&](const view::PrintDevice& device) {
-        return std::make_unique<view::CombinationPrintout>(
-            content->files, content->totals, device, landscape,
-            view::CombinationFootBlock(m_strVersion, today, view::PrintLogo::FromProgramFolder()));
+    const view::PrintOutcome outcome = view::RunUserPrintJob([&] {
+        return m_runPrintJob(jobName, [&](const view::PrintDevice& device) {
+            return std::make_unique<view::CombinationPrintout>(
+                content->files, content->totals, device, landscape,
+                view::CombinationFootBlock(m_strVersion, today, view::PrintLogo::FromProgramFolder()));
+        });
     });
-    switch (outcome.result) {
-    case view::PrintResult::Printed: EndModal(wxID_OK); return;
-    case view::PrintResult::Cancelled: return;
-    case view::PrintResult::Failed: break;
-    }
-    // A job the print system refused is no success: the files stay for
-    // another try.
-    platform::Ui().MessageBox(InsertIntoText(ccGetLngText("LID_MSG_PRINT_FAILED"),
-                                             std::string(platform::kUtf8TextPrefix) + outcome.error),
-                              platform::UiButtons::Ok, platform::UiIcon::Error);
+    // A job cancelled or refused by the print system is no success: the
+    // files stay for another try.
+    if (outcome.result == view::PrintResult::Printed)
+        EndModal(wxID_OK);
 }

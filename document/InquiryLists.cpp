@@ -1,6 +1,7 @@
 #include "document/InquiryLists.h"
 
 #include "document/CBrenvikCADDoc.h"
+#include "document/PieceListColumns.h"
 
 #include "catalog/AltDescriptions.h"
 #include "platform/CodePage.h"
@@ -30,21 +31,6 @@ std::string WithCrLf(std::string_view text)
     return out;
 }
 
-// Line breaks become blanks, then runs of blanks one blank.
-std::string CleanComment(std::string comment)
-{
-    for (char& c : comment) {
-        if (c == '\r' || c == '\n')
-            c = ' ';
-    }
-    std::string cleaned;
-    for (const char c : comment) {
-        if (c != ' ' || cleaned.empty() || cleaned.back() != ' ')
-            cleaned += c;
-    }
-    return cleaned;
-}
-
 // The language text as 8-bit text, which the rows are too.
 std::string Header(const char* key)
 {
@@ -67,7 +53,7 @@ std::string InquiryLists::BuildPartsCsv(const PieceEntryList& rows, std::string_
         text += std::to_string(row->m_nNumber) + ";" + std::to_string(row->m_nCount) + ";" +
                 ccCsvField(row->m_strOrderNumber) + ";" + ccCsvField(row->m_strCaption) + ";" +
                 ccCsvField(GetAltDescription(row->m_strOrderNumber)) + ";" +
-                ccCsvField(CleanComment(row->m_strComment)) + "\n";
+                ccCsvField(CleanPieceComment(row->m_strComment)) + "\n";
     }
     return WithCrLf(text);
 }

@@ -40,5 +40,6 @@ bool IsPieceEntryShaded(const CPieceEntry& row);
 bool IsPieceEntryOffMedium(const CPieceEntry& row, int32_t mode, int32_t medium);
 inline constexpr platform::Color kOffMediumColour = platform::Rgb(220, 0, 0);
 
-// The comment as one line: CR and LF become blanks, runs of blanks one blank.
+// The comment as one line, as the parts list and its CSV file show it: CR
+// and LF become blanks, runs of blanks one blank.
 std::string CleanPieceComment(std::string comment);

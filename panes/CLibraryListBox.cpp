@@ -1,5 +1,7 @@
 #include "CLibraryListBox.h"
 
+#include "panes/ArticleDragHost.h"
+
 #include "catalog/AltDescriptions.h"
 #include "catalog/CLibraryObject.h"
 #include "catalog/CatalogueFilter.h"
@@ -10,7 +12,6 @@
 #include "platform/wx/WxText.h"
 #include "support/CurrentLanguage.h"
 #include "support/ProgramOptions.h"
-#include "view/wx/CBrenvikCADView.h"
 
 #include <gtk/gtk.h>
 #include <wx/control.h>
@@ -71,9 +72,10 @@ wxCursor DragCursor()
 
 } // namespace
 
-CLibraryListBox::CLibraryListBox(wxWindow* parent, wxWindowID id, const wxRect& rect)
+CLibraryListBox::CLibraryListBox(wxWindow* parent, wxWindowID id, const wxRect& rect, ArticleDragHost& drag)
     : wxWindow(parent, id, rect.GetPosition(), rect.GetSize(),
                wxHSCROLL | wxALWAYS_SHOW_SB | wxBORDER_SUNKEN | wxFULL_REPAINT_ON_RESIZE),
+      m_drag(drag),
       m_dragCursor(DragCursor())
 {
     // GTK's overlay scroll bar shows only while the pointer moves near it:
@@ -94,10 +96,7 @@ CLibraryListBox::CLibraryListBox(wxWindow* parent, wxWindowID id, const wxRect& 
     Bind(wxEVT_MOUSE_CAPTURE_LOST, &CLibraryListBox::OnCaptureLost, this);
     // A drag released over the list (also one that began in the view) is
     // cancelled.
-    platform::PointerRouter::Register(this, {nullptr, [](wxPoint) {
-                                                 if (g_pCadView)
-                                                     g_pCadView->Controller().EndDrag();
-                                             }});
+    platform::PointerRouter::Register(this, {nullptr, [this](wxPoint) { m_drag.CancelDrag(); }});
     UpdateScrollBar();
 }
 
@@ -229,20 +228,14 @@ void CLibraryListBox::DrawTile(wxDC& dc, const wxRect& tile, CLibraryObject& obj
     dc.DrawBitmap(preview->bitmap, picture.GetPosition());
 }
 
-bool CLibraryListBox::Dragging() const { return g_pCadView && g_pCadView->Controller().State().drag.bDragActive; }
-
 void CLibraryListBox::OnLeftDown(wxMouseEvent& event)
 {
     const int32_t index = Layout().TileAt({event.GetX(), event.GetY()});
-    if (index < 0 || !g_pCadView)
+    if (index < 0)
         return;
     CLibraryObject* object = m_items[static_cast<size_t>(index)];
-    if (!object)
+    if (!object || !m_drag.BeginArticleDrag(*object))
         return;
-    DragState& drag = g_pCadView->Controller().State().drag;
-    ResetDragState(drag);
-    drag.pDragLibraryObject = object;
-    drag.bDragActive = true;
     UnsetToolTip();
     m_tipItem = -1;
     CaptureMouse();
@@ -252,7 +245,7 @@ void CLibraryListBox::OnLeftDown(wxMouseEvent& event)
 void CLibraryListBox::OnMotion(wxMouseEvent& event)
 {
     if (HasCapture()) {
-        if (Dragging())
+        if (m_drag.IsDragActive())
             platform::PointerRouter::RouteMove(ClientToScreen(event.GetPosition()));
         return;
     }
@@ -265,7 +258,7 @@ void CLibraryListBox::OnLeftUp(wxMouseEvent& event)
         return;
     // First: the drop may open modal dialogs (length, warning, properties).
     ReleaseDrag();
-    if (Dragging())
+    if (m_drag.IsDragActive())
         platform::PointerRouter::RouteRelease(ClientToScreen(event.GetPosition()));
 }
 
@@ -273,8 +266,7 @@ void CLibraryListBox::OnCaptureLost(wxMouseCaptureLostEvent&)
 {
     // Something else took the pointer mid-drag: nothing is dropped.
     wxSetCursor(wxNullCursor);
-    if (g_pCadView)
-        g_pCadView->Controller().EndDrag();
+    m_drag.CancelDrag();
 }
 
 void CLibraryListBox::ReleaseDrag()

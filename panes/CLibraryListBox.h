@@ -19,6 +19,7 @@
 
 #include <vector>
 
+class ArticleDragHost;
 class CLibraryObject;
 class wxDC;
 
@@ -28,7 +29,9 @@ public:
     // Tool tips show at most this many characters of the list string.
     static constexpr size_t kMaxTipLength = 79;
 
-    CLibraryListBox(wxWindow* parent, wxWindowID id, const wxRect& rect);
+    // `drag` starts and ends the drags of articles into the drawing view;
+    // it must outlive the list.
+    CLibraryListBox(wxWindow* parent, wxWindowID id, const wxRect& rect, ArticleDragHost& drag);
     ~CLibraryListBox() override;
 
     // Replaces the tiles, back at the first column; repaints later.
@@ -56,8 +59,8 @@ private:
     void UpdateToolTip(wxPoint client);
     // The drag ends here or leaves the list: the normal cursor again.
     void ReleaseDrag();
-    bool Dragging() const;
 
+    ArticleDragHost& m_drag;
     std::vector<CLibraryObject*> m_items;
     int m_firstColumn = 0;
     int m_tipItem = -1;

@@ -63,7 +63,10 @@ void CPaneDlgShapes::SetEntries(wxChoice* choice, const std::vector<ChoiceEntry>
     SelectValue(choice, entries, selected, fallback);
 }
 
-CPaneDlgShapes::CPaneDlgShapes(CBrenvikCADDoc& doc) : CPaneDlgBase("310"), m_doc(doc) {}
+CPaneDlgShapes::CPaneDlgShapes(CBrenvikCADDoc& doc, ArticleDragHost& drag)
+    : CPaneDlgBase("310"), m_doc(doc), m_drag(drag)
+{
+}
 
 void CPaneDlgShapes::OnInitDialog()
 {
@@ -79,7 +82,7 @@ void CPaneDlgShapes::OnInitDialog()
     wxWindow* placeholder = FindWindow(IDC_SHAPES_LIST);
     const wxRect rect = placeholder ? placeholder->GetRect() : wxRect(GetClientSize());
     delete placeholder;
-    m_list = new CLibraryListBox(this, IDC_SHAPES_LIST, rect);
+    m_list = new CLibraryListBox(this, IDC_SHAPES_LIST, rect, m_drag);
 
     AddAnchor(IDC_SHAPES_HEADER, 0, 0, 100, 0);
     for (const int label : {IDC_SHAPES_SYSTEM_LABEL, IDC_SHAPES_DIAMETER_LABEL, IDC_SHAPES_MAINGROUP_LABEL,

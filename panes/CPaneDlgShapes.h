@@ -16,6 +16,7 @@
 #include <map>
 #include <vector>
 
+class ArticleDragHost;
 class CBrenvikCADDoc;
 class CLibraryListBox;
 class wxChoice;
@@ -46,8 +47,10 @@ struct ChoiceEntry {
 
 class CPaneDlgShapes final : public CPaneDlgBase, public IPaneContent {
 public:
-    // `doc`: the drawing whose medium decides which articles suit it.
-    explicit CPaneDlgShapes(CBrenvikCADDoc& doc);
+    // `doc`: the drawing whose medium decides which articles suit it;
+    // `drag`: where a tile's press starts the drag of its article (both
+    // must outlive the pane).
+    CPaneDlgShapes(CBrenvikCADDoc& doc, ArticleDragHost& drag);
 
     // Hint 0 refills the diameter, main-group and category filters
     // (selections survive by value) and the tiles; other hints do nothing.
@@ -72,6 +75,7 @@ private:
     void FillList(const FilterValues& filter);
 
     CBrenvikCADDoc& m_doc;
+    ArticleDragHost& m_drag;
     wxChoice* m_system = nullptr;
     wxChoice* m_diameter = nullptr;
     wxChoice* m_category = nullptr;

@@ -26,9 +26,11 @@ int32_t PagesFor(std::size_t items, int32_t perPage)
     return static_cast<int32_t>((items + static_cast<std::size_t>(perPage) - 1) / static_cast<std::size_t>(perPage));
 }
 
-// Whole device units per millimetre, as the printer reports them; none
-// when it reports no size.
-int32_t UnitsPerMm(int32_t units, int32_t mm)
+// Whole device units per millimetre (the remainder dropped, unlike the
+// exact PageMetrics::UnitsPerMmX/Y of the drawing's printout): the
+// combination print's margins are whole multiples of it. None when the
+// printer reports no size.
+int32_t WholeUnitsPerMm(int32_t units, int32_t mm)
 {
     return mm > 0 ? units / mm : 0;
 }
@@ -56,8 +58,8 @@ int32_t CombinationPrintout::Paginate(platform::Canvas& measurer)
     const PageMetrics& m = m_metrics;
     Rect page{-m.physicalOffsetX, -m.physicalOffsetY, m.physicalWidth - m.physicalOffsetX,
               m.physicalHeight - m.physicalOffsetY};
-    m_unitsPerMmX = UnitsPerMm(m.horzRes, m.horzSize);
-    m_unitsPerMmY = UnitsPerMm(m.vertRes, m.vertSize);
+    m_unitsPerMmX = WholeUnitsPerMm(m.horzRes, m.horzSize);
+    m_unitsPerMmY = WholeUnitsPerMm(m.vertRes, m.vertSize);
     page = Shrunk(page, kMarginMm * m_unitsPerMmX, kMarginMm * m_unitsPerMmY);
 
     m_fonts = MakePrintFonts(measurer.LogPixelsY());

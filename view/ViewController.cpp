@@ -242,6 +242,13 @@ void ViewController::EndDrag()
         m_ui.Invalidate();
 }
 
+void ViewController::BeginArticleDrag(CLibraryObject* article)
+{
+    EndDrag();
+    m_state.drag.pDragLibraryObject = article;
+    m_state.drag.bDragActive = true;
+}
+
 void ViewController::OnConnectionsReplaced()
 {
     m_state.dimension.pDimensionFirst = nullptr;

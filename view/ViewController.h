@@ -26,6 +26,7 @@
 class CBrenvikCADDoc;
 class CCadObject;
 class CConnectionEntry;
+class CLibraryObject;
 class CTextObject;
 class ViewHost;
 class ViewUi;
@@ -80,6 +81,11 @@ public:
     // its timer) and repaints its ghost's area: for the catalogue list and
     // every operation that deletes or replaces the dragged items.
     void EndDrag();
+    // The catalogue list's press on a tile: any drag ends, and the drag of
+    // `article` begins; its moves and its drop (or cancel) come through the
+    // pointer as for every drag.
+    void BeginArticleDrag(CLibraryObject* article);
+    bool IsDragActive() const { return m_state.drag.bDragActive; }
     // The right button's release or the context-menu key: the edit popup.
     void OnContextMenu(platform::Point client);
 

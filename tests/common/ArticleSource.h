@@ -25,12 +25,7 @@ public:
                   wxSize size = wxSize(150, 600))
         : wxWindow(parent, wxID_ANY, position, size), m_view(view), m_article(article)
     {
-        Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) {
-            DragState& drag = m_view.Controller().State().drag;
-            ResetDragState(drag);
-            drag.pDragLibraryObject = m_article;
-            drag.bDragActive = true;
-        });
+        Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { m_view.Controller().BeginArticleDrag(m_article); });
         Bind(wxEVT_MOTION, [this](wxMouseEvent& event) {
             if (Dragging())
                 platform::PointerRouter::RouteMove(ClientToScreen(event.GetPosition()));
@@ -47,7 +42,7 @@ public:
     void SetArticle(CLibraryObject* article) { m_article = article; }
 
 private:
-    bool Dragging() { return m_view.Controller().State().drag.bDragActive; }
+    bool Dragging() { return m_view.Controller().IsDragActive(); }
 
     CBrenvikCADView& m_view;
     CLibraryObject* m_article;

@@ -76,6 +76,29 @@ TEST_F(ViewDropTest, AQuickPressAndReleaseChangesNothing)
     EXPECT_TRUE(doc.m_UndoStates.empty());
 }
 
+// A press in the catalogue list hands the view an article to drag: what the
+// view was about ends (a pending press stops its timer and drags nothing),
+// and the release places the article.
+TEST_F(ViewDropTest, AnArticleDragFromTheCatalogueEndsAPendingPressAndDrops)
+{
+    Place(doc, *m_pipe, 100, 100);
+    view.OnLeftDown({200, 150}, false, false);
+    ASSERT_TRUE(drag.bDragPending);
+    log.clear();
+    view.BeginArticleDrag(m_stub);
+    EXPECT_THAT(log, ElementsAre("stop timer 100"));
+    EXPECT_TRUE(view.IsDragActive());
+    EXPECT_FALSE(drag.bDragPending);
+    EXPECT_TRUE(drag.DragObjects.empty());
+    EXPECT_EQ(drag.pDragLibraryObject, m_stub);
+
+    view.OnMouseMove({900, 700});
+    view.OnLeftUp({900, 700});
+    ASSERT_EQ(doc.m_Objects.size(), 2u);
+    EXPECT_EQ(doc.m_Objects.back()->m_pLibraryObject, m_stub);
+    EXPECT_FALSE(view.IsDragActive());
+}
+
 // Where a dragged article lands is decided at the release: a last move
 // elsewhere (or none, when the window system merged it away) neither
 // carries its snap into the drop nor keeps the release's snap from it.

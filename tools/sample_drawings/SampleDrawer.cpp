@@ -51,11 +51,8 @@ int32_t SampleDrawer::DropAt(int32_t id, platform::Point client, std::optional<d
     if (!library)
         throw std::runtime_error(platform::FormatText("the catalogue has no article %d", id));
     m_length = length ? std::optional<std::string>(FormatDouble("%.0lf", *length)) : std::nullopt;
-    DragState& drag = m_view.State().drag;
-    // What the catalogue list does when an article is dragged out of it.
-    ResetDragState(drag);
-    drag.pDragLibraryObject = library;
-    drag.bDragActive = true;
+    // As when the article is dragged out of the catalogue list.
+    m_view.BeginArticleDrag(library);
     m_pointer = client;
     m_view.OnMouseMove(client);
     m_view.OnLeftUp(client);

@@ -8,9 +8,8 @@
 // what the program would draw from the same gestures.
 
 #include "view/DocumentCommands.h"
-#include "view/PaneSink.h"
+#include "view/NullViewHost.h"
 #include "view/ViewController.h"
-#include "view/ViewHost.h"
 #include "view/ViewUi.h"
 
 #include <cstdint>
@@ -19,7 +18,7 @@
 
 class CBrenvikCADDoc;
 
-class SampleDrawer final : private ViewUi, private ViewHost, private PaneSink {
+class SampleDrawer final : private ViewUi, private NullViewHost {
 public:
     // `doc` must be a new, empty drawing; the catalogue must be loaded.
     explicit SampleDrawer(CBrenvikCADDoc& doc);
@@ -59,31 +58,8 @@ private:
     void StopTimer(int32_t) override {}
     void SetViewCursor(ViewCursor) override {}
     platform::Point PointerPosition() const override { return m_pointer; }
-    // ViewHost: the length dialog answers the length asked for; every other
-    // dialog is closed at once.
-    PaneSink& Panes() override { return *this; }
-    bool IsSplashVisible() const override { return false; }
-    void HideSplash() override {}
-    void UpdateCaptionBar() override {}
-    void CheckForUpdate() override {}
-    void EndStartPhase() override {}
-    void ShowPopupMenu(int32_t, int32_t, platform::Point) override {}
-    void SendCommand(int32_t) override {}
-    void RectToClipboard(const platform::Rect&) override {}
+    // The length dialog answers the length asked for.
     std::optional<std::string> AskLength(double, double, double) override { return m_length; }
-    int32_t ShowWarningDialog(const std::string&) override { return 0; }
-    bool EditTextProperties(std::string&, std::string&) override { return false; }
-    std::optional<double> AskRotation() override { return std::nullopt; }
-    void CopyPicture(const BlueprintPicture&) override {}
-    void ShowPicture(const std::string&) override {}
-    void OpenWithDefaultApplication(const std::string&) override {}
-    std::optional<ObjectPropertiesAnswer> EditObjectProperties(const CBrenvikCADDoc&, const CCadObject*,
-                                                               const CConnectionEntry*) override
-    {
-        return std::nullopt;
-    }
-    // PaneSink
-    void UpdateContent(Pane, platform::DocumentListener*, int32_t) override {}
 
     CBrenvikCADDoc& m_doc;
     ViewController m_view;

@@ -193,7 +193,7 @@ void CBrenvikCADView::OnMouseWheel(wxMouseEvent& event)
     m_controller.OnMouseWheel(event.GetWheelRotation(), event.GetWheelDelta());
 }
 
-bool CBrenvikCADView::IsDragging() { return m_controller.State().drag.bDragActive; }
+bool CBrenvikCADView::IsDragging() { return m_controller.IsDragActive(); }
 
 void CBrenvikCADView::OnMotion(wxMouseEvent& event)
 {

@@ -1,8 +1,12 @@
 #include "PrintJob.h"
 
+#include "document/FileErrorText.h"
+#include "platform/CodePage.h"
+#include "platform/IUi.h"
 #include "platform/wx/CairoPageDc.h"
 #include "platform/wx/PrintTextMeasurer.h"
 #include "platform/wx/WxCanvas.h"
+#include "support/ccLanguage.h"
 #include "view/wx/PrinterLookup.h"
 
 #include <gtk/gtk.h>
@@ -173,6 +177,16 @@ PrintOutcome RunPrintJob(PrintSetup& setup, PrintAction action, const PrintoutMa
     if (error)
         g_error_free(error);
     g_object_unref(op);
+    return outcome;
+}
+
+PrintOutcome RunUserPrintJob(const std::function<PrintOutcome()>& job)
+{
+    const PrintOutcome outcome = job();
+    if (outcome.result == PrintResult::Failed)
+        platform::Ui().MessageBox(InsertIntoText(ccGetLngText("LID_MSG_PRINT_FAILED"),
+                                                 std::string(platform::kUtf8TextPrefix) + outcome.error),
+                                  platform::UiButtons::Ok, platform::UiIcon::Error);
     return outcome;
 }
 

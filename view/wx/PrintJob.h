@@ -43,4 +43,11 @@ using PrintoutMaker = std::function<std::unique_ptr<PrintPages>(const PrintDevic
 PrintOutcome RunPrintJob(PrintSetup& setup, PrintAction action, const PrintoutMaker& makePrintout, wxWindow* parent,
                          const std::string& pdfPath = {}, const std::string& jobName = {});
 
+// A print job the user started from a command: `job` runs it (RunPrintJob,
+// or what a test puts in its place); a job the print system refused is
+// reported with the print system's reason (the text of
+// "LID_MSG_PRINT_FAILED", an error box). The outcome goes back to the
+// command, which decides what follows.
+PrintOutcome RunUserPrintJob(const std::function<PrintOutcome()>& job);
+
 } // namespace view

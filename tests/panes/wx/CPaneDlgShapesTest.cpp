@@ -3,6 +3,7 @@
 // category filter following the main group, the drawing's medium, the tile
 // previews drawn once and kept, and the tiles' tool tips.
 
+#include "panes/ArticleDragHost.h"
 #include "panes/CLibraryListBox.h"
 #include "panes/CPaneDlgShapes.h"
 #include "panes/PreviewImage.h"
@@ -30,6 +31,29 @@
 
 namespace {
 
+// The drawing view as the tile list reaches it: records what the list asks.
+class RecordingDrag final : public ArticleDragHost {
+public:
+    bool viewShown = true;  // a drag needs a view to drop on
+    std::vector<std::string> log;
+
+    bool BeginArticleDrag(CLibraryObject& article) override
+    {
+        log.push_back("begin " + std::to_string(article.m_nId));
+        m_active = viewShown;
+        return viewShown;
+    }
+    bool IsDragActive() const override { return m_active; }
+    void CancelDrag() override
+    {
+        log.push_back("cancel");
+        m_active = false;
+    }
+
+private:
+    bool m_active = false;
+};
+
 class CataloguePaneTest : public testing::Test {
 protected:
     CataloguePaneTest()
@@ -37,7 +61,7 @@ protected:
         EXPECT_TRUE(LoadLibraryDatabaseFrom(std::string(BRENVIK_PROGRAM_DIR) + "/BrenvikCAD.db"));
         m_frame = new wxFrame(nullptr, wxID_ANY, "catalogue", wxDefaultPosition, wxSize(700, 900));
         m_pane = new wxPanel(new wxPanel(m_frame), wxID_ANY, wxPoint(0, 0), wxSize(600, 800));
-        m_dialog = new CPaneDlgShapes(doc);
+        m_dialog = new CPaneDlgShapes(doc, drag);
         EXPECT_TRUE(m_dialog->Create(m_pane));
         m_frame->Show();
         m_dialog->UpdateContent(nullptr, kHintEverything);
@@ -77,6 +101,7 @@ protected:
     }
 
     CBrenvikCADDoc doc;
+    RecordingDrag drag;
     wxFrame* m_frame;
     wxPanel* m_pane;
     CPaneDlgShapes* m_dialog;
@@ -267,6 +292,46 @@ TEST_F(CataloguePaneTest, ATooWideNameShowsItsStartWithAnEllipsis)
             textColumns += inkInColumn(x) > 0;
     }
     EXPECT_GT(textColumns, 40) << "the text is drawn";
+    list.SetItems({});
+}
+
+// A press on a tile starts the drag of that tile's article in the view and
+// holds the pointer for it; without a view to drop on, the press holds
+// nothing. A pointer taken away mid-drag ends the drag without a drop.
+TEST_F(CataloguePaneTest, APressOnATileDragsItsArticleThroughTheView)
+{
+    CLibraryListBox& list = m_dialog->List();
+    CLibraryObject* first = g_LibraryObjects.at(0).get();
+    CLibraryObject* second = g_LibraryObjects.at(1).get();
+    list.SetItems({first, second});
+    const std::string beginFirst = "begin " + std::to_string(first->m_nId);
+    const std::string beginSecond = "begin " + std::to_string(second->m_nId);
+    const auto press = [&](wxPoint point) {
+        wxMouseEvent event(wxEVT_LEFT_DOWN);
+        event.SetPosition(point);
+        event.SetEventObject(&list);
+        list.GetEventHandler()->ProcessEvent(event);
+    };
+
+    drag.viewShown = false;
+    press({40, 120});
+    EXPECT_EQ(drag.log, (std::vector<std::string>{beginSecond}));
+    EXPECT_FALSE(list.HasCapture());
+
+    drag.viewShown = true;
+    press({40, 200});
+    EXPECT_EQ(drag.log.size(), 1u) << "no tile there";
+    press({40, 40});
+    EXPECT_EQ(drag.log.back(), beginFirst);
+    EXPECT_TRUE(list.HasCapture());
+
+    wxMouseCaptureLostEvent lost(list.GetId());
+    lost.SetEventObject(&list);
+    list.GetEventHandler()->ProcessEvent(lost);
+    EXPECT_EQ(drag.log.back(), "cancel");
+    EXPECT_FALSE(drag.IsDragActive());
+    if (list.HasCapture())
+        list.ReleaseMouse();
     list.SetItems({});
 }
 

@@ -2,7 +2,10 @@
 
 #include "platform/wx/PrintTextMeasurer.h"
 
+#include "support/ccLanguage.h"
+
 #include "PdfPages.h"
+#include "ScriptedUi.h"
 #include "SheetPrintout.h"
 #include "TempFolder.h"
 
@@ -139,6 +142,47 @@ INSTANTIATE_TEST_SUITE_P(Cases, PrintJobFailureTest,
                                          FailureCase{"drawFails", false, true, false, PrintResult::Failed},
                                          FailureCase{"unwritable", false, false, true, PrintResult::Failed}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A command's job the print system refused tells the user why, in the
+// language's words around the print system's reason (which may be in any
+// script); a printed or cancelled job says nothing.
+TEST(PrintJobTest, AUsersJobThatFailedIsReportedWithItsReason)
+{
+    ccLoadLanguageFileFrom(BRENVIK_PROGRAM_DIR, "EN");
+    const std::string failed = "UTF8_The document could not be printed.\n";
+    const struct {
+        view::PrintOutcome outcome;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {{PrintResult::Printed, {}, 2}, {}},
+        {{PrintResult::Cancelled, {}, 0}, {}},
+        {{PrintResult::Failed, "Drucker \xC3\xBC" "berhitzt", 0}, {failed + "Drucker \xC3\xBC" "berhitzt"}},
+    };
+    for (const auto& c : cases) {
+        testing_support::ScriptedUi ui;
+        EXPECT_EQ(view::RunUserPrintJob([&] { return c.outcome; }).result, c.outcome.result);
+        std::vector<std::string> shown;
+        for (const auto& message : ui.Messages()) {
+            shown.push_back(message.text);
+            EXPECT_EQ(message.icon, platform::UiIcon::Error);
+        }
+        EXPECT_EQ(shown, c.shown);
+    }
+
+    // A job that really fails on the way.
+    testing_support::ScriptedUi ui;
+    testing_support::TempFolder folder;
+    view::PrintSetup setup;
+    const view::PrintOutcome outcome = view::RunUserPrintJob([&] {
+        return view::RunPrintJob(
+            setup, PrintAction::ExportPdf, [](const view::PrintDevice&) { return std::make_unique<Failing>(); },
+            nullptr, folder / "out.pdf");
+    });
+    ASSERT_EQ(outcome.result, PrintResult::Failed);
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].text, failed + outcome.error);
+    EXPECT_NE(outcome.error.find("no ink"), std::string::npos);
+}
 
 // Sheets that note whether the busy cursor showed while the job laid them
 // out and drew them.
