@@ -224,6 +224,20 @@ void CBrenvikCADApp::OpenRequestedFiles()
         m_frame->Shell().OpenFile(path);
 }
 
+// A later start handed over its drawing while the start-up asked for the
+// new drawing's properties: that drawing replaces the new one now, and the
+// start-up ends by asking for its properties instead.
+void CBrenvikCADApp::EndStartPhase()
+{
+    m_startupPhase = false;
+    if (m_requestedFiles.empty())
+        return;
+    const std::string before = m_document->Drawing().GetPathName();
+    OpenRequestedFiles();
+    if (m_document->Drawing().GetPathName() != before)
+        m_document->Drawing().OnEditProperties();
+}
+
 int CBrenvikCADApp::OnRun()
 {
     if (m_exitWithoutRunning)
@@ -257,7 +271,9 @@ void CBrenvikCADApp::OnAssertFailure(const wxChar* file, int line, const wxChar*
 bool CBrenvikCADApp::ProcessShellCommand(const std::string& fileToOpen)
 {
     DocumentShell& shell = m_frame->Shell();
-    return fileToOpen.empty() ? shell.FileNew() : shell.OpenFile(fileToOpen);
+    // A drawing that cannot be opened has been reported; the program starts
+    // with a new drawing, as after File Open of such a file.
+    return (!fileToOpen.empty() && shell.OpenFile(fileToOpen)) || shell.FileNew();
 }
 
 // The one drawing view of the run fills the frame's drawing area. Its
@@ -266,7 +282,7 @@ bool CBrenvikCADApp::ProcessShellCommand(const std::string& fileToOpen)
 void CBrenvikCADApp::CreateDrawingView()
 {
     m_viewHost = std::make_unique<ProgramViewHost>(
-        *m_frame, m_document->Drawing(), [this] { m_startupPhase = false; }, [this] { CheckForUpdate(); });
+        *m_frame, m_document->Drawing(), [this] { EndStartPhase(); }, [this] { CheckForUpdate(); });
     wxWindow* area = m_frame->ClientArea();
     m_view = new CBrenvikCADView(area, m_document->Drawing(), *m_viewHost);
     auto* sizer = new wxBoxSizer(wxVERTICAL);

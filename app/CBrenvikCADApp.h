@@ -81,6 +81,7 @@ private:
     void TellFilesNotOpened(const std::vector<std::string>& paths) const;
     void OnInstanceRequest(const std::string& path);
     void OpenRequestedFiles();
+    void EndStartPhase();
     void AddApplicationCommands();
     void ActivateMainWindow();
     void CreateDrawingView();

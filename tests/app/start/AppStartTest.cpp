@@ -10,6 +10,9 @@
 #include "app/CMainFrame.h"
 #include "app/CMainRibbon.h"
 #include "app/DocumentShell.h"
+#include "app/SingleInstance.h"
+#include "dialogs/CDlgProperties.h"
+#include "document/CBrenvikCADDoc.h"
 
 #include "ScriptedUi.h"
 #include "TempFolder.h"
@@ -29,7 +32,11 @@
 #include <wx/ribbon/panel.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 wxIMPLEMENT_APP_NO_MAIN(CBrenvikCADApp);
 
@@ -48,12 +55,39 @@ std::string RequestedLanguage()
     return "DE";
 }
 
-// The end of the start-up opens the project properties of the new drawing,
-// a modal dialog; the test answers Cancel, as a user closing it would.
-class CancelModalDialogs : public wxModalDialogHook {
+// The end of the start-up opens the project properties of the drawing, a
+// modal dialog; the test notes what it shows and answers Cancel, as a user
+// closing it would. `whileShown`, when set, runs once with the dialog on
+// the screen, before the Cancel.
+class StartDialogs : public wxModalDialogHook {
+public:
+    std::vector<ProjectProperties> propertiesShown;
+    std::function<void()> whileShown;
+
 protected:
-    int Enter(wxDialog*) override { return wxID_CANCEL; }
+    int Enter(wxDialog* dialog) override
+    {
+        auto* properties = dynamic_cast<CDlgProperties*>(dialog);
+        if (!properties)
+            return wxID_CANCEL;
+        propertiesShown.push_back(properties->m_properties);
+        if (!whileShown)
+            return wxID_CANCEL;
+        dialog->CallAfter([this, dialog] {
+            program_test::Settle();
+            std::exchange(whileShown, {})();
+            dialog->EndModal(wxID_CANCEL);
+        });
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
 };
+
+StartDialogs g_dialogs;
+
+const fs::path kSample = fs::path(BRENVIK_PROGRAM_DIR) / "samples" / "Wasserleitung.bv2";
+
+CBrenvikCADDoc& Drawing() { return g_pCadView->GetDocument(); }
 
 bool LooksUntranslated(const wxString& text)
 {
@@ -153,10 +187,63 @@ TEST(AppStartWithoutCatalogue, EndsWithTheTranslatedMessage)
     EXPECT_TRUE(wxTopLevelWindows.empty());
 }
 
+
+// A drawing on the command line that cannot be read is reported, and the
+// program starts with a new drawing, as after File Open of such a file.
+TEST(AppStartWithADamagedDrawing, ShowsTheMessageAndANewDrawing)
+{
+    testing_support::TempFolder folder;
+    const std::string damaged = folder / "damaged.bv2";
+    std::ofstream(damaged, std::ios::binary) << "no drawing";
+    CBrenvikCADApp::SetArgumentBytes({damaged});
+    testing_support::ScriptedUi ui;
+
+    ASSERT_TRUE(program_test::StartProgram());
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_NE(ui.Messages()[0].text.find("damaged.bv2"), std::string::npos) << ui.Messages()[0].text;
+    EXPECT_EQ(ui.Messages()[0].icon, platform::UiIcon::Error);
+    CMainFrame* frame = wxGetApp().MainFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->IsShown());
+    EXPECT_EQ(Drawing().GetTitle(), ccGetLngText("LID_UNNAMED"));
+    EXPECT_TRUE(Drawing().GetPathName().empty());
+    EXPECT_TRUE(Drawing().m_Objects.empty());
+    EXPECT_FALSE(Drawing().IsModified());
+    // The start-up ended as usual, with the new drawing's properties.
+    EXPECT_EQ(g_dialogs.propertiesShown.size(), 1u);
+    frame->CloseWithoutAsking();
+}
+
+// A later start hands its drawing over while the start-up asks for the new
+// drawing's properties: the drawing opens once that dialog is closed, and
+// the start-up then asks for that drawing's properties.
+TEST(AppStartWithAHandedOverDrawing, TheStartUpAsksForThatDrawingsProperties)
+{
+    g_dialogs.whileShown = [] {
+        SingleInstance later([](const std::string&) {});
+        ASSERT_TRUE(later.IsAnotherRunning());
+        ASSERT_TRUE(later.PassToRunningInstance(kSample.string()));
+        // The dialog's own loop runs on meanwhile; the drawing waits for it.
+        program_test::Settle(700);
+        EXPECT_TRUE(Drawing().GetPathName().empty());
+    };
+
+    ASSERT_TRUE(program_test::StartProgram());
+    EXPECT_FALSE(g_dialogs.whileShown) << "the start-up asked for no properties";
+    EXPECT_EQ(Drawing().GetPathName(), kSample.string());
+    EXPECT_FALSE(Drawing().m_Objects.empty());
+    ASSERT_EQ(g_dialogs.propertiesShown.size(), 2u);
+    EXPECT_TRUE(g_dialogs.propertiesShown[0].projectName.empty());
+    EXPECT_FALSE(Drawing().m_strProjectName.empty());
+    EXPECT_EQ(g_dialogs.propertiesShown[1].projectName, Drawing().m_strProjectName);
+    EXPECT_EQ(g_dialogs.propertiesShown[1].author, Drawing().m_strAuthor);
+    EXPECT_FALSE(wxGetApp().IsStartupPhase());
+    wxGetApp().MainFrame()->CloseWithoutAsking();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    CancelModalDialogs cancelDialogs;
-    return program_test::RunTests(argc, argv, cancelDialogs);
+    return program_test::RunTests(argc, argv, g_dialogs);
 }
