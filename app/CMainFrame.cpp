@@ -16,7 +16,6 @@
 #include "dialogs/CDlgSplash.h"
 #include "platform/DocumentBase.h"
 #include "platform/IUi.h"
-#include "platform/MessagePump.h"
 #include "support/ccText.h"
 
 #include <wx/accel.h>
@@ -31,12 +30,8 @@
 #include <wx/toolbar.h>
 #include <wx/utils.h>
 
-#include <chrono>
-#include <thread>
-
 namespace {
 
-constexpr int kSplashRounds = 25;
 constexpr int kSmallIcon = 16;
 constexpr const char* kLayoutKey = "Layout";
 constexpr const char* kPartsPaneKey = "PartsPane";
@@ -76,12 +71,7 @@ CMainFrame::CMainFrame(FrameHost& host, FrameDocument& document, PrivateProfile 
     // handlers are bound only at the end: the events dispatched while the
     // picture is painted find no half-built window to act on.
     m_splash = new CDlgSplash(this);
-    m_splash->Show();
-    for (int round = 0; round < kSplashRounds; ++round) {
-        PumpMessages();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        PumpMessages();
-    }
+    m_splash->ShowPainted();
 
     CreateQuickAccessBar();
     m_ribbon = new CMainRibbon(this, GetRibbonModel());

@@ -43,16 +43,16 @@ CMainRibbon::CMainRibbon(wxWindow* parent, const RibbonModel& model)
     m_applicationPage = new wxRibbonPage(this, wxID_ANY, kApplicationMenuName);
     for (std::size_t p = 0; p < model.pages.size(); ++p) {
         const RibbonPage& pageModel = model.pages[p];
-        auto* page = new wxRibbonPage(this, wxID_ANY, pageModel.key);
+        auto* page = new wxRibbonPage(this, wxID_ANY, LanguageText(pageModel.key));
         m_keys[page] = pageModel.key;
         for (const RibbonPanel& panelModel : pageModel.panels) {
-            auto* panel = new wxRibbonPanel(page, wxID_ANY, panelModel.key, wxNullBitmap, wxDefaultPosition,
+            auto* panel = new wxRibbonPanel(page, wxID_ANY, LanguageText(panelModel.key), wxNullBitmap, wxDefaultPosition,
                                             wxDefaultSize, wxRIBBON_PANEL_NO_AUTO_MINIMISE);
             m_keys[panel] = panelModel.key;
             AddItems(new wxRibbonButtonBar(panel), panelModel.items);
         }
         if (p == kStylePage) {
-            auto* panel = new wxRibbonPanel(page, wxID_ANY, model.style.key, wxNullBitmap, wxDefaultPosition,
+            auto* panel = new wxRibbonPanel(page, wxID_ANY, LanguageText(model.style.key), wxNullBitmap, wxDefaultPosition,
                                             wxDefaultSize, wxRIBBON_PANEL_NO_AUTO_MINIMISE);
             m_keys[panel] = model.style.key;
             AddItem(new wxRibbonButtonBar(panel), model.style);
@@ -75,41 +75,60 @@ void CMainRibbon::AddItems(wxRibbonButtonBar* bar, const std::vector<RibbonItem>
 
 void CMainRibbon::AddItem(wxRibbonButtonBar* bar, const RibbonItem& item)
 {
+    // Built in the current language: measuring every button once more for
+    // its translation would cost the start more than building it did.
+    const wxString label = LanguageText(item.key);
     wxRibbonButtonBarButtonBase* button =
-        bar->AddButton(item.id, item.key, CommandBitmap(item.id, kLargeIcon), wxString(), ButtonKind(item.kind));
+        bar->AddButton(item.id, label, CommandBitmap(item.id, kLargeIcon), wxString(), ButtonKind(item.kind));
     auto* data = new RibbonButtonData(item);
-    data->SetLabel(item.key);
+    data->SetLabel(label);
     bar->SetItemClientObject(button, data);
 }
 
 void CMainRibbon::TranslateRibbon()
 {
+    // Only changed labels are set: each one measures its button again, and
+    // the layout is redone only when something changed.
+    bool changed = false;
+    const auto relabel = [&changed](wxWindow* window, const wxString& text) {
+        if (window->GetLabel() == text)
+            return;
+        window->SetLabel(text);
+        changed = true;
+    };
     for (size_t p = 0; p < GetPageCount(); ++p) {
         wxRibbonPage* page = GetPage(static_cast<int>(p));
         if (page == m_applicationPage)
             continue;
-        page->SetLabel(LanguageText(KeyOf(page)));
+        relabel(page, LanguageText(KeyOf(page)));
         for (wxWindow* panelWindow : page->GetChildren()) {
             auto* panel = dynamic_cast<wxRibbonPanel*>(panelWindow);
             if (!panel)
                 continue;
-            panel->SetLabel(LanguageText(KeyOf(panel)));
+            relabel(panel, LanguageText(KeyOf(panel)));
             for (wxWindow* child : panel->GetChildren()) {
                 auto* bar = dynamic_cast<wxRibbonButtonBar*>(child);
                 if (!bar)
                     continue;
+                bool barChanged = false;
                 for (size_t b = 0; b < bar->GetButtonCount(); ++b) {
                     const int id = bar->GetItemId(bar->GetItem(b));
                     RibbonButtonData* data = DataOf(bar, id);
-                    if (!data)
+                    const wxString text = data ? LanguageText(data->Item().key) : wxString();
+                    if (!data || data->Label() == text)
                         continue;
-                    data->SetLabel(LanguageText(data->Item().key));
-                    bar->SetButtonText(id, data->Label());
+                    data->SetLabel(text);
+                    bar->SetButtonText(id, text);
+                    barChanged = true;
                 }
-                bar->Realize();
+                if (barChanged)
+                    bar->Realize();
+                changed = changed || barChanged;
             }
         }
     }
+    if (!changed)
+        return;
     Realize();
     Refresh();
 }

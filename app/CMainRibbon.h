@@ -1,9 +1,9 @@
 #pragma once
 // The main window's ribbon, built in code from the ribbon model.
 //
-// Labels are language keys until TranslateRibbon replaces them by the texts
-// of the current language; each button keeps its key, so translating again
-// is harmless. Buttons send their command ids to the top-level window as
+// Labels are the texts of their language keys in the language current when
+// the ribbon is built; TranslateRibbon sets them again from the language now
+// current. Each button keeps its key, so translating again is harmless. Buttons send their command ids to the top-level window as
 // menu commands; toggle buttons and enabled states follow the commands'
 // update-UI. The first tab stands for the application button: choosing it
 // sends ID_APP_MENU instead of showing a page. The about command is the

@@ -10,4 +10,13 @@
 class CDlgSplash : public wxDialog {
 public:
     explicit CDlgSplash(wxWindow* parent);
+
+    // Shows the picture and keeps the messages flowing until it has been
+    // painted, so that it shows during the slow steps that follow; after
+    // 25 rounds of 10 ms it goes on unpainted (a display that never draws
+    // it must not hold up the start).
+    void ShowPainted();
+
+private:
+    bool m_painted = false;
 };

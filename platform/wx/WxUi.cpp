@@ -32,8 +32,14 @@ long StyleOf(UiButtons buttons, UiIcon icon)
 
 void YieldToWx()
 {
-    if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
+    if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) {
         loop->YieldFor(wxEVT_CATEGORY_ALL);
+        return;
+    }
+    // While the program starts no loop runs yet; the start picture must be
+    // painted all the same.
+    wxGUIEventLoop loop;
+    loop.YieldFor(wxEVT_CATEGORY_ALL);
 }
 
 } // namespace

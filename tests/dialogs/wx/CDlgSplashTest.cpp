@@ -8,6 +8,9 @@
 #include <wx/display.h>
 #include <wx/statbmp.h>
 
+#include <chrono>
+#include <optional>
+
 namespace {
 
 TEST(CDlgSplash, ShowsThePictureCentredWithoutFrameOrButtons)
@@ -28,6 +31,26 @@ TEST(CDlgSplash, ShowsThePictureCentredWithoutFrameOrButtons)
     const wxPoint centre = splash->GetScreenRect().GetPosition() + splash->GetSize() / 2;
     EXPECT_NEAR(centre.x, screen.x + screen.width / 2, 2);
     EXPECT_NEAR(centre.y, screen.y + screen.height / 2, 2);
+    splash->Destroy();
+    wxTheApp->ProcessIdle();
+}
+
+// The start goes on as soon as the picture is on the screen: waiting out
+// a fixed time would hold up the main window for nothing.
+TEST(CDlgSplash, ShowingReturnsOnceThePictureIsPainted)
+{
+    using Clock = std::chrono::steady_clock;
+    auto* splash = new CDlgSplash(nullptr);
+    std::optional<Clock::time_point> painted;
+    splash->Bind(wxEVT_PAINT, [&painted](wxPaintEvent& event) {
+        if (!painted)
+            painted = Clock::now();
+        event.Skip();
+    });
+    splash->ShowPainted();
+    const Clock::time_point shown = Clock::now();
+    ASSERT_TRUE(painted.has_value());
+    EXPECT_LT(shown - *painted, std::chrono::milliseconds(100));
     splash->Destroy();
     wxTheApp->ProcessIdle();
 }
