@@ -41,69 +41,102 @@ void TakeTenderTexts(CPieceEntry& row, TenderTextMemo& memo)
     row.m_strProductText = texts.productText;
 }
 
+// The rows of one build. A build reuses the rows of the last one, texts
+// and all: a refill of the same drawing then allocates nothing for its
+// rows, and a big drawing's refill is not spent in the allocator.
+class RowSink {
+public:
+    explicit RowSink(PieceEntryList& rows) : m_rows(rows) {}
+    // The rows past the last Next are dropped.
+    ~RowSink() { m_rows.resize(m_used); }
+    RowSink(const RowSink&) = delete;
+    RowSink& operator=(const RowSink&) = delete;
+
+    // A fresh row at the end of the build.
+    CPieceEntry& Next()
+    {
+        if (m_used == m_rows.size())
+            m_rows.push_back(std::make_unique<CPieceEntry>());
+        CPieceEntry& row = *m_rows[m_used++];
+        CPieceEntry fresh;
+        // The fresh row takes the old texts' buffers, emptied.
+        for (std::string CPieceEntry::*text : kTexts) {
+            std::swap(fresh.*text, row.*text);
+            (fresh.*text).clear();
+        }
+        row = std::move(fresh);
+        return row;
+    }
+
+private:
+    static constexpr std::string CPieceEntry::*kTexts[] = {
+        &CPieceEntry::m_strOrderNumber,   &CPieceEntry::m_strCaption,    &CPieceEntry::m_strComment,
+        &CPieceEntry::m_strTenderTitle,   &CPieceEntry::m_strTenderText, &CPieceEntry::m_strSupplierLabel,
+        &CPieceEntry::m_strProductText};
+
+    PieceEntryList& m_rows;
+    std::size_t m_used = 0;
+};
+
 // A row for one accessory line; order number and caption come from its
 // article when the catalogue has it.
-std::unique_ptr<CPieceEntry> AccessoryRow(const CAdditionalObject& accessory, const std::string& language,
-                                          int32_t number)
+CPieceEntry& AccessoryRow(RowSink& rows, const CAdditionalObject& accessory, const std::string& language,
+                          int32_t number)
 {
-    auto row = std::make_unique<CPieceEntry>();
-    row->m_nCount = accessory.m_nCount;
-    row->m_nNumber = number;
-    row->m_bSubRow = true;
+    CPieceEntry& row = rows.Next();
+    row.m_nCount = accessory.m_nCount;
+    row.m_nNumber = number;
+    row.m_bSubRow = true;
     if (const CCadObjectArticle* article = FindArticle(accessory.m_nArticleId)) {
-        row->m_strOrderNumber = article->m_strOrderNumber;
-        row->m_strCaption = TextInLanguage(article->m_Captions, language);
+        row.m_strOrderNumber = article->m_strOrderNumber;
+        row.m_strCaption = TextInLanguage(article->m_Captions, language);
         const MediumFlags fits = MediumFlagsOf(*article);
-        row->m_bFitsGas = fits.gas;
-        row->m_bFitsWater = fits.water;
-        row->m_bFitsSewage = fits.sewage;
+        row.m_bFitsGas = fits.gas;
+        row.m_bFitsWater = fits.water;
+        row.m_bFitsSewage = fits.sewage;
     }
     return row;
 }
 
-void BuildPartsRows(const CBrenvikCADDoc& doc, PieceEntryList& rows, const std::string& language)
+void BuildPartsRows(const CBrenvikCADDoc& doc, RowSink& rows, const std::string& language)
 {
     int32_t piece = 0;
     TenderTextMemo tenderTexts;
     for (const auto& object : doc.m_Objects) {
-        auto row = std::make_unique<CPieceEntry>();
-        row->m_nCount = 1;
+        CPieceEntry& row = rows.Next();
+        row.m_nCount = 1;
         if (const CLibraryObject* library = object->GetLibraryObject()) {
-            row->m_strOrderNumber = library->m_strOrderNumber;
-            row->m_strCaption = TextInLanguage(library->m_Captions, language);
+            row.m_strOrderNumber = library->m_strOrderNumber;
+            row.m_strCaption = TextInLanguage(library->m_Captions, language);
         }
-        TakeTenderTexts(*row, tenderTexts);
-        row->m_strComment = object->m_strComment;
-        row->m_pObject = object.get();
-        row->m_nNumber = ++piece;
-        rows.push_back(std::move(row));
+        TakeTenderTexts(row, tenderTexts);
+        row.m_strComment = object->m_strComment;
+        row.m_pObject = object.get();
+        row.m_nNumber = ++piece;
         for (const auto& accessory : object->m_Accessories) {
-            auto sub = AccessoryRow(accessory, language, piece);
-            TakeTenderTexts(*sub, tenderTexts);
-            sub->m_pObject = object.get();
-            rows.push_back(std::move(sub));
+            CPieceEntry& sub = AccessoryRow(rows, accessory, language, piece);
+            TakeTenderTexts(sub, tenderTexts);
+            sub.m_pObject = object.get();
         }
     }
 }
 
-void BuildConnectionRows(const CBrenvikCADDoc& doc, PieceEntryList& rows, const std::string& language)
+void BuildConnectionRows(const CBrenvikCADDoc& doc, RowSink& rows, const std::string& language)
 {
     int32_t number = 0;
     for (const auto& connection : doc.m_Connections) {
         ++number;
         if (connection->m_Accessories.empty()) {
-            auto row = std::make_unique<CPieceEntry>();
-            row->m_pConnection = connection.get();
-            row->m_nNumber = number;
-            rows.push_back(std::move(row));
+            CPieceEntry& row = rows.Next();
+            row.m_pConnection = connection.get();
+            row.m_nNumber = number;
             continue;
         }
         for (const auto& accessory : connection->m_Accessories) {
-            auto row = AccessoryRow(accessory, language, number);
+            CPieceEntry& row = AccessoryRow(rows, accessory, language, number);
             // The connection list shows no media.
-            row->m_bFitsGas = row->m_bFitsWater = row->m_bFitsSewage = false;
-            row->m_pConnection = connection.get();
-            rows.push_back(std::move(row));
+            row.m_bFitsGas = row.m_bFitsWater = row.m_bFitsSewage = false;
+            row.m_pConnection = connection.get();
         }
     }
 }
@@ -114,12 +147,12 @@ void BuildPieceEntries(const CBrenvikCADDoc& doc, PieceEntryList& rows, int32_t 
 {
     if (mode != kPieceModeParts && mode != kPieceModeConnections)
         return;
-    rows.clear();
     const std::string language = GetCurrentLanguage();
+    RowSink sink(rows);
     if (mode == kPieceModeParts)
-        BuildPartsRows(doc, rows, language);
+        BuildPartsRows(doc, sink, language);
     else
-        BuildConnectionRows(doc, rows, language);
+        BuildConnectionRows(doc, sink, language);
 }
 
 void BuildConnectionEntries(const CBrenvikCADDoc& doc, PieceEntryList& rows)

@@ -44,7 +44,8 @@ inline constexpr int32_t kPieceModeParts = 1;
 inline constexpr int32_t kPieceModeConnections = 2;
 
 // Mode 1 builds the parts rows, mode 2 the connection rows, replacing what
-// `rows` held; any other mode leaves `rows` untouched. Equal articles are
+// `rows` held (its row objects are reused for the new rows, so pointers to
+// them now show the new rows); any other mode leaves `rows` untouched. Equal articles are
 // never merged. Tender texts come from g_TenderTexts (parts rows only),
 // captions in GetCurrentLanguage(). An accessory whose article is not in the
 // catalogue still gives a row, with its count and empty texts.

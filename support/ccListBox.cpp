@@ -232,13 +232,13 @@ int ccListBox::CompareNodes(const ccListBoxEntry& a, const ccListBoxEntry& b)
     return 0;
 }
 
-ccListBoxEntry* ccListBox::InsertSorted(ccListBoxEntry* parent, std::unique_ptr<ccListBoxEntry> node)
+ccListBoxEntry* ccListBox::InsertSorted(ccListBoxEntry* parent, ccListBoxEntry* node)
 {
     // Upper bound: a node equal to others goes after them, so equal entries
     // keep the order in which they came.
     node->parent = parent;
     ccListBoxEntry* inserted = parent->children.InsertUpperBound(
-        std::move(node), [this](const ccListBoxEntry& a, const ccListBoxEntry& b) { return CompareNodes(a, b) < 0; });
+        node, [this](const ccListBoxEntry& a, const ccListBoxEntry& b) { return CompareNodes(a, b) < 0; });
     RecountRows(parent);
     return inserted;
 }
@@ -308,11 +308,11 @@ ccListBoxEntry* ccListBox::FindOrCreateGroup(void* data)
                 found = child;
         }
         if (!found) {
-            auto group = std::make_unique<ccListBoxEntry>();
+            ccListBoxEntry* group = m_nodes.New();
             group->type = ccListBoxEntry::kGroup;
             group->groupColumn = column;
             group->groupValue = probe.groupValue;
-            found = InsertSorted(node, std::move(group));
+            found = InsertSorted(node, group);
             if (IsShown(found))
                 RowsInserted(RowOf(found), 1);
         }
@@ -324,11 +324,11 @@ ccListBoxEntry* ccListBox::FindOrCreateGroup(void* data)
 int ccListBox::AddEntryRows(void* data)
 {
     ccListBoxEntry* group = FindOrCreateGroup(data);
-    auto entry = std::make_unique<ccListBoxEntry>();
+    ccListBoxEntry* entry = m_nodes.New();
     entry->type = ccListBoxEntry::kEntry;
     entry->expanded = true;
     entry->data = data;
-    ccListBoxEntry* inserted = InsertSorted(group, std::move(entry));
+    ccListBoxEntry* inserted = InsertSorted(group, entry);
     m_entryMap[data] = inserted;
     if (!IsShown(inserted))
         return -1;
@@ -364,6 +364,7 @@ bool ccListBox::RemoveEntry(void* data)
     UnselectSubtree(*node);
     ccListBoxEntry* parent = node->parent;
     parent->children.Erase(node);
+    m_nodes.Delete(node);
     RecountRows(parent);
     RowsErased(first, count);
     RowsChanged();
@@ -374,6 +375,7 @@ bool ccListBox::RemoveEntry(void* data)
 void ccListBox::ClearEntries()
 {
     m_root.children.Clear();
+    m_nodes.DeleteAll();
     m_entryMap.clear();
     m_selectedCount = 0;
     m_caret = m_anchor = -1;

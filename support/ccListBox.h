@@ -22,11 +22,13 @@
 
 #include "platform/Canvas.h"
 #include "support/ccListBoxChildren.h"
+#include "support/ccListBoxNodes.h"
 #include "support/ccVariant.h"
 
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -327,7 +329,7 @@ public:
 private:
     int CompareNodes(const ccListBoxEntry& a, const ccListBoxEntry& b);
     ccListBoxEntry* FindOrCreateGroup(void* data);
-    ccListBoxEntry* InsertSorted(ccListBoxEntry* parent, std::unique_ptr<ccListBoxEntry> node);
+    ccListBoxEntry* InsertSorted(ccListBoxEntry* parent, ccListBoxEntry* node);
     int AddEntryRows(void* data);
     bool IsShown(const ccListBoxEntry* node) const;
     int RowOf(const ccListBoxEntry* node) const;
@@ -376,8 +378,11 @@ private:
     std::vector<ccListBoxColumn*> m_displayed;
     std::vector<ccListBoxColumn*> m_groupColumns;
     std::vector<ccListBoxColumn*> m_sortColumns;
+    ccListBoxNodes m_nodes; // every node below the root
     ccListBoxEntry m_root;
-    std::unordered_map<void*, ccListBoxEntry*> m_entryMap;
+    // The map's nodes come back to this pool when a refill clears it.
+    std::pmr::unsynchronized_pool_resource m_entryMapMemory;
+    std::pmr::unordered_map<void*, ccListBoxEntry*> m_entryMap{&m_entryMapMemory};
     unsigned m_doubleClickCommand = 0;
     unsigned m_deleteCommand = 0;
     unsigned m_shiftDeleteCommand = 0;

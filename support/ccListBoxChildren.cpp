@@ -25,16 +25,6 @@ void PullUp(ccListBoxEntry* node)
         Pull(node);
 }
 
-void DeleteSubtree(ccListBoxEntry* node)
-{
-    while (node) {
-        DeleteSubtree(L(node).left);
-        ccListBoxEntry* right = L(node).right;
-        delete node;
-        node = right;
-    }
-}
-
 ccListBoxEntry* Leftmost(ccListBoxEntry* node)
 {
     while (node && L(node).left)
@@ -44,11 +34,8 @@ ccListBoxEntry* Leftmost(ccListBoxEntry* node)
 
 } // namespace
 
-ccListBoxChildren::~ccListBoxChildren() { Clear(); }
-
 void ccListBoxChildren::Clear()
 {
-    DeleteSubtree(m_root);
     m_root = nullptr;
     m_size = 0;
 }
@@ -92,10 +79,9 @@ void ccListBoxChildren::RotateUp(ccListBoxEntry* node)
 }
 
 ccListBoxEntry* ccListBoxChildren::InsertUpperBound(
-    std::unique_ptr<ccListBoxEntry> child,
+    ccListBoxEntry* node,
     const std::function<bool(const ccListBoxEntry& child, const ccListBoxEntry& other)>& before)
 {
-    ccListBoxEntry* node = child.release();
     node->links = Links{};
     node->links.priority = NextPriority();
     ccListBoxEntry* parent = nullptr;
@@ -143,7 +129,7 @@ void ccListBoxChildren::Erase(ccListBoxEntry* child)
     else
         L(parent).right = nullptr;
     --m_size;
-    delete child;
+    L(child).up = nullptr;
     PullUp(parent);
 }
 

@@ -6,15 +6,15 @@
 // rows come before it, each in logarithmic time: filling a list of N
 // entries costs O(N log N), not a walk over the siblings per entry.
 //
-// The container owns its children. Each child carries its own links in
-// the tree (ccListBoxEntry::links), so it can be erased or re-weighed
-// without a search and costs no allocation of its own. A child's row count
-// is 1 until SetRows says otherwise.
+// The container links its children but does not own them: their memory
+// is the list's (ccListBoxNodes). Each child carries its own links in the
+// tree (ccListBoxEntry::links), so it can be erased or re-weighed without a
+// search and costs no allocation of its own. A child's row count is 1 until
+// SetRows says otherwise.
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <memory>
 
 struct ccListBoxEntry;
 
@@ -31,7 +31,6 @@ public:
     };
 
     ccListBoxChildren() = default;
-    ~ccListBoxChildren();
     ccListBoxChildren(const ccListBoxChildren&) = delete;
     ccListBoxChildren& operator=(const ccListBoxChildren&) = delete;
 
@@ -43,13 +42,14 @@ public:
     // Inserts the child after every child it does not sort before
     // (`before(child, other)` true when it sorts before `other`), so a child
     // equal to others goes after them. Returns the child.
-    ccListBoxEntry* InsertUpperBound(std::unique_ptr<ccListBoxEntry> child,
+    ccListBoxEntry* InsertUpperBound(ccListBoxEntry* child,
                                      const std::function<bool(const ccListBoxEntry& child, const ccListBoxEntry& other)>& before);
     // The first child for which `sortsBefore` (the key) is false, or null:
     // the children must be partitioned by it, as by a sort key.
     ccListBoxEntry* LowerBound(const std::function<bool(const ccListBoxEntry& child)>& sortsBefore) const;
-    // Deletes the child (and everything below it).
+    // Unlinks the child (with everything below it).
     void Erase(ccListBoxEntry* child);
+    // Unlinks every child.
     void Clear();
 
     // The rows of the children before `child`.

@@ -202,6 +202,12 @@ void WxCanvas::DoText(const TextRun& run)
         gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
     if (turned)
         m_dc.DrawRotatedText(ToWx(run.text), x, y, run.escapement / 10.0);
+    else if (gc)
+        // The DC's DrawText draws through the same context and then lays
+        // the text out once more to grow its bounding box, which no one
+        // here reads: a paint of a big drawing spent a quarter of its time
+        // on that.
+        gc->DrawText(ToWx(run.text), x, y);
     else
         m_dc.DrawText(ToWx(run.text), x, y);
     if (gc)

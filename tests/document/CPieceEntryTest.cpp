@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -172,6 +174,38 @@ TEST_F(PieceEntryTest, ModesReplaceTheRowsOrLeaveThemAlone)
     EXPECT_TRUE(rows.empty());
     BuildConnectionEntries(empty, rows);
     EXPECT_TRUE(rows.empty());
+}
+
+// Every field of a row, the texts included.
+std::vector<std::string> AllTexts(const PieceEntryList& rows)
+{
+    std::vector<std::string> out;
+    for (const auto& row : rows)
+        out.push_back(row->m_strComment + "|" + row->m_strTenderTitle + "|" + row->m_strTenderText + "|" +
+                      row->m_strSupplierLabel + "|" + row->m_strProductText);
+    return out;
+}
+
+// A refill of a drawing's list builds into the rows of the last build: the
+// row objects are kept, and nothing of what they showed before is left.
+TEST_F(PieceEntryTest, ARebuildReusesTheRowObjectsAndKeepsNothingOfTheirOldContents)
+{
+    for (const auto& [first, second] : {std::pair{kPieceModeParts, kPieceModeConnections},
+                                       std::pair{kPieceModeConnections, kPieceModeParts}}) {
+        PieceEntryList rows;
+        BuildPieceEntries(doc, rows, first);
+        std::vector<const CPieceEntry*> before;
+        for (const auto& row : rows)
+            before.push_back(row.get());
+        BuildPieceEntries(doc, rows, second);
+
+        PieceEntryList fresh;
+        BuildPieceEntries(doc, fresh, second);
+        EXPECT_EQ(Rows(doc, rows), Rows(doc, fresh)) << first;
+        EXPECT_EQ(AllTexts(rows), AllTexts(fresh)) << first;
+        for (std::size_t i = 0; i < std::min(before.size(), rows.size()); ++i)
+            EXPECT_EQ(rows[i].get(), before[i]) << first << " row " << i;
+    }
 }
 
 std::string Show(const ccVariant& value)
