@@ -82,12 +82,11 @@ Rect Around(Point centre, int32_t half)
 
 } // namespace
 
-void Renderer::Paint(CBrenvikCADDoc& doc, ViewState& state, const ViewCoords& coords, Canvas& canvas,
+Point Renderer::Paint(const CBrenvikCADDoc& doc, ViewState& state, const ViewCoords& coords, Canvas& canvas,
                      platform::Size client)
 {
     Renderer renderer(doc, state, coords, canvas);
     canvas.FillRect({0, 0, client.cx, client.cy}, SolidBrush(kWhite));
-    renderer.SetViewCentre(client);
     renderer.PaintTexts();
     renderer.PaintInfoBoxes();
     renderer.PaintObjects();
@@ -99,9 +98,10 @@ void Renderer::Paint(CBrenvikCADDoc& doc, ViewState& state, const ViewCoords& co
     renderer.PaintDimensions();
     renderer.PaintDimensionPreview();
     renderer.PaintDrag();
+    return renderer.ViewCentre(client);
 }
 
-Renderer::Renderer(CBrenvikCADDoc& doc, ViewState& state, const ViewCoords& coords, Canvas& canvas)
+Renderer::Renderer(const CBrenvikCADDoc& doc, ViewState& state, const ViewCoords& coords, Canvas& canvas)
     : m_doc(doc),
       m_state(state),
       m_coords(coords),
@@ -111,11 +111,11 @@ Renderer::Renderer(CBrenvikCADDoc& doc, ViewState& state, const ViewCoords& coor
 {
 }
 
-void Renderer::SetViewCentre(platform::Size client)
+Point Renderer::ViewCentre(platform::Size client) const
 {
     const double zoom = m_coords.zoom;
-    m_doc.SetCenterPoint({SaturatingToInt(client.cx * 0.5 / zoom + m_coords.hsp / zoom),
-                          SaturatingToInt(client.cy * 0.5 / zoom + m_coords.vsp / zoom)});
+    return {SaturatingToInt(client.cx * 0.5 / zoom + m_coords.hsp / zoom),
+            SaturatingToInt(client.cy * 0.5 / zoom + m_coords.vsp / zoom)};
 }
 
 int32_t Renderer::MarkRadius() const { return std::max(5, SaturatingToInt(m_coords.zoom * 10.0)); }

@@ -219,7 +219,7 @@ void ViewController::Paint(platform::Canvas& canvas, std::vector<platform::Rect>
 {
     canvas.SetUpdateRegion(std::move(update));
     canvas.SetMeasureCache(&m_measures);
-    Renderer::Paint(m_doc, m_state, Coords(), canvas, m_scroll.ClientSize());
+    m_doc.SetCenterPoint(Renderer::Paint(m_doc, m_state, Coords(), canvas, m_scroll.ClientSize()));
 }
 
 void ViewController::OnItemsReplacing()

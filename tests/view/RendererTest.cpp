@@ -53,12 +53,13 @@ protected:
     }
 
     // Every paint starts on a fresh device context, as the view's does.
-    void Paint(const ViewCoords& coords = {1.0, 0, 0}, platform::Size client = {800, 600})
+    // Returns the drawing point in the middle that the paint reports.
+    Point Paint(const ViewCoords& coords = {1.0, 0, 0}, platform::Size client = {800, 600})
     {
         canvas.ClearRecords();
         canvas.RestoreDC(1);
         canvas.SaveDC();
-        Renderer::Paint(doc, state, coords, canvas, client);
+        return Renderer::Paint(doc, state, coords, canvas, client);
     }
 
     // The extent in the labels' 8-point font.
@@ -389,12 +390,10 @@ TEST_F(RendererTest, AccessorySymbolsFaceTheObjectThatListsThem)
     EXPECT_EQ(spread().first, INT32_MAX) << "not drawn";
 }
 
-TEST_F(RendererTest, EveryPaintWritesTheDrawingPointInTheMiddle)
+TEST_F(RendererTest, EveryPaintReportsTheDrawingPointInTheMiddle)
 {
-    Paint({2.0, 101, 51}, {400, 300});
-    EXPECT_EQ(doc.m_ptCenter, (Point{150, 100}));
-    Paint({0.3, 0, 0}, {400, 300});
-    EXPECT_EQ(doc.m_ptCenter, (Point{666, 500}));
+    EXPECT_EQ(Paint({2.0, 101, 51}, {400, 300}), (Point{150, 100}));
+    EXPECT_EQ(Paint({0.3, 0, 0}, {400, 300}), (Point{666, 500}));
 }
 
 // Each step paints over the ones before it; the drag comes last.

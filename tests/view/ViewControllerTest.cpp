@@ -128,6 +128,24 @@ TEST_F(ViewControllerTest, AnEmptyDrawingScrollsOverItsMargin)
     EXPECT_EQ(view.Scroll().Pos(V), 200);
 }
 
+// A paint keeps the drawing point in the middle of the window as the
+// document's centre point, wherever the scroll bars stand.
+TEST_F(ViewControllerTest, APaintKeepsTheDrawingPointInTheMiddleAsTheCentre)
+{
+    FillFromHundredForty();
+    doc.m_dZoom = 1.0;
+    view.OnUpdate(nullptr, kHintGeometry);
+    platform::RecordingCanvas canvas;
+    for (const Point scroll : {Point{0, 0}, Point{700, 450}}) {
+        view.OnScroll(H, ScrollAction::ThumbTrack, scroll.x);
+        view.OnScroll(V, ScrollAction::ThumbTrack, scroll.y);
+        ASSERT_EQ(view.Scroll().Pos(H), scroll.x);
+        ASSERT_EQ(view.Scroll().Pos(V), scroll.y);
+        view.Paint(canvas);
+        EXPECT_EQ(doc.m_ptCenter, (Point{scroll.x + 200, scroll.y + 150}));
+    }
+}
+
 // Hint 2 centres on the document's centre point without re-origin and
 // without the panes.
 TEST_F(ViewControllerTest, HintTwoCentresOnTheDocumentsCentrePoint)
