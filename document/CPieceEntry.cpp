@@ -63,7 +63,7 @@ void BuildPartsRows(const CBrenvikCADDoc& doc, PieceEntryList& rows, const std::
 {
     int32_t piece = 0;
     TenderTextMemo tenderTexts;
-    for (const auto& object : doc.m_Objects) {
+    for (const auto& object : doc.Objects()) {
         auto row = std::make_unique<CPieceEntry>();
         row->m_nCount = 1;
         if (const CLibraryObject* library = object->GetLibraryObject()) {
@@ -87,7 +87,7 @@ void BuildPartsRows(const CBrenvikCADDoc& doc, PieceEntryList& rows, const std::
 void BuildConnectionRows(const CBrenvikCADDoc& doc, PieceEntryList& rows, const std::string& language)
 {
     int32_t number = 0;
-    for (const auto& connection : doc.m_Connections) {
+    for (const auto& connection : doc.Connections()) {
         ++number;
         if (connection->m_Accessories.empty()) {
             auto row = std::make_unique<CPieceEntry>();
