@@ -7,6 +7,7 @@
 // accessory its coupling partners remove, each joint with a seal.
 #include "catalog/CatalogueDatabase.h"
 #include "document/CBrenvikCADDoc.h"
+#include "tests/common/DrawingBuilder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -71,7 +72,7 @@ void Fill(CBrenvikCADDoc& doc, int count)
         object->m_dY = (i / kObjectsPerRow) * 500.0;
         object->m_Accessories = library->m_Accessories;
         x += library->m_dWidth;
-        doc.m_Objects.push_back(std::move(object));
+        DrawingBuilder::AppendObject(doc, std::move(object));
     }
 }
 
@@ -82,7 +83,7 @@ void BM_RebuildConnections(benchmark::State& state)
     doc.RebuildConnections();
     for (auto _ : state)
         doc.RebuildConnections();
-    state.counters["entries"] = static_cast<double>(doc.m_Connections.size());
+    state.counters["entries"] = static_cast<double>(doc.Connections().size());
     state.counters["per_object"] = benchmark::Counter(static_cast<double>(state.range(0)),
                                                       benchmark::Counter::kIsIterationInvariantRate |
                                                           benchmark::Counter::kInvert);
@@ -103,12 +104,12 @@ void BM_RebuildConnectionsCoincident(benchmark::State& state)
 {
     CBrenvikCADDoc doc;
     Fill(doc, static_cast<int>(state.range(0)));
-    for (const auto& object : doc.m_Objects)
+    for (const auto& object : doc.Objects())
         object->m_dX = object->m_dY = 0;
     doc.RebuildConnections();
     for (auto _ : state)
         doc.RebuildConnections();
-    state.counters["entries"] = static_cast<double>(doc.m_Connections.size());
+    state.counters["entries"] = static_cast<double>(doc.Connections().size());
 }
 BENCHMARK(BM_RebuildConnectionsCoincident)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
@@ -150,7 +151,7 @@ void BM_OpenDrawing(benchmark::State& state)
     }
     CBrenvikCADDoc doc;
     for (auto _ : state) {
-        if (!doc.OpenDocumentFile(folder + "/plan.bv2") || doc.m_Objects.size() != count)
+        if (!doc.OpenDocumentFile(folder + "/plan.bv2") || doc.Objects().size() != count)
             std::abort();
     }
     std::filesystem::remove_all(folder);

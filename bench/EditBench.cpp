@@ -19,6 +19,7 @@
 //   xvfb-run -a bench/bench_edit
 #include "ProgramBench.h"
 #include "tests/common/SampleGrid.h"
+#include "tests/common/DrawingBuilder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -48,10 +49,10 @@ struct EditedDrawing {
         sample_grid::Build(doc, SAMPLE_DRAWING, objects);
         view = std::make_unique<HeadlessView>(doc, kClient);
         view->Controller().OnInitialUpdate();
-        const auto hydrants = std::count_if(doc.m_Objects.begin(), doc.m_Objects.end(),
+        const auto hydrants = std::count_if(doc.Objects().begin(), doc.Objects().end(),
                                             [](const auto& object) { return object->m_nArticleId == kHydrant; });
         std::ptrdiff_t wanted = hydrants / 2;
-        for (const auto& object : doc.m_Objects) {
+        for (const auto& object : doc.Objects()) {
             if (object->m_nArticleId == kHydrant && wanted-- == 0)
                 hydrant = object.get();
         }
@@ -69,13 +70,8 @@ struct EditedDrawing {
         return view->Controller().Coords().Painted((box.left + box.right) / 2.0, (box.top + box.bottom) / 2.0);
     }
 
-    // Keeps only the current undo snapshot: the benchmark's many moves must
-    // not pile up copies of the whole drawing.
-    void DropOldSnapshots()
-    {
-        doc.m_UndoStates.erase(doc.m_UndoStates.begin(), doc.m_UndoStates.end() - 1);
-        doc.m_nUndoIndex = 0;
-    }
+    // The benchmark's many moves must not pile up copies of the whole drawing.
+    void DropOldSnapshots() { DrawingBuilder::KeepCurrentSnapshotOnly(doc); }
 
     CBrenvikCADDoc doc;
     std::unique_ptr<HeadlessView> view;

@@ -39,7 +39,7 @@ CBrenvikCADDoc& Drawing(int objects)
         demo_drawing::BuildRows(*doc, objects);
         doc->SetPaneVisible(Pane::Parts, true);
         doc->SetPaneVisible(Pane::Connections, true);
-        doc->SelectObject(*doc->m_Objects[doc->m_Objects.size() / 2]);
+        doc->SelectObject(*doc->Objects()[doc->Objects().size() / 2]);
     }
     return *doc;
 }

@@ -50,7 +50,7 @@ void BM_PaintIntoRecordingCanvas(benchmark::State& state)
         Renderer::Paint(doc, view, kCoords, canvas, kClient);
         benchmark::DoNotOptimize(canvas.Records().size());
     }
-    state.counters["objects"] = static_cast<double>(doc.m_Objects.size());
+    state.counters["objects"] = static_cast<double>(doc.Objects().size());
 }
 
 void BM_PaintIntoMemoryBitmap(benchmark::State& state)
@@ -63,7 +63,7 @@ void BM_PaintIntoMemoryBitmap(benchmark::State& state)
         platform::WxCanvas canvas(dc);
         Renderer::Paint(doc, view, kCoords, canvas, kClient);
     }
-    state.counters["objects"] = static_cast<double>(doc.m_Objects.size());
+    state.counters["objects"] = static_cast<double>(doc.Objects().size());
 }
 
 // The drawing as the view paints it again and again: text measurements

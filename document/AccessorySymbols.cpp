@@ -16,8 +16,8 @@ namespace {
 
 const CCadObject* ObjectOf(const CBrenvikCADDoc& doc, int32_t piece)
 {
-    return piece >= 1 && static_cast<std::size_t>(piece) <= doc.m_Objects.size()
-               ? doc.m_Objects[static_cast<std::size_t>(piece) - 1].get()
+    return piece >= 1 && static_cast<std::size_t>(piece) <= doc.Objects().size()
+               ? doc.Objects()[static_cast<std::size_t>(piece) - 1].get()
                : nullptr;
 }
 

@@ -259,22 +259,27 @@ public:
     void Serialize(ArchiveReader& archive, StoredRecords& choice);
 
     // --- content ----------------------------------------------------------
-    // Read by the view, the panes, printing and the writers; outside the
-    // document they are changed only through the methods above.
-    // Piece number = index + 1.
-    std::vector<std::unique_ptr<CCadObject>> m_Objects;
-    std::vector<std::unique_ptr<CTextObject>> m_Texts;
-    std::vector<std::unique_ptr<CDimensionEntry>> m_Dimensions;
-    std::vector<std::unique_ptr<CConnectionEntry>> m_Connections;
-    std::vector<std::unique_ptr<CGfxObject>> m_GfxObjects;
+    // Read by the view, the panes, printing and the writers; changed only
+    // through the methods above. Piece number = index + 1.
+    const std::vector<std::unique_ptr<CCadObject>>& Objects() const { return m_Objects; }
+    const std::vector<std::unique_ptr<CTextObject>>& Texts() const { return m_Texts; }
+    const std::vector<std::unique_ptr<CDimensionEntry>>& Dimensions() const { return m_Dimensions; }
+    const std::vector<std::unique_ptr<CConnectionEntry>>& Connections() const { return m_Connections; }
+    const std::vector<std::unique_ptr<CGfxObject>>& GfxObjects() const { return m_GfxObjects; }
     // Hold items of the arrays above; emptied whenever those are replaced.
-    std::unordered_set<CCadObject*> m_SelectedObjects;
-    std::unordered_set<CTextObject*> m_SelectedTexts;
-    std::unordered_set<CConnectionEntry*> m_SelectedConnections;
+    const std::unordered_set<CCadObject*>& SelectedObjects() const { return m_SelectedObjects; }
+    const std::unordered_set<CTextObject*>& SelectedTexts() const { return m_SelectedTexts; }
+    const std::unordered_set<CConnectionEntry*>& SelectedConnections() const { return m_SelectedConnections; }
     // The entries the last derivation made that had no equal entry before.
-    std::vector<CConnectionEntry*> m_NewConnections;
-    // An item of m_Dimensions, painted as selected; null for none.
-    CDimensionEntry* m_pSelectedDimension = nullptr;
+    const std::vector<CConnectionEntry*>& NewConnections() const { return m_NewConnections; }
+    // An item of Dimensions(), painted as selected; null for none.
+    CDimensionEntry* SelectedDimension() const { return m_pSelectedDimension; }
+    // The drawing point in the middle of the view.
+    platform::Point CenterPoint() const { return m_ptCenter; }
+    // The undo snapshots kept, and the index of the one equal to the
+    // current state (-1 before the first).
+    std::size_t SnapshotCount() const { return m_UndoStates.size(); }
+    int UndoIndex() const { return m_nUndoIndex; }
 
     std::string m_strAuthor;
     OleDate m_Date;
@@ -309,10 +314,6 @@ public:
     platform::Rect m_DrawingArea;  // on the printed sheet
     int32_t m_nPageWidth = 0;      // the page width the area refers to
     int32_t m_nMedium = 2;         // 1 gas, 2 water, 3 sewage
-    platform::Point m_ptCenter;    // drawing point in the middle of the view
-
-    std::vector<std::unique_ptr<CBrenvikCADDoc>> m_UndoStates;
-    int m_nUndoIndex = -1;  // the snapshot equal to the current state
 
     bool m_bDoNotAskToSave = false;
     // Set until New or Open has finished, and during Open's derivation:
@@ -326,6 +327,10 @@ protected:
     std::string DefaultTitle() const override;
 
 private:
+    // Sets up drawings that no command makes, for tests, tools and
+    // benchmarks (tests/common/DrawingBuilder.h); the one friend.
+    friend class DrawingBuilder;
+
     // Tells the items listeners (when there is anything to delete), empties
     // the selections and deletes the items (graphic items only when asked).
     void DeleteItems(bool graphicItems);
@@ -344,6 +349,21 @@ private:
     // the two virtual rules above, both ways; restored and withdrawn lines
     // directly.
     void ApplyAccessoryChanges(const std::vector<ConnectionDerivation::AccessoryChange>& changes);
+
+    std::vector<std::unique_ptr<CCadObject>> m_Objects;
+    std::vector<std::unique_ptr<CTextObject>> m_Texts;
+    std::vector<std::unique_ptr<CDimensionEntry>> m_Dimensions;
+    std::vector<std::unique_ptr<CConnectionEntry>> m_Connections;
+    std::vector<std::unique_ptr<CGfxObject>> m_GfxObjects;
+    std::unordered_set<CCadObject*> m_SelectedObjects;
+    std::unordered_set<CTextObject*> m_SelectedTexts;
+    std::unordered_set<CConnectionEntry*> m_SelectedConnections;
+    std::vector<CConnectionEntry*> m_NewConnections;
+    CDimensionEntry* m_pSelectedDimension = nullptr;
+    platform::Point m_ptCenter;
+
+    std::vector<std::unique_ptr<CBrenvikCADDoc>> m_UndoStates;
+    int m_nUndoIndex = -1;  // the snapshot equal to the current state
 
     IDocumentHost* m_pHost = nullptr;
     std::vector<DocumentItemsListener*> m_ItemsListeners;

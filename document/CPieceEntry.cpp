@@ -102,7 +102,7 @@ void BuildPartsRows(const CBrenvikCADDoc& doc, RowSink& rows, const std::string&
 {
     int32_t piece = 0;
     TenderTextMemo tenderTexts;
-    for (const auto& object : doc.m_Objects) {
+    for (const auto& object : doc.Objects()) {
         CPieceEntry& row = rows.Next();
         row.m_nCount = 1;
         if (const CLibraryObject* library = object->GetLibraryObject()) {
@@ -124,7 +124,7 @@ void BuildPartsRows(const CBrenvikCADDoc& doc, RowSink& rows, const std::string&
 void BuildConnectionRows(const CBrenvikCADDoc& doc, RowSink& rows, const std::string& language)
 {
     int32_t number = 0;
-    for (const auto& connection : doc.m_Connections) {
+    for (const auto& connection : doc.Connections()) {
         ++number;
         if (connection->m_Accessories.empty()) {
             CPieceEntry& row = rows.Next();

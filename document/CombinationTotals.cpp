@@ -34,7 +34,7 @@ void CombinationTotals::AddAccessories(const AdditionalObjectList& accessories)
 
 void CombinationTotals::AddDocument(const CBrenvikCADDoc& doc)
 {
-    for (const auto& object : doc.m_Objects) {
+    for (const auto& object : doc.Objects()) {
         if (const CLibraryObject* library = object->GetLibraryObject()) {
             bool added = false;
             CCombinationArticle& total = Total(-static_cast<int64_t>(library->m_nId), added);
@@ -46,7 +46,7 @@ void CombinationTotals::AddDocument(const CBrenvikCADDoc& doc)
         }
         AddAccessories(object->m_Accessories);
     }
-    for (const auto& connection : doc.m_Connections)
+    for (const auto& connection : doc.Connections())
         AddAccessories(connection->m_Accessories);
 }
 

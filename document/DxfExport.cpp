@@ -102,9 +102,9 @@ std::vector<std::string> DxfExport::BuildDxfLines(const CBrenvikCADDoc& doc)
     dxf.m_lines = {"0", "SECTION", "2", "ENTITIES"};
     // Array order, also for a selection, so the file does not depend on how
     // the selection set happens to iterate.
-    const bool selectedOnly = !doc.m_SelectedObjects.empty();
-    for (const auto& object : doc.m_Objects) {
-        if (selectedOnly && !doc.m_SelectedObjects.contains(object.get()))
+    const bool selectedOnly = !doc.SelectedObjects().empty();
+    for (const auto& object : doc.Objects()) {
+        if (selectedOnly && !doc.SelectedObjects().contains(object.get()))
             continue;
         if (const CLibraryObject* library = object->GetLibraryObject())
             dxf.WriteDxfObject(*object, *library);
@@ -155,7 +155,7 @@ void DxfExport::WriteDxfShape(const CCadObjectArticle& article, double x, double
 // Each accessory with a symbol sits on its connection.
 void DxfExport::WriteAccessories()
 {
-    for (const auto& entry : m_doc.m_Connections) {
+    for (const auto& entry : m_doc.Connections()) {
         for (const AccessorySymbol& symbol : AccessorySymbols(m_doc, *entry)) {
             const AccessorySymbolPlace at =
                 AccessorySymbolPosition(symbol, entry->m_dX - m_extents.left, entry->m_dY - m_extents.top);

@@ -30,8 +30,8 @@ void CListPieces::Refill(PieceEntryList& rows)
 bool CListPieces::IsSelectedInDocument(const CPieceEntry& row) const
 {
     if (m_mode == kPieceModeParts)
-        return row.m_pObject && m_doc.m_SelectedObjects.contains(row.m_pObject);
-    return row.m_pConnection && m_doc.m_SelectedConnections.contains(row.m_pConnection);
+        return row.m_pObject && m_doc.SelectedObjects().contains(row.m_pObject);
+    return row.m_pConnection && m_doc.SelectedConnections().contains(row.m_pConnection);
 }
 
 void CListPieces::FollowDocumentSelection()

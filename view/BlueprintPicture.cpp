@@ -17,7 +17,7 @@ int32_t Ceil(double value) { return platform::SaturatingToInt(std::ceil(value));
 
 BlueprintPicture::BlueprintPicture(const CBrenvikCADDoc& doc) : m_doc(doc)
 {
-    for (const auto& object : doc.m_Objects)
+    for (const auto& object : doc.Objects())
         m_bounds = platform::UnionRect(m_bounds, object->GetBoundingRect());
     const double zoom = doc.m_dZoom;
     m_frame = {Floor(m_bounds.left * zoom), Floor(m_bounds.top * zoom), Ceil(m_bounds.right * zoom),
@@ -38,7 +38,7 @@ std::string BlueprintPicture::Svg() const
 {
     platform::SvgCanvas canvas;
     canvas.SetFrame(m_frame);
-    for (const auto& object : m_doc.m_Objects)
+    for (const auto& object : m_doc.Objects())
         object->Draw(canvas, m_doc.m_dZoom);
     return canvas.Document();
 }
@@ -47,6 +47,6 @@ void BlueprintPicture::DrawBitmap(platform::Canvas& canvas) const
 {
     canvas.FillSolidRect({0, 0, m_bitmapSize.cx, m_bitmapSize.cy}, platform::Rgb(255, 255, 255));
     const platform::Point corner{m_bounds.left, m_bounds.top};
-    for (const auto& object : m_doc.m_Objects)
+    for (const auto& object : m_doc.Objects())
         object->Draw(canvas, m_bitmapScale, &corner);
 }

@@ -169,7 +169,7 @@ void CombinationPrintout::DrawDrawing(platform::Canvas& canvas, const CBrenvikCA
     const platform::Font callersFont = canvas.State().font;
     const platform::Color callersColor = canvas.SetTextColor(kTextGrey);
     const unsigned callersAlign = canvas.SetTextAlign(platform::TA_CENTER | platform::TA_BASELINE);
-    for (const auto& text : doc.m_Texts) {
+    for (const auto& text : doc.Texts()) {
         platform::Font font = platform::PointFont(80, "Arial", canvas.LogPixelsY());
         font.height = -platform::SaturatingToInt(std::trunc(text->m_dHeight * s));
         font.escapement = -platform::SaturatingToInt(text->m_dAngle * 10.0);
@@ -186,7 +186,7 @@ void CombinationPrintout::DrawDrawing(platform::Canvas& canvas, const CBrenvikCA
     canvas.SelectFont(callersFont);
 
     const platform::Pen callersPen = canvas.SelectPen(platform::Pen{});
-    for (const auto& object : doc.m_Objects)
+    for (const auto& object : doc.Objects())
         object->Draw(canvas, s, &origin);
     canvas.SelectPen(callersPen);
 }

@@ -58,7 +58,7 @@ bool Press(CBrenvikCADDoc& doc, DimensionState& state, CConnectionEntry* entry, 
         return true;
     }
     CDimensionEntry* hit = nullptr;
-    for (const auto& dimension : doc.m_Dimensions) {
+    for (const auto& dimension : doc.Dimensions()) {
         if (hit::HitDimension(*dimension, p)) {
             hit = dimension.get();
             break;

@@ -28,30 +28,30 @@ DocumentCommands::~DocumentCommands() = default;
 
 // --- enable rules ---------------------------------------------------------------
 
-bool DocumentCommands::CanCopy() const { return !m_doc.m_SelectedObjects.empty(); }
+bool DocumentCommands::CanCopy() const { return !m_doc.SelectedObjects().empty(); }
 
 bool DocumentCommands::CanPaste() const { return !m_ObjectClipboard.empty(); }
 
 bool DocumentCommands::CanDelete() const
 {
-    if (!m_doc.m_SelectedTexts.empty())
+    if (!m_doc.SelectedTexts().empty())
         return true;
     if (m_doc.m_bDimensionMode)
-        return m_doc.m_pSelectedDimension != nullptr;
-    return !m_doc.m_SelectedObjects.empty();
+        return m_doc.SelectedDimension() != nullptr;
+    return !m_doc.SelectedObjects().empty();
 }
 
 bool DocumentCommands::CanObjectProperties() const
 {
-    return SingleSelectedText() != nullptr || m_doc.m_SelectedObjects.size() == 1 ||
-           m_doc.m_SelectedConnections.size() == 1;
+    return SingleSelectedText() != nullptr || m_doc.SelectedObjects().size() == 1 ||
+           m_doc.SelectedConnections().size() == 1;
 }
 
 bool DocumentCommands::CanChangeTextSize() const { return SingleSelectedText() != nullptr; }
 
 CTextObject* DocumentCommands::SingleSelectedText() const
 {
-    return m_doc.m_SelectedTexts.size() == 1 ? *m_doc.m_SelectedTexts.begin() : nullptr;
+    return m_doc.SelectedTexts().size() == 1 ? *m_doc.SelectedTexts().begin() : nullptr;
 }
 
 // --- clipboard ------------------------------------------------------------------
@@ -67,8 +67,8 @@ void DocumentCommands::ClearObjectClipboard()
 void DocumentCommands::OnEditCopy()
 {
     ClearObjectClipboard();
-    for (const auto& object : m_doc.m_Objects) {
-        if (m_doc.m_SelectedObjects.count(object.get()) == 0)
+    for (const auto& object : m_doc.Objects()) {
+        if (m_doc.SelectedObjects().count(object.get()) == 0)
             continue;
         auto copy = std::make_unique<CCadObject>();
         copy->CopyFrom(*object);
@@ -78,7 +78,7 @@ void DocumentCommands::OnEditCopy()
 
 void DocumentCommands::OnEditCut()
 {
-    if (m_doc.m_SelectedObjects.empty()) {
+    if (m_doc.SelectedObjects().empty()) {
         ClearObjectClipboard();
         return;
     }
@@ -127,16 +127,16 @@ void DocumentCommands::OnObjectProperties()
             return;
         m_doc.ChangeText(*text, value, ParseUserNumber(size));
     }
-    if (m_doc.m_SelectedObjects.size() == 1) {
-        CCadObject& object = **m_doc.m_SelectedObjects.begin();
+    if (m_doc.SelectedObjects().size() == 1) {
+        CCadObject& object = **m_doc.SelectedObjects().begin();
         auto answer = m_host.EditObjectProperties(m_doc, &object, nullptr);
         if (!answer)
             return;
         m_doc.ChangeObjectProperties(object, answer->comment, std::move(answer->accessories));
     }
     // The edit above took snapshots only: the connection entries still stand.
-    if (m_doc.m_SelectedConnections.size() == 1) {
-        CConnectionEntry& connection = **m_doc.m_SelectedConnections.begin();
+    if (m_doc.SelectedConnections().size() == 1) {
+        CConnectionEntry& connection = **m_doc.SelectedConnections().begin();
         if (auto answer = m_host.EditObjectProperties(m_doc, nullptr, &connection))
             m_doc.ChangeConnectionAccessories(connection, std::move(answer->accessories));
     }

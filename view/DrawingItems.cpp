@@ -73,7 +73,7 @@ void DrawPieceNumber(platform::Canvas& canvas, std::size_t number, platform::Poi
 bool EndsOnConnections(const CDimensionEntry& dimension, const CBrenvikCADDoc& doc)
 {
     const auto onEntry = [&doc](double x, double y) {
-        return std::any_of(doc.m_Connections.begin(), doc.m_Connections.end(), [&](const auto& entry) {
+        return std::any_of(doc.Connections().begin(), doc.Connections().end(), [&](const auto& entry) {
             return std::abs(entry->m_dX - x) <= kDimensionTolerance && std::abs(entry->m_dY - y) <= kDimensionTolerance;
         });
     };

@@ -124,9 +124,9 @@ bool DropPlacement::MoveObjects(const DragState& drag, Point m)
     else
         m_doc.MoveObjects(moves);
 
-    if (!snapped || m_doc.m_NewConnections.size() != 1 || !AutoOpenProperties())
+    if (!snapped || m_doc.NewConnections().size() != 1 || !AutoOpenProperties())
         return false;
-    m_doc.SelectConnection(*m_doc.m_NewConnections.front());
+    m_doc.SelectConnection(*m_doc.NewConnections().front());
     return true;
 }
 

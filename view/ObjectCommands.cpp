@@ -31,16 +31,16 @@ ObjectCommands::ObjectCommands(CBrenvikCADDoc& doc, ViewController& view, ViewHo
 
 bool ObjectCommands::CanRotate() const
 {
-    return m_doc.m_SelectedObjects.size() == 1 || m_doc.m_SelectedTexts.size() == 1;
+    return m_doc.SelectedObjects().size() == 1 || m_doc.SelectedTexts().size() == 1;
 }
 
-bool ObjectCommands::CanMirror() const { return m_doc.m_SelectedObjects.size() == 1; }
+bool ObjectCommands::CanMirror() const { return m_doc.SelectedObjects().size() == 1; }
 
-bool ObjectCommands::CanSwitchInfoBoxes() const { return !m_doc.m_SelectedObjects.empty(); }
+bool ObjectCommands::CanSwitchInfoBoxes() const { return !m_doc.SelectedObjects().empty(); }
 
 ObjectCommands::InfoBoxCheck ObjectCommands::InfoBoxState() const
 {
-    const auto& selected = m_doc.m_SelectedObjects;
+    const auto& selected = m_doc.SelectedObjects();
     const auto shown = std::count_if(selected.begin(), selected.end(),
                                      [](const CCadObject* object) { return object->m_bShowInfoBox != 0; });
     if (shown == 0)
@@ -57,9 +57,9 @@ bool ObjectCommands::CanViewPicture(bool image3D) const
 
 std::string ObjectCommands::PicturePath(bool image3D) const
 {
-    if (m_doc.m_SelectedObjects.size() != 1)
+    if (m_doc.SelectedObjects().size() != 1)
         return {};
-    const CLibraryObject* library = (*m_doc.m_SelectedObjects.begin())->GetLibraryObject();
+    const CLibraryObject* library = (*m_doc.SelectedObjects().begin())->GetLibraryObject();
     return library ? library->GetImagePath(image3D, true) : std::string();
 }
 
@@ -86,13 +86,13 @@ void ObjectCommands::OnObjectRotateRight() { Turn(kQuarterTurn); }
 void ObjectCommands::OnObjectMirrorHorz()
 {
     if (CanMirror())
-        m_doc.MirrorObject(**m_doc.m_SelectedObjects.begin(), CBrenvikCADDoc::MirrorAxis::Horizontal);
+        m_doc.MirrorObject(**m_doc.SelectedObjects().begin(), CBrenvikCADDoc::MirrorAxis::Horizontal);
 }
 
 void ObjectCommands::OnObjectMirrorVert()
 {
     if (CanMirror())
-        m_doc.MirrorObject(**m_doc.m_SelectedObjects.begin(), CBrenvikCADDoc::MirrorAxis::Vertical);
+        m_doc.MirrorObject(**m_doc.SelectedObjects().begin(), CBrenvikCADDoc::MirrorAxis::Vertical);
 }
 
 void ObjectCommands::OnObjectInfobox()

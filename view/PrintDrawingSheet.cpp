@@ -86,7 +86,7 @@ Point PrintDrawingSheet::Printed(double x, double y) const
 
 void PrintDrawingSheet::DrawTexts()
 {
-    for (const auto& text : m_doc.m_Texts)
+    for (const auto& text : m_doc.Texts())
         DrawFreeText(m_canvas, *text, Printed(text->m_dX, text->m_dY), m_scale.unitsPerDrawingUnit);
 }
 
@@ -99,7 +99,7 @@ void PrintDrawingSheet::DrawInfoBoxes()
     const FontScope font(m_canvas, platform::PointFont(80, "Arial", m_canvas.LogPixelsY()));
     const PenScope pen(m_canvas, Pen{1, kDrawingDarkGrey});
     const platform::BkMode oldMode = m_canvas.SetBkMode(platform::BkMode::Transparent);
-    for (const auto& object : m_doc.m_Objects) {
+    for (const auto& object : m_doc.Objects()) {
         const CLibraryObject* library = object->GetLibraryObject();
         if (!object->m_bShowInfoBox || !library)
             continue;
@@ -131,7 +131,7 @@ void PrintDrawingSheet::DrawInfoBoxes()
 void PrintDrawingSheet::DrawObjects()
 {
     const Point origin{m_scale.originX, m_scale.originY};
-    for (const auto& object : m_doc.m_Objects)
+    for (const auto& object : m_doc.Objects())
         object->Draw(m_canvas, m_scale.unitsPerDrawingUnit, &origin);
 }
 
@@ -148,8 +148,8 @@ void PrintDrawingSheet::DrawNumbers()
     const PenScope pen(m_canvas, Pen{1, kNumberGrey});
     const BrushScope brush(m_canvas, SolidBrush(kNumberGrey));
     const platform::BkMode oldMode = m_canvas.SetBkMode(platform::BkMode::Transparent);
-    for (std::size_t i = 0; i < m_doc.m_Objects.size(); ++i) {
-        const CCadObject& object = *m_doc.m_Objects[i];
+    for (std::size_t i = 0; i < m_doc.Objects().size(); ++i) {
+        const CCadObject& object = *m_doc.Objects()[i];
         if (!object.GetLibraryObject())
             continue;
         const ItemCentre q = ObjectCentre(object);
@@ -161,7 +161,7 @@ void PrintDrawingSheet::DrawNumbers()
 void PrintDrawingSheet::DrawAccessories()
 {
     const PenScope pen(m_canvas, Pen{1, kDrawingDarkGrey});
-    for (const auto& entry : m_doc.m_Connections) {
+    for (const auto& entry : m_doc.Connections()) {
         for (const AccessorySymbol& symbol : AccessorySymbols(m_doc, *entry)) {
             const AccessorySymbolPlace at =
                 AccessorySymbolPosition(symbol, entry->m_dX - m_scale.originX, entry->m_dY - m_scale.originY);
@@ -172,7 +172,7 @@ void PrintDrawingSheet::DrawAccessories()
 
 void PrintDrawingSheet::DrawDimensions()
 {
-    for (const auto& dimension : m_doc.m_Dimensions) {
+    for (const auto& dimension : m_doc.Dimensions()) {
         if (!EndsOnConnections(*dimension, m_doc))
             continue;
         DrawDimensionLine(m_canvas, PageX(dimension->m_dX1), PageY(dimension->m_dY1), PageX(dimension->m_dX2),

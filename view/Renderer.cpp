@@ -80,12 +80,11 @@ Rect Around(Point centre, int32_t half)
 
 } // namespace
 
-void Renderer::Paint(CBrenvikCADDoc& doc, ViewState& state, const ViewCoords& coords, Canvas& canvas,
+Point Renderer::Paint(const CBrenvikCADDoc& doc, ViewState& state, const ViewCoords& coords, Canvas& canvas,
                      platform::Size client)
 {
     Renderer renderer(doc, state, coords, canvas);
     canvas.FillRect({0, 0, client.cx, client.cy}, SolidBrush(kWhite));
-    renderer.SetViewCentre(client);
     renderer.PaintTexts();
     renderer.PaintInfoBoxes();
     renderer.PaintObjects();
@@ -97,9 +96,10 @@ void Renderer::Paint(CBrenvikCADDoc& doc, ViewState& state, const ViewCoords& co
     renderer.PaintDimensions();
     renderer.PaintDimensionPreview();
     renderer.PaintDrag();
+    return renderer.ViewCentre(client);
 }
 
-Renderer::Renderer(CBrenvikCADDoc& doc, ViewState& state, const ViewCoords& coords, Canvas& canvas)
+Renderer::Renderer(const CBrenvikCADDoc& doc, ViewState& state, const ViewCoords& coords, Canvas& canvas)
     : m_doc(doc),
       m_state(state),
       m_coords(coords),
@@ -109,11 +109,11 @@ Renderer::Renderer(CBrenvikCADDoc& doc, ViewState& state, const ViewCoords& coor
 {
 }
 
-void Renderer::SetViewCentre(platform::Size client)
+Point Renderer::ViewCentre(platform::Size client) const
 {
     const double zoom = m_coords.zoom;
-    m_doc.SetCenterPoint({SaturatingToInt(client.cx * 0.5 / zoom + m_coords.hsp / zoom),
-                          SaturatingToInt(client.cy * 0.5 / zoom + m_coords.vsp / zoom)});
+    return {SaturatingToInt(client.cx * 0.5 / zoom + m_coords.hsp / zoom),
+            SaturatingToInt(client.cy * 0.5 / zoom + m_coords.vsp / zoom)};
 }
 
 int32_t Renderer::MarkRadius() const { return std::max(5, SaturatingToInt(m_coords.zoom * 10.0)); }
@@ -121,10 +121,10 @@ int32_t Renderer::MarkRadius() const { return std::max(5, SaturatingToInt(m_coor
 void Renderer::PaintTexts()
 {
     const double zoom = m_coords.zoom;
-    for (const auto& text : m_doc.m_Texts) {
+    for (const auto& text : m_doc.Texts()) {
         const Point anchor = m_coords.Painted(text->m_dX, text->m_dY);
         DrawFreeText(m_canvas, *text, anchor, zoom);
-        const bool selected = m_doc.m_SelectedTexts.contains(text.get());
+        const bool selected = m_doc.SelectedTexts().contains(text.get());
         const PenScope pen(m_canvas, selected ? kSelectedPen : kBlackPen);
         const BrushScope brush(m_canvas, SolidBrush(kAnchorFill));
         m_canvas.Ellipse(Around(anchor, MarkRadius()));
@@ -157,8 +157,8 @@ void Renderer::PaintInfoBoxes()
     // Many objects share a text: each is built and measured once a paint.
     std::map<std::pair<const CLibraryObject*, uint64_t>, MeasuredText> labels;
     const std::vector<ItemCentre>& centres = Centres();
-    for (std::size_t i = 0; i < m_doc.m_Objects.size(); ++i) {
-        const auto& object = m_doc.m_Objects[i];
+    for (std::size_t i = 0; i < m_doc.Objects().size(); ++i) {
+        const auto& object = m_doc.Objects()[i];
         if (!object->m_bShowInfoBox)
             continue;
         const ItemCentre q = centres[i];
@@ -201,11 +201,11 @@ void Renderer::PaintInfoBoxes()
 
 void Renderer::PaintObjects()
 {
-    for (const auto& object : m_doc.m_Objects) {
+    for (const auto& object : m_doc.Objects()) {
         Pen pen = m_canvas.State().pen;
         if (m_doc.m_bDimensionMode)
             pen = Pen{1, kGrey};
-        else if (m_doc.m_SelectedObjects.contains(object.get()))
+        else if (m_doc.SelectedObjects().contains(object.get()))
             pen = kSelectedPen;
         const PenScope scope(m_canvas, pen);
         object->Draw(m_canvas, m_coords.zoom, &m_scroll);
@@ -214,7 +214,7 @@ void Renderer::PaintObjects()
 
 void Renderer::PaintGraphicItems()
 {
-    for (const auto& item : m_doc.m_GfxObjects)
+    for (const auto& item : m_doc.GfxObjects())
         item->Draw(m_canvas, m_coords.zoom, &m_scroll);
 }
 
@@ -226,8 +226,8 @@ void Renderer::PaintDescriptions()
     // Objects of one library object share their text: measured once a paint.
     std::unordered_map<const CLibraryObject*, platform::Size> extents;
     const std::vector<ItemCentre>& centres = Centres();
-    for (std::size_t i = 0; i < m_doc.m_Objects.size(); ++i) {
-        const CLibraryObject* library = m_doc.m_Objects[i]->GetLibraryObject();
+    for (std::size_t i = 0; i < m_doc.Objects().size(); ++i) {
+        const CLibraryObject* library = m_doc.Objects()[i]->GetLibraryObject();
         const std::string_view text = ShortName(library, m_language);
         const auto [measured, added] = extents.try_emplace(library);
         if (added)
@@ -262,7 +262,7 @@ void Renderer::PaintNumbers()
     const platform::BkMode oldMode = m_canvas.SetBkMode(platform::BkMode::Transparent);
     const platform::Size digit = WidestDigit();
     const std::vector<ItemCentre>& centres = Centres();
-    for (std::size_t i = 0; i < m_doc.m_Objects.size(); ++i) {
+    for (std::size_t i = 0; i < m_doc.Objects().size(); ++i) {
         const ItemCentre q = centres[i];
         const Point centre = m_coords.Painted(q.x, q.y);
         // Disc and number lie within this reach of the centre: the number
@@ -279,10 +279,10 @@ void Renderer::PaintNumbers()
 
 const std::vector<ItemCentre>& Renderer::Centres()
 {
-    if (m_centres.size() != m_doc.m_Objects.size()) {
+    if (m_centres.size() != m_doc.Objects().size()) {
         m_centres.clear();
-        m_centres.reserve(m_doc.m_Objects.size());
-        for (const auto& object : m_doc.m_Objects)
+        m_centres.reserve(m_doc.Objects().size());
+        for (const auto& object : m_doc.Objects())
             m_centres.push_back(ObjectCentre(*object));
     }
     return m_centres;
@@ -301,7 +301,7 @@ platform::Size Renderer::WidestDigit()
 void Renderer::PaintAccessories()
 {
     const PenScope pen(m_canvas, Pen{1, kDrawingDarkGrey});
-    for (const auto& entry : m_doc.m_Connections)
+    for (const auto& entry : m_doc.Connections())
         PaintAccessoriesOf(*entry);
 }
 
@@ -335,7 +335,7 @@ void Renderer::PaintMarkers()
     // Saturated: a far zoom makes the radius itself the largest int.
     const int32_t reach =
         SaturatingToInt(static_cast<double>(radius) + std::max(3, m_canvas.State().pen.width) / 2 + 2);
-    for (const auto& entry : m_doc.m_Connections) {
+    for (const auto& entry : m_doc.Connections()) {
         const Point centre = m_coords.Marker(entry->m_dX, entry->m_dY);
         if (!m_canvas.Touches(Around(centre, reach)))
             continue;
@@ -347,7 +347,7 @@ void Renderer::PaintMarkers()
         if (m_doc.m_bDimensionMode) {
             if (entry.get() == dimension.pDimensionFirst || entry.get() == dimension.pDimensionSecond)
                 pen = Pen{3, kChosenOrange};
-        } else if (m_doc.m_SelectedConnections.contains(entry.get())) {
+        } else if (m_doc.SelectedConnections().contains(entry.get())) {
             pen = kSelectedPen;
         }
         const PenScope penScope(m_canvas, pen);
@@ -363,12 +363,12 @@ void Renderer::PaintDimensions()
     const PenScope pen(m_canvas, Pen{1, colour});
     const BrushScope brush(m_canvas, SolidBrush(colour));
     const Color oldText = m_canvas.SetTextColor(colour);
-    for (const auto& dimension : m_doc.m_Dimensions) {
+    for (const auto& dimension : m_doc.Dimensions()) {
         // A dimension whose ends left their connection points stays in the
         // document unseen until they return.
         if (!EndsOnConnections(*dimension, m_doc))
             continue;
-        const bool selected = dimension.get() == m_doc.m_pSelectedDimension;
+        const bool selected = dimension.get() == m_doc.SelectedDimension();
         const PenScope selectedPen(m_canvas, selected ? kSelectedPen : m_canvas.State().pen);
         const BrushScope selectedBrush(m_canvas, selected ? SolidBrush(kBlue) : m_canvas.State().brush);
         const Color textBefore = m_canvas.SetTextColor(selected ? kBlue : colour);

@@ -5,11 +5,11 @@
 // numbers; connection accessories; connection markers; dimensions; the
 // dimension preview; then the drag's ghost and rubber band.
 //
-// Besides drawing, the paint writes the document's centre point (the
-// drawing point in the middle of the window), refills the view's info-box
-// table with every box of this paint, seen or not (only boxes of this paint
-// can be hit) and sets the
-// dimension preview flags (both cleared first).
+// The document is only read. Besides drawing, the paint refills the view's
+// info-box table with every box of this paint, seen or not (only boxes of
+// this paint can be hit), sets the dimension preview flags (both cleared
+// first) and returns the drawing point in the middle of the window, which
+// the caller keeps as the document's centre point.
 //
 // The canvas is expected fresh, with GDI's defaults (black pen, white brush,
 // opaque white text background): free texts paint a white cell and
@@ -38,13 +38,13 @@ class Canvas;
 
 class Renderer {
 public:
-    static void Paint(CBrenvikCADDoc& doc, ViewState& state, const ViewCoords& coords, platform::Canvas& canvas,
+    static platform::Point Paint(const CBrenvikCADDoc& doc, ViewState& state, const ViewCoords& coords, platform::Canvas& canvas,
                       platform::Size client);
 
 private:
-    Renderer(CBrenvikCADDoc& doc, ViewState& state, const ViewCoords& coords, platform::Canvas& canvas);
+    Renderer(const CBrenvikCADDoc& doc, ViewState& state, const ViewCoords& coords, platform::Canvas& canvas);
 
-    void SetViewCentre(platform::Size client);
+    platform::Point ViewCentre(platform::Size client) const;
     void PaintTexts();
     void PaintInfoBoxes();
     void PaintObjects();
@@ -67,7 +67,7 @@ private:
     // The widest extent of one digit in the selected font.
     platform::Size WidestDigit();
 
-    CBrenvikCADDoc& m_doc;
+    const CBrenvikCADDoc& m_doc;
     ViewState& m_state;
     const ViewCoords& m_coords;
     platform::Canvas& m_canvas;

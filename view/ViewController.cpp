@@ -108,8 +108,8 @@ void ViewController::CentreOnDocument()
 {
     const double zoom = m_doc.m_dZoom;
     const platform::Size client = m_scroll.ClientSize();
-    m_scroll.SetPos(ScrollAxis::Horizontal, SaturatingToInt(m_doc.m_ptCenter.x * zoom - client.cx * 0.5));
-    m_scroll.SetPos(ScrollAxis::Vertical, SaturatingToInt(m_doc.m_ptCenter.y * zoom - client.cy * 0.5));
+    m_scroll.SetPos(ScrollAxis::Horizontal, SaturatingToInt(m_doc.CenterPoint().x * zoom - client.cx * 0.5));
+    m_scroll.SetPos(ScrollAxis::Vertical, SaturatingToInt(m_doc.CenterPoint().y * zoom - client.cy * 0.5));
 }
 
 void ViewController::OnInitialUpdate()
@@ -205,7 +205,7 @@ void ViewController::OnMouseMove(platform::Point client)
     }
     if (m_doc.m_bDimensionMode && dimension_mode::Track(m_state.dimension, Coords().ClientToDrawing(client)))
         m_ui.Invalidate();
-    drag_tracker::Move(drag, m_doc.m_Objects, Coords(), client, m_ui);
+    drag_tracker::Move(drag, m_doc.Objects(), Coords(), client, m_ui);
 }
 
 void ViewController::UpdateCursor()
@@ -219,7 +219,7 @@ void ViewController::Paint(platform::Canvas& canvas, std::vector<platform::Rect>
 {
     canvas.SetUpdateRegion(std::move(update));
     canvas.SetMeasureCache(&m_measures);
-    Renderer::Paint(m_doc, m_state, Coords(), canvas, m_scroll.ClientSize());
+    m_doc.SetCenterPoint(Renderer::Paint(m_doc, m_state, Coords(), canvas, m_scroll.ClientSize()));
 }
 
 void ViewController::OnItemsReplacing()
@@ -283,10 +283,10 @@ void ViewController::OnLeftDown(Point client, bool shift, bool ctrl)
 ViewController::Hits ViewController::HitAt(Point p) const
 {
     Hits hits;
-    hits.entry = FirstHit(m_doc.m_Connections, [&](const CConnectionEntry& e) { return hit::HitConnection(e, p); });
-    hits.object = FirstHit(m_doc.m_Objects, [&](const CCadObject& o) { return o.CreateRegion().Contains(p); });
+    hits.entry = FirstHit(m_doc.Connections(), [&](const CConnectionEntry& e) { return hit::HitConnection(e, p); });
+    hits.object = FirstHit(m_doc.Objects(), [&](const CCadObject& o) { return o.CreateRegion().Contains(p); });
     const int32_t textTolerance = hit::TextTolerance(m_doc.m_dZoom);
-    hits.text = FirstHit(m_doc.m_Texts, [&](const CTextObject& t) { return hit::HitText(t, p, textTolerance); });
+    hits.text = FirstHit(m_doc.Texts(), [&](const CTextObject& t) { return hit::HitText(t, p, textTolerance); });
     return hits;
 }
 
@@ -324,14 +324,14 @@ void ViewController::Click(Point client, bool ctrl)
     } else if (hits.text) {
         drag.bDragPending = true;
         drag.ptDragAnchor = p;
-        drag.DragTexts.insert(drag.DragTexts.end(), m_doc.m_SelectedTexts.begin(), m_doc.m_SelectedTexts.end());
+        drag.DragTexts.insert(drag.DragTexts.end(), m_doc.SelectedTexts().begin(), m_doc.SelectedTexts().end());
         m_ui.StartTimer(kDragDelayTimer, kDragDelayMilliseconds);
     } else if (hits.object) {
         drag.bDragPending = true;
         drag.ptDragAnchor = p;
         // During a paste the pasted objects stay in front.
-        drag.DragObjects.insert(drag.DragObjects.end(), m_doc.m_SelectedObjects.begin(),
-                                m_doc.m_SelectedObjects.end());
+        drag.DragObjects.insert(drag.DragObjects.end(), m_doc.SelectedObjects().begin(),
+                                m_doc.SelectedObjects().end());
         m_ui.StartTimer(kDragDelayTimer, kDragDelayMilliseconds);
     } else if (infoBox) {
         const CInfoBoxPosition pressed = *infoBox;
@@ -360,7 +360,7 @@ void ViewController::OnLeftUp(Point client)
     // The drag follows the pointer to the release first: the window system
     // may merge or drop the last motion before a release, and the drop must
     // not place with the snap of an earlier point.
-    drag_tracker::Move(m_state.drag, m_doc.m_Objects, Coords(), client, m_ui);
+    drag_tracker::Move(m_state.drag, m_doc.Objects(), Coords(), client, m_ui);
     const bool openProperties =
         m_state.drag.bDragActive && DropPlacement(m_doc, m_host).Drop(m_state.drag, Coords(), client);
     EndDrag();
@@ -436,7 +436,7 @@ void ViewController::SelectInBand(const Rect& band)
                               SaturatingToInt((band.bottom + coords.vsp) / coords.zoom)}
                              .Normalized();
     m_doc.ClearSelection();
-    for (const auto& object : m_doc.m_Objects) {
+    for (const auto& object : m_doc.Objects()) {
         if (hit::QuadMeetsRect(object->CreateRegion(), drawing))
             m_doc.SelectObject(*object, true);
     }
@@ -450,8 +450,8 @@ void ViewController::OnRightDown(Point client, bool ctrl)
     Select(HitAt(Coords().ClientToDrawing(client)), ctrl);
     m_doc.UpdateAllViews(nullptr, kHintRedraw);
     m_state.ptLastRightClick = client;
-    const int32_t popup = !m_doc.m_SelectedConnections.empty() ? kConnectionPopup
-                          : !m_doc.m_SelectedTexts.empty()     ? kTextPopup
+    const int32_t popup = !m_doc.SelectedConnections().empty() ? kConnectionPopup
+                          : !m_doc.SelectedTexts().empty()     ? kTextPopup
                                                                : kObjectPopup;
     m_host.ShowPopupMenu(kObjectPopupMenu, popup, client);
 }

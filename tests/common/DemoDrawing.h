@@ -7,6 +7,8 @@
 // makes the large drawings of the benchmarks.
 
 #include "catalog/CatalogueDatabase.h"
+#include "DrawingBuilder.h"
+
 #include "document/CBrenvikCADDoc.h"
 
 #include <stdexcept>
@@ -24,8 +26,8 @@ inline CCadObject& PlaceArticle(CBrenvikCADDoc& doc, int32_t id, std::size_t poi
     CLibraryObject* library = FindLibraryObject(id);
     if (!library)
         throw std::runtime_error("the demo catalogue lacks article " + std::to_string(id));
-    doc.m_Objects.push_back(std::make_unique<CCadObject>());
-    CCadObject& object = *doc.m_Objects.back();
+    DrawingBuilder::AppendObject(doc);
+    CCadObject& object = *doc.Objects().back();
     object.m_pLibraryObject = library;
     object.m_nArticleId = id;
     for (const CAdditionalObject& line : library->m_Accessories) {
@@ -63,23 +65,23 @@ inline void Build(CBrenvikCADDoc& doc)
     doc.RunEditCycle();
 
     // The joint of coupling 1 and pipe 2 got a second gasket by hand.
-    for (const auto& entry : doc.m_Connections) {
+    for (const auto& entry : doc.Connections()) {
         if (entry->m_nFromObject == 2 && entry->m_nToObject == 3 && !entry->m_Accessories.empty())
             entry->m_Accessories.front().m_nCount = 2;
     }
     doc.RunShortEditCycle();
 
-    doc.m_Texts.push_back(std::make_unique<CTextObject>());
-    doc.m_Texts.back()->m_strText = "Hauptleitung Stra\xDF" "e \x80";
-    doc.m_Texts.back()->m_dX = 3500;
-    doc.m_Texts.back()->m_dY = 2800;
-    doc.m_Texts.push_back(std::make_unique<CTextObject>());
-    doc.m_Texts.back()->m_strText = "DN100";
-    doc.m_Texts.back()->m_dAngle = 90;
-    doc.m_Texts.back()->m_dHeight = 60;
-    const CConnectionEntry& a = *doc.m_Connections.at(1);
-    const CConnectionEntry& b = *doc.m_Connections.at(3);
-    doc.m_Dimensions.push_back(std::make_unique<CDimensionEntry>(CDimensionEntry{a.m_dX, a.m_dY, b.m_dX, b.m_dY, 4000, 2600}));
+    DrawingBuilder::AppendText(doc);
+    doc.Texts().back()->m_strText = "Hauptleitung Stra\xDF" "e \x80";
+    doc.Texts().back()->m_dX = 3500;
+    doc.Texts().back()->m_dY = 2800;
+    DrawingBuilder::AppendText(doc);
+    doc.Texts().back()->m_strText = "DN100";
+    doc.Texts().back()->m_dAngle = 90;
+    doc.Texts().back()->m_dHeight = 60;
+    const CConnectionEntry& a = *doc.Connections().at(1);
+    const CConnectionEntry& b = *doc.Connections().at(3);
+    DrawingBuilder::AppendDimension(doc, CDimensionEntry{a.m_dX, a.m_dY, b.m_dX, b.m_dY, 4000, 2600});
     doc.RunShortEditCycle();
 
     auto item = std::make_unique<CGfxTextObject>();
@@ -88,7 +90,7 @@ inline void Build(CBrenvikCADDoc& doc)
     item->m_dY = 200;
     item->m_dWidth = 800;
     item->m_dHeight = 300;
-    doc.m_GfxObjects.push_back(std::move(item));
+    DrawingBuilder::AppendGraphicItem(doc, std::move(item));
 
     doc.m_strAuthor = "Ingenieurb\xFCro Meier";
     doc.m_Date = {OleDate::Valid, 45456.5};
@@ -112,22 +114,22 @@ inline void BuildRows(CBrenvikCADDoc& doc, int objects)
         if (i % kObjectsPerRow == 0) {
             const double y = 3000.0 + (i / kObjectsPerRow) * 1500.0;
             previous = &PlaceArticle(doc, 101, 0, nullptr, 0, 3000, y);
-            doc.m_Texts.push_back(std::make_unique<CTextObject>());
-            doc.m_Texts.back()->m_strText = "Leitung " + std::to_string(i / kObjectsPerRow + 1);
-            doc.m_Texts.back()->m_dX = 4000;
-            doc.m_Texts.back()->m_dY = y - 300;
+            DrawingBuilder::AppendText(doc);
+            doc.Texts().back()->m_strText = "Leitung " + std::to_string(i / kObjectsPerRow + 1);
+            doc.Texts().back()->m_dX = 4000;
+            doc.Texts().back()->m_dY = y - 300;
             continue;
         }
         previous = &PlaceArticle(doc, pipe ? 101 : 404, 0, previous, 1);
     }
     doc.RebuildConnections();
     // Each row measures its first pipe.
-    for (std::size_t i = 0; i + 1 < doc.m_Connections.size(); ++i) {
-        const CConnectionEntry& a = *doc.m_Connections[i];
-        const CConnectionEntry& b = *doc.m_Connections[i + 1];
+    for (std::size_t i = 0; i + 1 < doc.Connections().size(); ++i) {
+        const CConnectionEntry& a = *doc.Connections()[i];
+        const CConnectionEntry& b = *doc.Connections()[i + 1];
         if (a.m_nFromObject % kObjectsPerRow == 1 && a.m_nFromPoint == 0 && a.m_dY == b.m_dY)
-            doc.m_Dimensions.push_back(std::make_unique<CDimensionEntry>(
-                CDimensionEntry{a.m_dX, a.m_dY, b.m_dX, b.m_dY, a.m_dX + 500, a.m_dY - 400}));
+            DrawingBuilder::AppendDimension(doc,
+                CDimensionEntry{a.m_dX, a.m_dY, b.m_dX, b.m_dY, a.m_dX + 500, a.m_dY - 400});
     }
 }
 

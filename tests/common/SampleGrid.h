@@ -23,9 +23,9 @@ constexpr int32_t kGap = 1500;
 // `samplePath`: the opened sample, then one paste of all other copies.
 inline void Build(CBrenvikCADDoc& doc, const std::string& samplePath, int pieces)
 {
-    if (!doc.OnOpenDocument(samplePath) || doc.m_Objects.empty())
+    if (!doc.OnOpenDocument(samplePath) || doc.Objects().empty())
         throw std::runtime_error("the sample " + samplePath + " cannot be opened");
-    const std::size_t perCopy = doc.m_Objects.size();
+    const std::size_t perCopy = doc.Objects().size();
     const auto copies = (static_cast<std::size_t>(pieces) + perCopy - 1) / perCopy;
     const auto columns = static_cast<std::size_t>(std::ceil(std::sqrt(static_cast<double>(copies))));
     const platform::Rect cell = doc.GetDrawingExtents(false);
@@ -35,7 +35,7 @@ inline void Build(CBrenvikCADDoc& doc, const std::string& samplePath, int pieces
         const double dx = static_cast<double>(copy % columns) * (cell.Width() + kGap);
         const double dy = static_cast<double>(copy / columns) * (cell.Height() + kGap);
         for (std::size_t i = 0; i < perCopy; ++i)
-            moves.push_back({doc.m_Objects[i].get(), dx, dy, 0});
+            moves.push_back({doc.Objects()[i].get(), dx, dy, 0});
     }
     doc.AddMovedCopies(moves);
     // The sample's file is no concern of the drawing made from it.

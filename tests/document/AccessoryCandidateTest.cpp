@@ -178,24 +178,24 @@ TEST_F(AccessoryCandidateTest, ThePropertiesEditIsOneUndoStep)
     AddAccessory(object.m_Accessories, 501, false);
     doc.RunEditCycle();
     doc.SetModifiedFlag(false);
-    ASSERT_FALSE(doc.m_Connections.empty());
-    CConnectionEntry& connection = *doc.m_Connections[0];
-    const int undoIndex = doc.m_nUndoIndex;
+    ASSERT_FALSE(doc.Connections().empty());
+    CConnectionEntry& connection = *doc.Connections()[0];
+    const int undoIndex = doc.UndoIndex();
 
     RecordingView view(doc);
     doc.ChangeObjectProperties(object, "neu", Lines({{502, 2}, {503, 1}}));
     EXPECT_THAT(view.log, ElementsAre("3"));
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(doc.m_nUndoIndex, undoIndex + 1);
+    EXPECT_EQ(doc.UndoIndex(), undoIndex + 1);
     doc.ChangeConnectionAccessories(connection, Lines({{501, 4}}));
-    EXPECT_EQ(doc.m_nUndoIndex, undoIndex + 2);
+    EXPECT_EQ(doc.UndoIndex(), undoIndex + 2);
 
     doc.OnEditUndo();
-    EXPECT_THAT(ArticleIds(doc.m_Connections[0]->m_Accessories), ElementsAre()) << "the connection's edit undone";
-    EXPECT_EQ(doc.m_Objects[0]->m_strComment, "neu");
+    EXPECT_THAT(ArticleIds(doc.Connections()[0]->m_Accessories), ElementsAre()) << "the connection's edit undone";
+    EXPECT_EQ(doc.Objects()[0]->m_strComment, "neu");
     doc.OnEditUndo();
-    EXPECT_EQ(doc.m_Objects[0]->m_strComment, "alt");
-    EXPECT_THAT(ArticleIds(doc.m_Objects[0]->m_Accessories), ElementsAre(501));
+    EXPECT_EQ(doc.Objects()[0]->m_strComment, "alt");
+    EXPECT_THAT(ArticleIds(doc.Objects()[0]->m_Accessories), ElementsAre(501));
 }
 
 } // namespace

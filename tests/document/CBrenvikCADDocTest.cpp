@@ -39,8 +39,8 @@ TEST_F(CBrenvikCADDocTest, ANewDocumentHasOneSnapshotAndAsksForTheProjectPropert
     host.startPhase = true;
     ASSERT_TRUE(doc.OnNewDocument());
     EXPECT_EQ(doc.GetTitle(), "Unbenannt");
-    EXPECT_EQ(doc.m_UndoStates.size(), 1u);
-    EXPECT_EQ(doc.m_nUndoIndex, 0);
+    EXPECT_EQ(doc.SnapshotCount(), 1u);
+    EXPECT_EQ(doc.UndoIndex(), 0);
     EXPECT_FALSE(doc.CanUndo());
     EXPECT_FALSE(doc.CanRedo());
     EXPECT_TRUE(doc.m_bPartsPaneVisible);
@@ -77,9 +77,9 @@ TEST_F(CBrenvikCADDocTest, DeleteContentsResetsTheDrawingButKeepsPageWidthCentre
 {
     CBrenvikCADDoc doc;
     Place(doc, *m_pipe, 0, 0);
-    doc.m_Texts.push_back(std::make_unique<CTextObject>());
-    doc.m_GfxObjects.push_back(std::make_unique<CGfxTextObject>());
-    doc.m_SelectedObjects.insert(doc.m_Objects[0].get());
+    DrawingBuilder::AppendText(doc);
+    DrawingBuilder::AppendGraphicItem(doc, std::make_unique<CGfxTextObject>());
+    DrawingBuilder::Select(doc, *doc.Objects()[0]);
     doc.m_strAuthor = "Meier";
     doc.m_Date = {OleDate::Valid, 1};
     doc.m_nMedium = 3;
@@ -91,18 +91,18 @@ TEST_F(CBrenvikCADDocTest, DeleteContentsResetsTheDrawingButKeepsPageWidthCentre
     doc.m_nTenderTextOrientation = 1;
     doc.m_DrawingArea = {1, 2, 3, 4};
     doc.m_nPageWidth = 2100;
-    doc.m_ptCenter = {5, 6};
+    doc.SetCenterPoint({5, 6});
     doc.m_bDoNotAskToSave = true;
     doc.m_bLoading = false;
     doc.PushUndoState();
 
     doc.DeleteContents();
-    EXPECT_TRUE(doc.m_Objects.empty());
-    EXPECT_TRUE(doc.m_Texts.empty());
-    EXPECT_TRUE(doc.m_GfxObjects.empty());
-    EXPECT_TRUE(doc.m_SelectedObjects.empty());
-    EXPECT_TRUE(doc.m_UndoStates.empty());
-    EXPECT_EQ(doc.m_nUndoIndex, -1);
+    EXPECT_TRUE(doc.Objects().empty());
+    EXPECT_TRUE(doc.Texts().empty());
+    EXPECT_TRUE(doc.GfxObjects().empty());
+    EXPECT_TRUE(doc.SelectedObjects().empty());
+    EXPECT_EQ(doc.SnapshotCount(), 0u);
+    EXPECT_EQ(doc.UndoIndex(), -1);
     EXPECT_EQ(doc.m_strAuthor, "");
     EXPECT_EQ(doc.m_Date.m_nStatus, OleDate::Null);
     EXPECT_EQ(doc.m_nMedium, 2);
@@ -114,7 +114,7 @@ TEST_F(CBrenvikCADDocTest, DeleteContentsResetsTheDrawingButKeepsPageWidthCentre
     EXPECT_EQ(doc.m_nTenderTextOrientation, 0);
     EXPECT_EQ(doc.m_DrawingArea, Rect{});
     EXPECT_EQ(doc.m_nPageWidth, 2100);
-    EXPECT_EQ(doc.m_ptCenter, (platform::Point{5, 6}));
+    EXPECT_EQ(doc.CenterPoint(), (platform::Point{5, 6}));
     EXPECT_TRUE(doc.m_bDoNotAskToSave);
     EXPECT_FALSE(doc.m_bLoading);
 }
@@ -133,20 +133,20 @@ TEST_F(CBrenvikCADDocTest, UndoStackCutsTheRedoTailAndSnapshotsAreDeepCopies)
     EXPECT_TRUE(doc.IsModified());
     Place(doc, *m_pipe, 1000, 0);
     doc.RunEditCycle();
-    doc.m_Texts.push_back(std::make_unique<CTextObject>());
+    DrawingBuilder::AppendText(doc);
     doc.RunShortEditCycle();
-    EXPECT_EQ(doc.m_UndoStates.size(), 4u);
+    EXPECT_EQ(doc.SnapshotCount(), 4u);
 
     // The snapshot is not the object: changes after it are undone.
-    CCadObject& changed = *doc.m_Objects[0];
+    CCadObject& changed = *doc.Objects()[0];
     changed.m_dAngle = 90;
     changed.m_strComment = "geändert";
     changed.m_Accessories.clear();
     changed.m_dInfoBoxOffsetX = 55;  // moved box: saved in the file
     doc.RunShortEditCycle();
-    doc.m_GfxObjects.push_back(std::make_unique<CGfxTextObject>());
-    doc.m_SelectedObjects.insert(&changed);
-    doc.m_SelectedConnections.insert(doc.m_Connections[0].get());
+    DrawingBuilder::AppendGraphicItem(doc, std::make_unique<CGfxTextObject>());
+    DrawingBuilder::Select(doc, changed);
+    DrawingBuilder::Select(doc, *doc.Connections()[0]);
     doc.SetModifiedFlag(false);
     doc.m_strAuthor = "Meier";
     doc.m_dZoom = 1.5;
@@ -154,38 +154,38 @@ TEST_F(CBrenvikCADDocTest, UndoStackCutsTheRedoTailAndSnapshotsAreDeepCopies)
     view.log.clear();
     doc.OnEditUndo();
     EXPECT_EQ(view.log, (std::vector<std::string>{"replacing", "connections", "1"}));
-    ASSERT_EQ(doc.m_Objects.size(), 2u);
-    EXPECT_EQ(doc.m_Objects[0]->m_dAngle, 0);
-    EXPECT_EQ(doc.m_Objects[0]->m_strComment, "erstes");
-    EXPECT_EQ(doc.m_Objects[0]->m_Accessories.size(), 1u);
-    EXPECT_TRUE(doc.m_SelectedObjects.empty());
-    EXPECT_TRUE(doc.m_SelectedConnections.empty());
+    ASSERT_EQ(doc.Objects().size(), 2u);
+    EXPECT_EQ(doc.Objects()[0]->m_dAngle, 0);
+    EXPECT_EQ(doc.Objects()[0]->m_strComment, "erstes");
+    EXPECT_EQ(doc.Objects()[0]->m_Accessories.size(), 1u);
+    EXPECT_TRUE(doc.SelectedObjects().empty());
+    EXPECT_TRUE(doc.SelectedConnections().empty());
     // Undo marks the drawing modified (it differs from the file), and
     // touches neither the project data, the zoom nor the graphic items
     // (which only a file brings).
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.m_strAuthor, "Meier");
     EXPECT_EQ(doc.m_dZoom, 1.5);
-    EXPECT_EQ(doc.m_GfxObjects.size(), 1u);
+    EXPECT_EQ(doc.GfxObjects().size(), 1u);
 
     // Redo brings the moved info box back with the rest.
     doc.SetModifiedFlag(false);
     doc.OnEditRedo();
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(doc.m_Objects[0]->m_dAngle, 90);
-    EXPECT_EQ(doc.m_Objects[0]->m_dInfoBoxOffsetX, 55);
+    EXPECT_EQ(doc.Objects()[0]->m_dAngle, 90);
+    EXPECT_EQ(doc.Objects()[0]->m_dInfoBoxOffsetX, 55);
     EXPECT_FALSE(doc.CanRedo());
 
     // Four edits, two undos, one new edit: the tail is really gone.
     doc.OnEditUndo();
     doc.OnEditUndo();
     EXPECT_TRUE(doc.CanRedo());
-    EXPECT_EQ(doc.m_Objects.size(), 2u);
-    EXPECT_TRUE(doc.m_Texts.empty());
-    doc.m_Objects.pop_back();
+    EXPECT_EQ(doc.Objects().size(), 2u);
+    EXPECT_TRUE(doc.Texts().empty());
+    DrawingBuilder::KeepObjects(doc, doc.Objects().size() - 1);
     doc.RunEditCycle();
-    EXPECT_EQ(doc.m_UndoStates.size(), 4u);
-    EXPECT_EQ(doc.m_nUndoIndex, 3);
+    EXPECT_EQ(doc.SnapshotCount(), 4u);
+    EXPECT_EQ(doc.UndoIndex(), 3);
     EXPECT_FALSE(doc.CanRedo());
     EXPECT_TRUE(doc.CanUndo());
 
@@ -194,10 +194,10 @@ TEST_F(CBrenvikCADDocTest, UndoStackCutsTheRedoTailAndSnapshotsAreDeepCopies)
     doc.OnEditUndo();
     doc.OnEditUndo();
     doc.OnEditUndo();
-    EXPECT_TRUE(doc.m_Objects.empty());
+    EXPECT_TRUE(doc.Objects().empty());
     EXPECT_FALSE(doc.CanUndo());
     doc.OnEditUndo();
-    EXPECT_EQ(doc.m_nUndoIndex, 0);
+    EXPECT_EQ(doc.UndoIndex(), 0);
 }
 
 TEST_F(CBrenvikCADDocTest, DrawingExtentsUseWindowsUnionRules)
@@ -211,19 +211,19 @@ TEST_F(CBrenvikCADDocTest, DrawingExtentsUseWindowsUnionRules)
         {"empty", [](CBrenvikCADDoc&) {}, {0, 0, 0, 0}},
         {"one text, origin not included",
          [](CBrenvikCADDoc& doc) {
-             doc.m_Texts.push_back(std::make_unique<CTextObject>());
-             doc.m_Texts[0]->m_dX = 3000.7;
-             doc.m_Texts[0]->m_dY = 3000;
+             DrawingBuilder::AppendText(doc);
+             doc.Texts()[0]->m_dX = 3000.7;
+             doc.Texts()[0]->m_dY = 3000;
          },
          {2990, 2990, 3010, 3010}},
         {"horizontal dimension: its measured span is empty",
          [](CBrenvikCADDoc& doc) {
-             doc.m_Dimensions.push_back(std::make_unique<CDimensionEntry>(CDimensionEntry{100, 500, 900, 500, 500, 400}));
+             DrawingBuilder::AppendDimension(doc, CDimensionEntry{100, 500, 900, 500, 500, 400});
          },
          {499, 399, 501, 401}},
         {"dimension spanning a box",
          [](CBrenvikCADDoc& doc) {
-             doc.m_Dimensions.push_back(std::make_unique<CDimensionEntry>(CDimensionEntry{900, 600, 100, 500, 500, 400}));
+             DrawingBuilder::AppendDimension(doc, CDimensionEntry{900, 600, 100, 500, 500, 400});
          },
          {100, 399, 900, 600}},
         {"object with its own info box, document switch off",
@@ -252,21 +252,21 @@ TEST_F(CBrenvikCADDocTest, DrawingExtentsUseWindowsUnionRules)
 TEST_F(CBrenvikCADDocTest, ReOriginPutsTheContentAt2500AndStaysThere)
 {
     CBrenvikCADDoc doc;
-    doc.m_Texts.push_back(std::make_unique<CTextObject>());
-    doc.m_Texts[0]->m_dX = 3000;
-    doc.m_Texts[0]->m_dY = 3000;
-    doc.m_Dimensions.push_back(std::make_unique<CDimensionEntry>(CDimensionEntry{3000, 3000, 3000, 3000, 3000, 3000}));
-    doc.m_GfxObjects.push_back(std::make_unique<CGfxTextObject>());
+    DrawingBuilder::AppendText(doc);
+    doc.Texts()[0]->m_dX = 3000;
+    doc.Texts()[0]->m_dY = 3000;
+    DrawingBuilder::AppendDimension(doc, CDimensionEntry{3000, 3000, 3000, 3000, 3000, 3000});
+    DrawingBuilder::AppendGraphicItem(doc, std::make_unique<CGfxTextObject>());
 
     const CBrenvikCADDoc::Shift shift = doc.ReOrigin();
     EXPECT_EQ(shift.dx, -490);
     EXPECT_EQ(shift.dy, -490);
-    EXPECT_EQ(doc.m_Texts[0]->m_dX, 2510);
-    EXPECT_EQ(doc.m_Dimensions[0]->m_dY3, 2510);
-    EXPECT_EQ(static_cast<CGfxTextObject&>(*doc.m_GfxObjects[0]).m_dX, 0);
+    EXPECT_EQ(doc.Texts()[0]->m_dX, 2510);
+    EXPECT_EQ(doc.Dimensions()[0]->m_dY3, 2510);
+    EXPECT_EQ(static_cast<CGfxTextObject&>(*doc.GfxObjects()[0]).m_dX, 0);
     doc.ReOrigin();
     doc.ReOrigin();
-    EXPECT_EQ(doc.m_Texts[0]->m_dX, 2510);
+    EXPECT_EQ(doc.Texts()[0]->m_dX, 2510);
     EXPECT_EQ(doc.GetDrawingExtents(false), (Rect{2500, 2500, 2520, 2520}));
 }
 
@@ -285,16 +285,16 @@ TEST_F(CBrenvikCADDocTest, FitToWindow)
     host.clientSize = platform::Size{1000, 800};
     doc.OnZoomFit();
     EXPECT_EQ(doc.m_dZoom, 1.0);  // empty drawing
-    EXPECT_EQ(doc.m_ptCenter, (platform::Point{2500, 2500}));
+    EXPECT_EQ(doc.CenterPoint(), (platform::Point{2500, 2500}));
 
     // 2000 x 1000 of content in 950 x 750 pixels.
-    doc.m_Dimensions.push_back(std::make_unique<CDimensionEntry>(CDimensionEntry{0, 0, 2000, 1000, 1000, 500}));
+    DrawingBuilder::AppendDimension(doc, CDimensionEntry{0, 0, 2000, 1000, 1000, 500});
     doc.OnZoomFit();
     EXPECT_DOUBLE_EQ(doc.m_dZoom, 0.475);
-    EXPECT_EQ(doc.m_ptCenter, (platform::Point{3500, 3000}));
+    EXPECT_EQ(doc.CenterPoint(), (platform::Point{3500, 3000}));
 
     // A flat drawing (height 2) still gets a finite zoom.
-    doc.m_Dimensions[0] = std::make_unique<CDimensionEntry>(CDimensionEntry{100, 500, 900, 500, 500, 400});
+    *doc.Dimensions()[0] = CDimensionEntry{100, 500, 900, 500, 500, 400};
     doc.OnZoomFit();
     EXPECT_DOUBLE_EQ(doc.m_dZoom, 375);
 

@@ -81,8 +81,8 @@ protected:
 
     void AddConnection(int32_t from, int32_t to, std::vector<std::pair<int32_t, int32_t>> accessories)
     {
-        doc.m_Connections.push_back(std::make_unique<CConnectionEntry>());
-        CConnectionEntry& entry = *doc.m_Connections.back();
+        DrawingBuilder::AppendConnection(doc);
+        CConnectionEntry& entry = *doc.Connections().back();
         entry.m_nFromObject = from;
         entry.m_nFromPoint = 0;
         entry.m_nToObject = to;
@@ -104,11 +104,11 @@ std::vector<Row> Rows(const CBrenvikCADDoc& doc, const PieceEntryList& rows)
     std::vector<Row> out;
     for (const auto& row : rows) {
         int object = -1, connection = -1;
-        for (std::size_t i = 0; i < doc.m_Objects.size(); ++i)
-            if (doc.m_Objects[i].get() == row->m_pObject)
+        for (std::size_t i = 0; i < doc.Objects().size(); ++i)
+            if (doc.Objects()[i].get() == row->m_pObject)
                 object = static_cast<int>(i);
-        for (std::size_t i = 0; i < doc.m_Connections.size(); ++i)
-            if (doc.m_Connections[i].get() == row->m_pConnection)
+        for (std::size_t i = 0; i < doc.Connections().size(); ++i)
+            if (doc.Connections()[i].get() == row->m_pConnection)
                 connection = static_cast<int>(i);
         const std::string fits = std::string(row->m_bFitsGas ? "g" : "") + (row->m_bFitsWater ? "w" : "") +
                                  (row->m_bFitsSewage ? "s" : "");

@@ -118,8 +118,8 @@ TEST_F(CombinationContentTest, TheCatalogueAnswerOfTheFirstReadHoldsWhenTheFileI
     CBrenvikCADDoc again;
     ASSERT_TRUE(content->files.at(0).Read(again));
     EXPECT_EQ(ui.Messages().size(), 1u);
-    ASSERT_EQ(again.m_Objects.size(), 1u);
-    EXPECT_EQ(again.m_Objects[0]->GetLibraryObject()->m_strOrderNumber, "500");
+    ASSERT_EQ(again.Objects().size(), 1u);
+    EXPECT_EQ(again.Objects()[0]->GetLibraryObject()->m_strOrderNumber, "500");
 
     // A new choice of the same file asks again.
     CombinationContent::Read({CCombinationFile(path)}, "EN");

@@ -40,9 +40,9 @@ TEST_F(CombinationTotalsTest, CountsPlacedArticlesObjectAndConnectionAccessories
     CBrenvikCADDoc first;
     for (int i = 0; i < 3; ++i)
         AddAccessory(Place(first, pipe, i * 200.0, 0).m_Accessories, 7, false, 2);
-    first.m_Connections.push_back(std::make_unique<CConnectionEntry>());
-    AddAccessory(first.m_Connections.back()->m_Accessories, 9, false, 4);
-    AddAccessory(first.m_Connections.back()->m_Accessories, 4711, false, 1);  // not in the catalogue
+    DrawingBuilder::AppendConnection(first);
+    AddAccessory(first.Connections().back()->m_Accessories, 9, false, 4);
+    AddAccessory(first.Connections().back()->m_Accessories, 4711, false, 1);  // not in the catalogue
     CBrenvikCADDoc second;
     for (int i = 0; i < 2; ++i)
         AddAccessory(Place(second, pipe, i * 200.0, 0).m_Accessories, 7, false, 2);

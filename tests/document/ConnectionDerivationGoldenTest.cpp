@@ -51,18 +51,18 @@ std::string AccessoriesText(const AdditionalObjectList& accessories)
 std::string DerivedText(const CBrenvikCADDoc& doc, const std::string& stage)
 {
     std::string text = "# " + stage + "\n";
-    const std::unordered_set<const CConnectionEntry*> fresh(doc.m_NewConnections.begin(),
-                                                             doc.m_NewConnections.end());
-    for (const auto& entry : doc.m_Connections) {
+    const std::unordered_set<const CConnectionEntry*> fresh(doc.NewConnections().begin(),
+                                                             doc.NewConnections().end());
+    for (const auto& entry : doc.Connections()) {
         text += platform::FormatText("%d %d:%d-%d:%d %.17g,%.17g t%d %s", entry->m_nNumber, entry->m_nFromObject,
                                      entry->m_nFromPoint, entry->m_nToObject, entry->m_nToPoint, entry->m_dX,
                                      entry->m_dY, entry->m_pConnectionPoint ? entry->m_pConnectionPoint->m_nType : -1,
                                      fresh.contains(entry.get()) ? "new" : "kept");
         text += AccessoriesText(entry->m_Accessories) + "\n";
     }
-    for (std::size_t i = 0; i < doc.m_Objects.size(); ++i) {
-        if (!doc.m_Objects[i]->m_Accessories.empty())
-            text += platform::FormatText("piece %zu:", i + 1) + AccessoriesText(doc.m_Objects[i]->m_Accessories) + "\n";
+    for (std::size_t i = 0; i < doc.Objects().size(); ++i) {
+        if (!doc.Objects()[i]->m_Accessories.empty())
+            text += platform::FormatText("piece %zu:", i + 1) + AccessoriesText(doc.Objects()[i]->m_Accessories) + "\n";
     }
     return text;
 }
@@ -107,14 +107,14 @@ TEST_F(ConnectionDerivationGoldenTest, TheDerivedListsMatchTheExpectedFiles)
         SCOPED_TRACE(c.expected);
         CBrenvikCADDoc doc;
         c.build(doc);
-        ASSERT_FALSE(doc.m_Objects.empty());
+        ASSERT_FALSE(doc.Objects().empty());
         std::string text = DerivedText(doc, "opened");
         doc.DropConnectionsFrom(1);
         doc.RebuildConnections();
         text += DerivedText(doc, "every entry anew");
         std::vector<CBrenvikCADDoc::ObjectMove> moves;
-        for (std::size_t i = 0; i < doc.m_Objects.size(); i += 2)
-            moves.push_back({doc.m_Objects[i].get(), 0, 100000, 0});
+        for (std::size_t i = 0; i < doc.Objects().size(); i += 2)
+            moves.push_back({doc.Objects()[i].get(), 0, 100000, 0});
         doc.MoveObjects(moves);
         text += DerivedText(doc, "every second piece moved away");
 

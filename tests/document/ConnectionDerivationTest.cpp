@@ -47,18 +47,18 @@ TEST_F(ConnectionDerivationTest, DistanceLimitOrderAndNumbers)
         Place(doc, *m_pipe, 1000 + c.gap, 0);
         doc.RebuildConnections();
         EXPECT_EQ(SidesOf(doc), c.expected);
-        for (std::size_t i = 0; i < doc.m_Connections.size(); ++i)
-            EXPECT_EQ(doc.m_Connections[i]->m_nNumber, static_cast<int32_t>(i));
+        for (std::size_t i = 0; i < doc.Connections().size(); ++i)
+            EXPECT_EQ(doc.Connections()[i]->m_nNumber, static_cast<int32_t>(i));
     }
 
     // The entry carries the from point's position and library point.
     CBrenvikCADDoc doc;
     Place(doc, *m_pipe, 0, 0);
     doc.RebuildConnections();
-    ASSERT_EQ(doc.m_Connections.size(), 2u);
-    EXPECT_EQ(doc.m_Connections[1]->m_dX, 1000);
-    EXPECT_EQ(doc.m_Connections[1]->m_dY, 100);
-    EXPECT_EQ(doc.m_Connections[1]->m_pConnectionPoint, &m_pipe->m_ConnectionPoints[1]);
+    ASSERT_EQ(doc.Connections().size(), 2u);
+    EXPECT_EQ(doc.Connections()[1]->m_dX, 1000);
+    EXPECT_EQ(doc.Connections()[1]->m_dY, 100);
+    EXPECT_EQ(doc.Connections()[1]->m_pConnectionPoint, &m_pipe->m_ConnectionPoints[1]);
 }
 
 TEST_F(ConnectionDerivationTest, OpenEndsSortBeforeConnectionsOfTheSamePiece)
@@ -131,7 +131,7 @@ TEST_F(ConnectionDerivationTest, TheEarlierPointAsksTheRuleWithTheGermanNames)
         Place(doc, pn10, 0, 0);
         Place(doc, *partner, 0, 0);
         doc.RebuildConnections();
-        EXPECT_EQ(doc.m_Connections.size(), partner == &plain ? 1u : 2u) << partner->m_ShortNames.at("DE");
+        EXPECT_EQ(doc.Connections().size(), partner == &plain ? 1u : 2u) << partner->m_ShortNames.at("DE");
     }
 }
 
@@ -165,11 +165,11 @@ TEST_F(ConnectionDerivationTest, ANewConnectionGetsTheAccessoriesItsPointsCallFo
     Place(m_doc, *m_pipe, 1000, 0);
     m_doc.RebuildConnections();
     ASSERT_EQ(SidesOf(m_doc), (std::vector<Sides>{{1, 0, 0, 0}, {1, 1, 2, 0}, {2, 1, 0, 0}}));
-    EXPECT_EQ(ArticleIds(m_doc.m_Connections[1]->m_Accessories), (std::vector<int32_t>{501, 502, 601, 501, 501, 701}));
-    EXPECT_EQ(m_doc.m_Connections[1]->m_Accessories[4].m_nCount, 2);
+    EXPECT_EQ(ArticleIds(m_doc.Connections()[1]->m_Accessories), (std::vector<int32_t>{501, 502, 601, 501, 501, 701}));
+    EXPECT_EQ(m_doc.Connections()[1]->m_Accessories[4].m_nCount, 2);
     // Open ends: the automatic lines of their own point only.
-    EXPECT_EQ(ArticleIds(m_doc.m_Connections[0]->m_Accessories), (std::vector<int32_t>{601, 501, 503, 501, 501}));
-    EXPECT_EQ(ArticleIds(m_doc.m_Connections[2]->m_Accessories), (std::vector<int32_t>{501}));
+    EXPECT_EQ(ArticleIds(m_doc.Connections()[0]->m_Accessories), (std::vector<int32_t>{601, 501, 503, 501, 501}));
+    EXPECT_EQ(ArticleIds(m_doc.Connections()[2]->m_Accessories), (std::vector<int32_t>{501}));
 }
 
 TEST_F(ConnectionDerivationTest, PartnerRulesRemoveAndRestoreObjectAccessories)
@@ -185,7 +185,7 @@ TEST_F(ConnectionDerivationTest, PartnerRulesRemoveAndRestoreObjectAccessories)
     CCadObject& partner = Place(m_doc, valve, 1000, 0);
     ASSERT_EQ(ArticleIds(pipe.m_Accessories), std::vector<int32_t>{800});
     m_doc.RunEditCycle();
-    ASSERT_EQ(m_doc.m_Connections.size(), 2u);
+    ASSERT_EQ(m_doc.Connections().size(), 2u);
     EXPECT_EQ(ArticleIds(pipe.m_Accessories), std::vector<int32_t>{900});
 
     // Apart: the gasket comes back, the collar goes.
@@ -229,40 +229,40 @@ TEST_F(ConnectionDerivationTest, EditedAccessoriesAndSelectionSurviveUnrelatedEd
     Place(m_doc, *m_pipe, 0, 0);
     Place(m_doc, *m_pipe, 1000, 0);
     m_doc.RunEditCycle();
-    EXPECT_EQ(m_doc.m_NewConnections.size(), 3u);
+    EXPECT_EQ(m_doc.NewConnections().size(), 3u);
 
     // The connection's properties: an accessory replaced by hand.
-    CConnectionEntry& joint = *m_doc.m_Connections[1];
+    CConnectionEntry& joint = *m_doc.Connections()[1];
     ASSERT_EQ(ArticleIds(joint.m_Accessories), std::vector<int32_t>{501});
     joint.m_Accessories[0].m_nArticleId = 999;
     m_doc.RunShortEditCycle();
 
-    m_doc.m_SelectedConnections.insert(&joint);
-    m_doc.m_Texts.push_back(std::make_unique<CTextObject>());
+    DrawingBuilder::Select(m_doc, joint);
+    DrawingBuilder::AppendText(m_doc);
     m_doc.RunEditCycle();
-    EXPECT_TRUE(m_doc.m_NewConnections.empty());
-    EXPECT_EQ(ArticleIds(m_doc.m_Connections[1]->m_Accessories), std::vector<int32_t>{999});
-    EXPECT_EQ(m_doc.m_SelectedConnections, std::unordered_set<CConnectionEntry*>{m_doc.m_Connections[1].get()});
+    EXPECT_TRUE(m_doc.NewConnections().empty());
+    EXPECT_EQ(ArticleIds(m_doc.Connections()[1]->m_Accessories), std::vector<int32_t>{999});
+    EXPECT_EQ(m_doc.SelectedConnections(), std::unordered_set<CConnectionEntry*>{m_doc.Connections()[1].get()});
 
     m_doc.OnEditUndo();
-    EXPECT_EQ(ArticleIds(m_doc.m_Connections[1]->m_Accessories), std::vector<int32_t>{999});
+    EXPECT_EQ(ArticleIds(m_doc.Connections()[1]->m_Accessories), std::vector<int32_t>{999});
     m_doc.OnEditRedo();
-    EXPECT_EQ(ArticleIds(m_doc.m_Connections[1]->m_Accessories), std::vector<int32_t>{999});
+    EXPECT_EQ(ArticleIds(m_doc.Connections()[1]->m_Accessories), std::vector<int32_t>{999});
 
     // A third pipe: its joint and its open end are the new entries.
     Place(m_doc, *m_pipe, 2000, 0);
     m_doc.RunEditCycle();
-    ASSERT_EQ(m_doc.m_NewConnections.size(), 2u);
-    EXPECT_EQ(m_doc.m_NewConnections[0], m_doc.m_Connections[2].get());
-    EXPECT_EQ(m_doc.m_NewConnections[1], m_doc.m_Connections[3].get());
+    ASSERT_EQ(m_doc.NewConnections().size(), 2u);
+    EXPECT_EQ(m_doc.NewConnections()[0], m_doc.Connections()[2].get());
+    EXPECT_EQ(m_doc.NewConnections()[1], m_doc.Connections()[3].get());
 
     // Apart, the joint is gone with its edited accessory; the open ends get
     // their automatic lines.
-    m_doc.m_Objects[1]->m_dY = 3000;
-    m_doc.m_Objects[2]->m_dY = 3000;
+    m_doc.Objects()[1]->m_dY = 3000;
+    m_doc.Objects()[2]->m_dY = 3000;
     m_doc.RunEditCycle();
     EXPECT_EQ(SidesOf(m_doc)[1], (Sides{1, 1, 0, 0}));
-    EXPECT_EQ(ArticleIds(m_doc.m_Connections[1]->m_Accessories), std::vector<int32_t>{501});
+    EXPECT_EQ(ArticleIds(m_doc.Connections()[1]->m_Accessories), std::vector<int32_t>{501});
 }
 
 TEST_F(ConnectionDerivationTest, DroppedPiecesTakeTheirConnectionsAccessoriesWithThem)
@@ -271,16 +271,16 @@ TEST_F(ConnectionDerivationTest, DroppedPiecesTakeTheirConnectionsAccessoriesWit
         Place(m_doc, *m_pipe, 1000.0 * i, 0);
     m_doc.RebuildConnections();
     ASSERT_EQ(SidesOf(m_doc)[1], (Sides{1, 1, 2, 0}));
-    AddAccessory(m_doc.m_Connections[1]->m_Accessories, 999, false);  // edited on 1 -> 2
+    AddAccessory(m_doc.Connections()[1]->m_Accessories, 999, false);  // edited on 1 -> 2
 
     // Without the first pipe, pipes 2 and 3 become 1 and 2; the edited
     // accessory of the old 1 -> 2 must not move to them.
-    m_doc.m_Objects.erase(m_doc.m_Objects.begin());
+    DrawingBuilder::RemoveObject(m_doc, 0);
     m_doc.DropConnectionsFrom(1);
-    EXPECT_TRUE(m_doc.m_Connections.empty());
+    EXPECT_TRUE(m_doc.Connections().empty());
     m_doc.RebuildConnections();
     ASSERT_EQ(SidesOf(m_doc)[1], (Sides{1, 1, 2, 0}));
-    EXPECT_TRUE(m_doc.m_Connections[1]->m_Accessories.empty());
+    EXPECT_TRUE(m_doc.Connections()[1]->m_Accessories.empty());
 
     // Entries before the first dropped piece stay.
     m_doc.DropConnectionsFrom(2);
@@ -317,7 +317,7 @@ TEST_F(ConnectionDerivationTest, TheDerivationReturnsItsAccessoryChangesAndLeave
         DerivationWorkspace workspace;
 
         ConnectionDerivation::Result& result =
-            ConnectionDerivation::Derive(m_doc.m_Objects, previous, loading, workspace);
+            ConnectionDerivation::Derive(m_doc.Objects(), previous, loading, workspace);
         std::vector<Sides> sides;
         for (const auto& entry : result.entries)
             sides.push_back({entry->m_nFromObject, entry->m_nFromPoint, entry->m_nToObject, entry->m_nToPoint});

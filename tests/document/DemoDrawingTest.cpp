@@ -76,16 +76,16 @@ TEST_F(DemoDrawingTest, TheDerivationAppliesTheCataloguesRules)
                                                 {7, 0, 0, 0},
                                                 {7, 1, 0, 0}}));
     // A pipe joined to a coupling (category 40) loses its welding ring.
-    EXPECT_TRUE(doc.m_Objects[0]->m_Accessories.empty());
-    EXPECT_TRUE(doc.m_Objects[2]->m_Accessories.empty());
+    EXPECT_TRUE(doc.Objects()[0]->m_Accessories.empty());
+    EXPECT_TRUE(doc.Objects()[2]->m_Accessories.empty());
     // The valve gets its extension for the adaptor (category 30).
-    EXPECT_EQ(ArticleIds(doc.m_Objects[5]->m_Accessories), (std::vector<int32_t>{1008, 1007}));
+    EXPECT_EQ(ArticleIds(doc.Objects()[5]->m_Accessories), (std::vector<int32_t>{1008, 1007}));
     // Coupling joints: the coupling's seal for a PE point's slot. Flange
     // joint: the adaptor's gasket and bolts; the valve's same lines are not
     // counted twice.
-    EXPECT_EQ(ArticleIds(doc.m_Connections[1]->m_Accessories), std::vector<int32_t>{1006});
-    EXPECT_EQ(doc.m_Connections[2]->m_Accessories.at(0).m_nCount, 2);  // edited
-    EXPECT_EQ(ArticleIds(doc.m_Connections[5]->m_Accessories), (std::vector<int32_t>{1002, 1004}));
+    EXPECT_EQ(ArticleIds(doc.Connections()[1]->m_Accessories), std::vector<int32_t>{1006});
+    EXPECT_EQ(doc.Connections()[2]->m_Accessories.at(0).m_nCount, 2);  // edited
+    EXPECT_EQ(ArticleIds(doc.Connections()[5]->m_Accessories), (std::vector<int32_t>{1002, 1004}));
 }
 
 TEST_F(DemoDrawingTest, SaveCloseAndOpenGiveTheSameDrawing)
@@ -103,17 +103,17 @@ TEST_F(DemoDrawingTest, SaveCloseAndOpenGiveTheSameDrawing)
     EXPECT_TRUE(ui.Messages().empty());
     EXPECT_EQ(Save(opened), Save(original));
     EXPECT_EQ(SidesOf(opened), SidesOf(original));
-    for (std::size_t i = 0; i < original.m_Connections.size(); ++i) {
-        EXPECT_EQ(StoreRecord(*opened.m_Connections[i]), StoreRecord(*original.m_Connections[i])) << i;
-        EXPECT_DOUBLE_EQ(opened.m_Connections[i]->m_dX, original.m_Connections[i]->m_dX);
+    for (std::size_t i = 0; i < original.Connections().size(); ++i) {
+        EXPECT_EQ(StoreRecord(*opened.Connections()[i]), StoreRecord(*original.Connections()[i])) << i;
+        EXPECT_DOUBLE_EQ(opened.Connections()[i]->m_dX, original.Connections()[i]->m_dX);
     }
-    for (std::size_t i = 0; i < original.m_Objects.size(); ++i)
-        EXPECT_EQ(StoreRecord(*opened.m_Objects[i]), StoreRecord(*original.m_Objects[i])) << i;
-    EXPECT_EQ(opened.m_Objects[6]->GetLibraryObject(), FindLibraryObject(201)->GetMirroredCopy(true, false));
-    ASSERT_EQ(opened.m_Texts.size(), 2u);
-    EXPECT_EQ(opened.m_Texts[0]->m_strText, "Hauptleitung Stra\xDF" "e \x80");
-    EXPECT_EQ(opened.m_Dimensions.size(), 1u);
-    EXPECT_EQ(opened.m_GfxObjects.size(), 1u);
+    for (std::size_t i = 0; i < original.Objects().size(); ++i)
+        EXPECT_EQ(StoreRecord(*opened.Objects()[i]), StoreRecord(*original.Objects()[i])) << i;
+    EXPECT_EQ(opened.Objects()[6]->GetLibraryObject(), FindLibraryObject(201)->GetMirroredCopy(true, false));
+    ASSERT_EQ(opened.Texts().size(), 2u);
+    EXPECT_EQ(opened.Texts()[0]->m_strText, "Hauptleitung Stra\xDF" "e \x80");
+    EXPECT_EQ(opened.Dimensions().size(), 1u);
+    EXPECT_EQ(opened.GfxObjects().size(), 1u);
     EXPECT_EQ(opened.m_strAuthor, original.m_strAuthor);
     EXPECT_EQ(opened.m_Date, original.m_Date);
     EXPECT_EQ(opened.m_DrawingArea, original.m_DrawingArea);
@@ -125,7 +125,7 @@ TEST_F(DemoDrawingTest, SaveCloseAndOpenGiveTheSameDrawing)
     CBrenvikCADDoc changed;
     ASSERT_TRUE(changed.OpenDocumentFile(path));
     EXPECT_EQ(ui.Messages().size(), 1u);
-    EXPECT_EQ(changed.m_Objects.size(), 7u);
+    EXPECT_EQ(changed.Objects().size(), 7u);
 }
 
 TEST_F(DemoDrawingTest, OpenRunsHintsDerivationZoomAndOneSnapshotInOrder)
@@ -138,14 +138,14 @@ TEST_F(DemoDrawingTest, OpenRunsHintsDerivationZoomAndOneSnapshotInOrder)
     host.clientSize = platform::Size{1200, 900};
     host.connectionsVisible = true;
     doc.SetHost(&host);
-    doc.m_Texts.push_back(std::make_unique<CTextObject>());  // replaced by the file
+    DrawingBuilder::AppendText(doc);  // replaced by the file
     RecordingView view(doc);
     ASSERT_TRUE(doc.OpenDocumentFile(path));
     EXPECT_EQ(view.log, (std::vector<std::string>{"replacing", "3", "connections(loading)", "1", "2"}));
     EXPECT_FALSE(doc.m_bLoading);
     EXPECT_FALSE(doc.IsModified());
-    EXPECT_EQ(doc.m_UndoStates.size(), 1u);
-    EXPECT_EQ(doc.m_nUndoIndex, 0);
+    EXPECT_EQ(doc.SnapshotCount(), 1u);
+    EXPECT_EQ(doc.UndoIndex(), 0);
     EXPECT_TRUE(doc.m_bConnectionsPaneVisible);
     EXPECT_FALSE(doc.m_bPartsPaneVisible);
     EXPECT_EQ(doc.GetTitle(), "Ringstra\xDF" "e.bv2");
@@ -154,9 +154,9 @@ TEST_F(DemoDrawingTest, OpenRunsHintsDerivationZoomAndOneSnapshotInOrder)
     const platform::Rect extents = doc.GetDrawingExtents(false);
     EXPECT_EQ(extents.left, 2500);
     EXPECT_EQ(extents.top, 2500);
-    EXPECT_EQ(doc.m_Connections.size(), 9u);
+    EXPECT_EQ(doc.Connections().size(), 9u);
     EXPECT_GT(doc.m_dZoom, 0);
-    EXPECT_EQ(doc.m_ptCenter, (platform::Point{(extents.Width() + 5000) / 2, (extents.Height() + 5000) / 2}));
+    EXPECT_EQ(doc.CenterPoint(), (platform::Point{(extents.Width() + 5000) / 2, (extents.Height() + 5000) / 2}));
 }
 
 TEST_F(DemoDrawingTest, AFileThatCannotBeOpenedLeavesTheDrawingAlone)
@@ -167,7 +167,7 @@ TEST_F(DemoDrawingTest, AFileThatCannotBeOpenedLeavesTheDrawingAlone)
     doc.SetModifiedFlag(true);
     const std::string missing = "/nonexistent/folder/plan.bv2";
     EXPECT_FALSE(doc.OpenDocumentFile(missing));
-    EXPECT_EQ(doc.m_Objects.size(), 7u);
+    EXPECT_EQ(doc.Objects().size(), 7u);
     EXPECT_TRUE(doc.IsModified());
     ASSERT_EQ(ui.Messages().size(), 1u);
     EXPECT_EQ(ui.Messages()[0].text, "UTF8_Die Datei /nonexistent/folder/plan.bv2 konnte nicht ge\xC3\xB6" "ffnet werden.");
@@ -235,7 +235,7 @@ TEST_F(DemoDrawingTest, FileErrorsSayWhy)
         ASSERT_EQ(ui.Messages().size(), shown + 1);
         EXPECT_EQ(ui.Messages().back().text, "UTF8_Die Datei " + c.path + c.message);
         // Neither kind of failure touched the drawing.
-        EXPECT_EQ(doc.m_Objects.size(), 7u);
+        EXPECT_EQ(doc.Objects().size(), 7u);
         EXPECT_TRUE(doc.IsModified());
     }
     std::string after;
@@ -270,11 +270,11 @@ TEST_F(DemoDrawingTest, ACutFileLeavesANewEmptyDocument)
         const std::size_t shown = ui.Messages().size();
         ASSERT_FALSE(doc.OpenDocumentFile(cutPath)) << length;
         EXPECT_EQ(ui.Messages().size(), shown + 1);
-        EXPECT_TRUE(doc.m_Objects.empty() && doc.m_Connections.empty() && doc.m_Texts.empty() &&
-                    doc.m_GfxObjects.empty() && doc.m_Dimensions.empty())
+        EXPECT_TRUE(doc.Objects().empty() && doc.Connections().empty() && doc.Texts().empty() &&
+                    doc.GfxObjects().empty() && doc.Dimensions().empty())
             << length;
-        EXPECT_EQ(doc.m_UndoStates.size(), 1u);
-        EXPECT_EQ(doc.m_nUndoIndex, 0);
+        EXPECT_EQ(doc.SnapshotCount(), 1u);
+        EXPECT_EQ(doc.UndoIndex(), 0);
         EXPECT_FALSE(doc.IsModified());
         EXPECT_EQ(doc.GetTitle(), "Unbenannt");
         EXPECT_EQ(doc.GetPathName(), "");
@@ -298,7 +298,7 @@ TEST_F(DemoDrawingTest, JunkIsReportedAsADamagedFile)
         EXPECT_FALSE(doc.OpenDocumentFile(path));
         ASSERT_EQ(ui.Messages().size(), shown + 1);
         EXPECT_EQ(ui.Messages().back().text, "UTF8_Die Datei " + path + " ist besch\xC3\xA4" "digt.");
-        EXPECT_TRUE(doc.m_Objects.empty());
+        EXPECT_TRUE(doc.Objects().empty());
         EXPECT_EQ(doc.GetPathName(), "");
     }
 }

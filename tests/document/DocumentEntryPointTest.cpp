@@ -6,12 +6,39 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 using namespace document_fixtures;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
+
+// Code outside the document reads its items, selections, undo stack and
+// centre point and cannot write them: each check names a field that must
+// stay out of reach (a requires-expression is false for a private member).
+template <class Doc> concept ObjectsReachable = requires(Doc d) { d.m_Objects; };
+template <class Doc> concept TextsReachable = requires(Doc d) { d.m_Texts; };
+template <class Doc> concept DimensionsReachable = requires(Doc d) { d.m_Dimensions; };
+template <class Doc> concept ConnectionsReachable = requires(Doc d) { d.m_Connections; };
+template <class Doc> concept GraphicItemsReachable = requires(Doc d) { d.m_GfxObjects; };
+template <class Doc> concept SelectionsReachable =
+    requires(Doc d) { d.m_SelectedObjects; } || requires(Doc d) { d.m_SelectedTexts; } ||
+    requires(Doc d) { d.m_SelectedConnections; } || requires(Doc d) { d.m_pSelectedDimension; };
+template <class Doc> concept NewConnectionsReachable = requires(Doc d) { d.m_NewConnections; };
+template <class Doc> concept UndoStackReachable =
+    requires(Doc d) { d.m_UndoStates; } || requires(Doc d) { d.m_nUndoIndex; };
+template <class Doc> concept CentreReachable = requires(Doc d) { d.m_ptCenter; };
+static_assert(!ObjectsReachable<CBrenvikCADDoc> && !TextsReachable<CBrenvikCADDoc> &&
+              !DimensionsReachable<CBrenvikCADDoc> && !ConnectionsReachable<CBrenvikCADDoc> &&
+              !GraphicItemsReachable<CBrenvikCADDoc>);
+static_assert(!SelectionsReachable<CBrenvikCADDoc> && !NewConnectionsReachable<CBrenvikCADDoc>);
+static_assert(!UndoStackReachable<CBrenvikCADDoc> && !CentreReachable<CBrenvikCADDoc>);
+// The accessors hand out the containers read-only.
+static_assert(std::is_const_v<std::remove_reference_t<decltype(std::declval<CBrenvikCADDoc&>().Objects())>>);
+static_assert(
+    std::is_const_v<std::remove_reference_t<decltype(std::declval<CBrenvikCADDoc&>().SelectedObjects())>>);
 
 class DocumentEntryPointTest : public DocumentTest {
 public:  // the cases' lambdas reach in
@@ -26,14 +53,14 @@ public:  // the cases' lambdas reach in
         Place(doc, pipe, 0, 0);
         Place(doc, pipe, 1000, 0);
         for (int i = 0; i < 2; ++i)
-            doc.m_Texts.push_back(std::make_unique<CTextObject>());
+            DrawingBuilder::AppendText(doc);
         doc.RunEditCycle();
         doc.SetModifiedFlag(false);
     }
 
-    CCadObject& Object(std::size_t i) { return *doc.m_Objects.at(i); }
-    CTextObject& Text(std::size_t i) { return *doc.m_Texts.at(i); }
-    CConnectionEntry& Entry() { return *doc.m_Connections.at(0); }
+    CCadObject& Object(std::size_t i) { return *doc.Objects().at(i); }
+    CTextObject& Text(std::size_t i) { return *doc.Texts().at(i); }
+    CConnectionEntry& Entry() { return *doc.Connections().at(0); }
 
     CBrenvikCADDoc doc;
     CLibraryObject* m_pipe = nullptr;
@@ -61,13 +88,14 @@ TEST_F(DocumentEntryPointTest, SelectingOneKindDropsTheOthers)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // A selection no rule of the view makes: every kind at once.
-        doc.m_SelectedObjects = {&Object(0)};
-        doc.m_SelectedTexts = {&Text(0)};
-        doc.m_SelectedConnections = {&Entry()};
+        doc.ClearSelection();
+        DrawingBuilder::Select(doc, Object(0));
+        DrawingBuilder::Select(doc, Text(0));
+        DrawingBuilder::Select(doc, Entry());
         c.select(*this);
-        EXPECT_EQ(doc.m_SelectedObjects.size(), c.objects);
-        EXPECT_EQ(doc.m_SelectedTexts.size(), c.texts);
-        EXPECT_EQ(doc.m_SelectedConnections.size(), c.connections);
+        EXPECT_EQ(doc.SelectedObjects().size(), c.objects);
+        EXPECT_EQ(doc.SelectedTexts().size(), c.texts);
+        EXPECT_EQ(doc.SelectedConnections().size(), c.connections);
     }
     EXPECT_FALSE(doc.IsModified()) << "the selection is not saved";
 }
@@ -101,7 +129,7 @@ TEST_F(DocumentEntryPointTest, EveryItemChangeRunsItsCycle)
              auto object = std::make_unique<CCadObject>();
              symbol_fixtures::Place(*object, t.m_pipe, 2000, 0);
              const CCadObject& added = t.doc.AddObject(std::move(object));
-             EXPECT_EQ(&added, t.doc.m_Objects.back().get());
+             EXPECT_EQ(&added, t.doc.Objects().back().get());
          },
          editCycle},
         {"move objects", [](auto& t) { t.doc.MoveObjects({{&t.Object(1), 5, 6, 90}}); }, editCycle},
@@ -115,12 +143,12 @@ TEST_F(DocumentEntryPointTest, EveryItemChangeRunsItsCycle)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         doc.SetModifiedFlag(false);
-        const int undoIndex = doc.m_nUndoIndex;
+        const int undoIndex = doc.UndoIndex();
         RecordingView view(doc);
         c.change(*this);
         EXPECT_EQ(view.log, c.log);
         EXPECT_TRUE(doc.IsModified());
-        EXPECT_EQ(doc.m_nUndoIndex, undoIndex + 1);
+        EXPECT_EQ(doc.UndoIndex(), undoIndex + 1);
     }
 }
 
@@ -137,7 +165,7 @@ TEST_F(DocumentEntryPointTest, MovesAddToPositionAndAngle)
     source.CopyFrom(Object(0));
     source.m_strComment = "Vorlage";
     doc.AddMovedCopies({{&source, 10, 20, 180}, {&source, 30, 40, 0}});
-    ASSERT_EQ(doc.m_Objects.size(), 4u);
+    ASSERT_EQ(doc.Objects().size(), 4u);
     EXPECT_EQ(source.m_dX, Object(0).m_dX);
     EXPECT_EQ(source.m_dAngle, 0);
     EXPECT_EQ(Object(2).m_dX, source.m_dX + 10);
@@ -151,23 +179,23 @@ TEST_F(DocumentEntryPointTest, MovesAddToPositionAndAngle)
 TEST_F(DocumentEntryPointTest, TheSelectedDimensionGoesWithItsItem)
 {
     CDimensionEntry& first = doc.AddDimension(CDimensionEntry{0, 0, 1000, 0, 500, -200});
-    EXPECT_EQ(doc.m_pSelectedDimension, &first);
+    EXPECT_EQ(doc.SelectedDimension(), &first);
     doc.SelectDimension(nullptr);
     EXPECT_FALSE(doc.DeleteSelectedDimension()) << "nothing selected";
-    EXPECT_EQ(doc.m_Dimensions.size(), 1u);
+    EXPECT_EQ(doc.Dimensions().size(), 1u);
 
     RecordingView view(doc);
     doc.SelectDimension(&first);
     EXPECT_TRUE(doc.DeleteSelectedDimension());
-    EXPECT_THAT(doc.m_Dimensions, IsEmpty());
-    EXPECT_EQ(doc.m_pSelectedDimension, nullptr);
+    EXPECT_THAT(doc.Dimensions(), IsEmpty());
+    EXPECT_EQ(doc.SelectedDimension(), nullptr);
     EXPECT_THAT(view.log, ElementsAre("replacing", "1"));
 
     doc.OnEditUndo();
-    ASSERT_EQ(doc.m_Dimensions.size(), 1u);
-    doc.SelectDimension(doc.m_Dimensions[0].get());
+    ASSERT_EQ(doc.Dimensions().size(), 1u);
+    doc.SelectDimension(doc.Dimensions()[0].get());
     doc.OnEditUndo();
-    EXPECT_EQ(doc.m_pSelectedDimension, nullptr) << "the items it named are gone";
+    EXPECT_EQ(doc.SelectedDimension(), nullptr) << "the items it named are gone";
 }
 
 } // namespace

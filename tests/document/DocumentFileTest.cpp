@@ -153,19 +153,19 @@ TEST_F(DocumentFileTest, ADrawingReadsBackFieldByField)
 {
     CBrenvikCADDoc doc;
     Draw(doc);
-    doc.m_Connections[1]->m_Accessories.emplace_back();
-    doc.m_Connections[1]->m_Accessories.back().m_nArticleId = 1099;
+    doc.Connections()[1]->m_Accessories.emplace_back();
+    doc.Connections()[1]->m_Accessories.back().m_nArticleId = 1099;
     doc.m_strAuthor = "Meier";
     doc.m_Date = {OleDate::Valid, 45456.25};
     doc.m_DrawingArea = {1, 2, 3, 4};  // left, top, right, bottom
     doc.m_nPageWidth = 2970;
     doc.m_nMedium = 1;
-    doc.m_Dimensions.push_back(std::make_unique<CDimensionEntry>(CDimensionEntry{1, 2, 3, 4, 5, 6}));
-    doc.m_Texts.push_back(std::make_unique<CTextObject>());
-    doc.m_Texts[0]->m_strText = "\x80\xFF";
+    DrawingBuilder::AppendDimension(doc, CDimensionEntry{1, 2, 3, 4, 5, 6});
+    DrawingBuilder::AppendText(doc);
+    doc.Texts()[0]->m_strText = "\x80\xFF";
     auto item = std::make_unique<CGfxTextObject>();
     item->m_strText = "G";
-    doc.m_GfxObjects.push_back(std::move(item));
+    DrawingBuilder::AppendGraphicItem(doc, std::move(item));
 
     const std::vector<uint8_t> bytes = Save(doc);
     Walker w(bytes);
@@ -205,8 +205,8 @@ TEST_F(DocumentFileTest, ADrawingReadsBackFieldByField)
     EXPECT_EQ(w.Str(), "G");
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(w.F64(), 0);
-    ASSERT_EQ(w.U32(), doc.m_Connections.size());
-    for (const auto& entry : doc.m_Connections) {
+    ASSERT_EQ(w.U32(), doc.Connections().size());
+    for (const auto& entry : doc.Connections()) {
         EXPECT_EQ(w.U32(), 2u);
         EXPECT_EQ(w.U32(), 0u);  // placeholder
         EXPECT_EQ(w.I32(), entry->m_nFromObject);
@@ -299,25 +299,25 @@ TEST_F(DocumentFileTest, OlderFormatVersionsLoadWithTheirDefaults)
         CBrenvikCADDoc doc;
         doc.m_nPageWidth = 777;  // not touched by files without it
         Load(doc, OldFile(version));
-        ASSERT_EQ(doc.m_Objects.size(), 1u);
-        EXPECT_EQ(doc.m_Objects[0]->m_pLibraryObject, FindLibraryObject(101));
-        EXPECT_EQ(doc.m_Objects[0]->m_dX, 40);
+        ASSERT_EQ(doc.Objects().size(), 1u);
+        EXPECT_EQ(doc.Objects()[0]->m_pLibraryObject, FindLibraryObject(101));
+        EXPECT_EQ(doc.Objects()[0]->m_dX, 40);
         EXPECT_EQ(doc.m_strAuthor, "Meier");
         EXPECT_EQ(doc.m_Date, (OleDate{OleDate::Valid, 36526}));
         EXPECT_EQ(doc.m_strSpare, "frei");
-        EXPECT_EQ(doc.m_GfxObjects.size(), version >= 2 ? 1u : 0u);
-        EXPECT_EQ(doc.m_Connections.size(), version >= 3 ? 1u : 0u);
+        EXPECT_EQ(doc.GfxObjects().size(), version >= 2 ? 1u : 0u);
+        EXPECT_EQ(doc.Connections().size(), version >= 3 ? 1u : 0u);
         if (version >= 3) {
             EXPECT_EQ(SidesOf(doc)[0], (Sides{1, 1, 0, 0}));
-            EXPECT_TRUE(doc.m_Connections[0]->m_Accessories.empty());
+            EXPECT_TRUE(doc.Connections()[0]->m_Accessories.empty());
         }
-        EXPECT_EQ(doc.m_Dimensions.size(), version >= 4 ? 1u : 0u);
+        EXPECT_EQ(doc.Dimensions().size(), version >= 4 ? 1u : 0u);
         EXPECT_EQ(doc.m_DrawingArea, version >= 5 ? (platform::Rect{10, 30, 20, 40}) : platform::Rect{});
         EXPECT_EQ(doc.m_nPageWidth, version >= 5 ? 2100 : 777);
         EXPECT_EQ(doc.m_nMedium, version >= 6 ? 1 : 3);
-        EXPECT_EQ(doc.m_Texts.size(), version >= 7 ? 1u : 0u);
+        EXPECT_EQ(doc.Texts().size(), version >= 7 ? 1u : 0u);
         if (version >= 7) {
-            EXPECT_EQ(doc.m_Texts[0]->m_strText, "Alt");
+            EXPECT_EQ(doc.Texts()[0]->m_strText, "Alt");
         }
     }
     // None of them asks about the catalogue.
@@ -358,8 +358,8 @@ TEST_F(DocumentFileTest, ATypeTwoGraphicItemIsNotWrittenBack)
     const std::vector<uint8_t> saved = Save(doc);
     CBrenvikCADDoc again;
     Load(again, saved);
-    ASSERT_EQ(again.m_GfxObjects.size(), 1u);
-    EXPECT_EQ(static_cast<const CGfxTextObject&>(*again.m_GfxObjects[0]).m_strText, "Bestand");
+    ASSERT_EQ(again.GfxObjects().size(), 1u);
+    EXPECT_EQ(static_cast<const CGfxTextObject&>(*again.GfxObjects()[0]).m_strText, "Bestand");
 }
 
 TEST_F(DocumentFileTest, AnUnchangedCatalogueAsksNothingAndSavesTheSameBytes)
@@ -371,8 +371,8 @@ TEST_F(DocumentFileTest, AnUnchangedCatalogueAsksNothingAndSavesTheSameBytes)
     CBrenvikCADDoc loaded;
     Load(loaded, saved);
     EXPECT_TRUE(ui.Messages().empty());
-    ASSERT_EQ(loaded.m_Objects.size(), 3u);
-    EXPECT_EQ(loaded.m_Objects[1]->m_pLibraryObject, FindLibraryObject(101));
+    ASSERT_EQ(loaded.Objects().size(), 3u);
+    EXPECT_EQ(loaded.Objects()[1]->m_pLibraryObject, FindLibraryObject(101));
     EXPECT_EQ(Save(loaded), saved);
 }
 
@@ -380,7 +380,7 @@ TEST_F(DocumentFileTest, AChangedCatalogueAsksOnceAndYesTakesTheCatalogue)
 {
     CBrenvikCADDoc doc;
     Draw(doc);
-    doc.m_Objects[0]->m_Accessories[0].m_strRemoveCategories = "stored";
+    doc.Objects()[0]->m_Accessories[0].m_strRemoveCategories = "stored";
     const std::vector<uint8_t> saved = Save(doc);
 
     // Both records changed since: still one question.
@@ -395,18 +395,18 @@ TEST_F(DocumentFileTest, AChangedCatalogueAsksOnceAndYesTakesTheCatalogue)
     EXPECT_EQ(ui.Messages()[0].text, "Katalog ge\xE4ndert");
     EXPECT_EQ(ui.Messages()[0].buttons, platform::UiButtons::YesNo);
     EXPECT_EQ(ui.Messages()[0].icon, platform::UiIcon::Question);
-    ASSERT_EQ(loaded.m_Objects.size(), 3u);
-    EXPECT_EQ(loaded.m_Objects[0]->m_pLibraryObject, FindLibraryObject(101));
-    EXPECT_EQ(loaded.m_Objects[2]->m_pLibraryObject, FindLibraryObject(301));
+    ASSERT_EQ(loaded.Objects().size(), 3u);
+    EXPECT_EQ(loaded.Objects()[0]->m_pLibraryObject, FindLibraryObject(101));
+    EXPECT_EQ(loaded.Objects()[2]->m_pLibraryObject, FindLibraryObject(301));
     // The accessories take the catalogue's category texts.
-    EXPECT_EQ(loaded.m_Objects[0]->m_Accessories[0].m_strRemoveCategories, "20;30;40");
+    EXPECT_EQ(loaded.Objects()[0]->m_Accessories[0].m_strRemoveCategories, "20;30;40");
 }
 
 TEST_F(DocumentFileTest, NoKeepsTheStoredArticlesWithTheirTexts)
 {
     CBrenvikCADDoc doc;
     Draw(doc);
-    doc.m_Objects[0]->m_Accessories[0].m_strRemoveCategories = "stored";
+    doc.Objects()[0]->m_Accessories[0].m_strRemoveCategories = "stored";
     const std::vector<uint8_t> saved = Save(doc);
 
     FindLibraryObject(101)->m_dHeight = 110;
@@ -414,14 +414,14 @@ TEST_F(DocumentFileTest, NoKeepsTheStoredArticlesWithTheirTexts)
     CBrenvikCADDoc loaded;
     Load(loaded, saved);
     ASSERT_EQ(ui.Messages().size(), 1u);
-    ASSERT_EQ(loaded.m_Objects.size(), 3u);
-    const CLibraryObject* stored = loaded.m_Objects[0]->m_pLibraryObject;
+    ASSERT_EQ(loaded.Objects().size(), 3u);
+    const CLibraryObject* stored = loaded.Objects()[0]->m_pLibraryObject;
     ASSERT_NE(stored, nullptr);
     EXPECT_NE(stored, FindLibraryObject(101));
     EXPECT_EQ(stored->m_dHeight, 100);
-    EXPECT_EQ(loaded.m_Objects[1]->m_pLibraryObject, stored);
-    EXPECT_NE(loaded.m_Objects[2]->m_pLibraryObject, FindLibraryObject(301));
-    EXPECT_EQ(loaded.m_Objects[0]->m_Accessories[0].m_strRemoveCategories, "stored");
+    EXPECT_EQ(loaded.Objects()[1]->m_pLibraryObject, stored);
+    EXPECT_NE(loaded.Objects()[2]->m_pLibraryObject, FindLibraryObject(301));
+    EXPECT_EQ(loaded.Objects()[0]->m_Accessories[0].m_strRemoveCategories, "stored");
 
     // Saving stores the catalogue's current records again: the next load
     // asks nothing.
@@ -429,7 +429,7 @@ TEST_F(DocumentFileTest, NoKeepsTheStoredArticlesWithTheirTexts)
     CBrenvikCADDoc reloaded;
     Load(reloaded, again);
     EXPECT_EQ(ui.Messages().size(), 1u);
-    EXPECT_EQ(reloaded.m_Objects[0]->m_pLibraryObject, FindLibraryObject(101));
+    EXPECT_EQ(reloaded.Objects()[0]->m_pLibraryObject, FindLibraryObject(101));
 }
 
 TEST_F(DocumentFileTest, AnArticleTheCatalogueLacks)
@@ -439,10 +439,10 @@ TEST_F(DocumentFileTest, AnArticleTheCatalogueLacks)
     {
         CBrenvikCADDoc doc;
         Draw(doc);
-        for (const auto& entry : doc.m_Connections)
+        for (const auto& entry : doc.Connections())
             AddAccessory(entry->m_Accessories, 4711, false);
         saved = Save(doc);
-        connections = doc.m_Connections.size();
+        connections = doc.Connections().size();
     }
     std::erase_if(g_LibraryObjects, [](const auto& library) { return library->m_nId == 101; });
 
@@ -451,18 +451,18 @@ TEST_F(DocumentFileTest, AnArticleTheCatalogueLacks)
     ui.QueueAnswer(UiAnswer::Yes);
     CBrenvikCADDoc taken;
     Load(taken, saved);
-    ASSERT_EQ(taken.m_Objects.size(), 1u);
-    EXPECT_EQ(taken.m_Objects[0]->m_pLibraryObject, FindLibraryObject(301));
-    EXPECT_TRUE(taken.m_Connections.empty());
+    ASSERT_EQ(taken.Objects().size(), 1u);
+    EXPECT_EQ(taken.Objects()[0]->m_pLibraryObject, FindLibraryObject(301));
+    EXPECT_TRUE(taken.Connections().empty());
 
     // No keeps them on the stored record, which is stored again unmirrored;
     // the next load asks again, for that record only.
     ui.QueueAnswer(UiAnswer::No);
     CBrenvikCADDoc kept;
     Load(kept, saved);
-    ASSERT_EQ(kept.m_Objects.size(), 3u);
-    EXPECT_EQ(kept.m_Connections.size(), connections);
-    const CLibraryObject* stored = kept.m_Objects[1]->m_pLibraryObject;
+    ASSERT_EQ(kept.Objects().size(), 3u);
+    EXPECT_EQ(kept.Connections().size(), connections);
+    const CLibraryObject* stored = kept.Objects()[1]->m_pLibraryObject;
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->m_nId, 101);
     kept.RebuildConnections();
@@ -473,7 +473,7 @@ TEST_F(DocumentFileTest, AnArticleTheCatalogueLacks)
     CBrenvikCADDoc reloaded;
     Load(reloaded, Save(kept));
     EXPECT_EQ(ui.Messages().size(), 3u);
-    EXPECT_EQ(reloaded.m_Objects.size(), 3u);
+    EXPECT_EQ(reloaded.Objects().size(), 3u);
 }
 
 // The stored records a No kept live as long as an object uses them: in the
@@ -487,25 +487,25 @@ TEST_F(DocumentFileTest, KeptStoredRecordsLiveWithTheObjectsThatUseThem)
     ui.QueueAnswer(UiAnswer::No);
     auto loaded = std::make_unique<CBrenvikCADDoc>();
     Load(*loaded, saved);
-    ASSERT_EQ(loaded->m_Objects.size(), 3u);
-    const std::weak_ptr<CLibraryObject> record = loaded->m_Objects[0]->m_pStoredRecord;
+    ASSERT_EQ(loaded->Objects().size(), 3u);
+    const std::weak_ptr<CLibraryObject> record = loaded->Objects()[0]->m_pStoredRecord;
     ASSERT_FALSE(record.expired());
-    EXPECT_EQ(loaded->m_Objects[0]->m_pLibraryObject, record.lock().get());
+    EXPECT_EQ(loaded->Objects()[0]->m_pLibraryObject, record.lock().get());
 
     // Deleted from the drawing, the pipes come back from the snapshot.
     loaded->PushUndoState();
-    for (const auto& object : loaded->m_Objects)
+    for (const auto& object : loaded->Objects())
         loaded->SelectObject(*object, true);
     loaded->DeleteSelection();
-    ASSERT_TRUE(loaded->m_Objects.empty());
+    ASSERT_TRUE(loaded->Objects().empty());
     EXPECT_FALSE(record.expired()) << "the snapshot uses it";
     loaded->OnEditUndo();
-    ASSERT_EQ(loaded->m_Objects.size(), 3u);
-    EXPECT_EQ(loaded->m_Objects[0]->m_pLibraryObject->m_dHeight, 100);
+    ASSERT_EQ(loaded->Objects().size(), 3u);
+    EXPECT_EQ(loaded->Objects()[0]->m_pLibraryObject->m_dHeight, 100);
 
     // A copy outlives the drawing, snapshots and all.
     auto copy = std::make_unique<CCadObject>();
-    copy->CopyFrom(*loaded->m_Objects[0]);
+    copy->CopyFrom(*loaded->Objects()[0]);
     loaded.reset();
     ASSERT_FALSE(record.expired());
     EXPECT_EQ(copy->GetLibraryObject()->m_dHeight, 100);

@@ -3,6 +3,7 @@
 // tests: a host with scripted answers, a view that records the hints, and a
 // fixture that leaves the catalogue and the language table empty again.
 
+#include "DrawingBuilder.h"
 #include "ScriptedUi.h"
 #include "tests/catalog/SymbolFixtures.h"
 
@@ -58,8 +59,8 @@ inline CAdditionalObject& AddAccessory(AdditionalObjectList& list, int32_t artic
 // automatic accessories, as placing does.
 inline CCadObject& Place(CBrenvikCADDoc& doc, CLibraryObject& library, double x, double y, double angle = 0)
 {
-    doc.m_Objects.push_back(std::make_unique<CCadObject>());
-    CCadObject& object = *doc.m_Objects.back();
+    DrawingBuilder::AppendObject(doc);
+    CCadObject& object = *doc.Objects().back();
     symbol_fixtures::Place(object, &library, x, y, angle);
     for (const CAdditionalObject& line : library.m_Accessories) {
         if (line.m_bAddAutomatically)
@@ -100,8 +101,8 @@ inline CCadObjectArticle& AddSymbolArticle(int32_t id, double width, double heig
 // A connection entry at (x, y) between pieces `from` and `to` (0: none).
 inline CConnectionEntry& AddEntry(CBrenvikCADDoc& doc, double x, double y, int32_t from, int32_t to)
 {
-    doc.m_Connections.push_back(std::make_unique<CConnectionEntry>());
-    CConnectionEntry& entry = *doc.m_Connections.back();
+    DrawingBuilder::AppendConnection(doc);
+    CConnectionEntry& entry = *doc.Connections().back();
     entry.m_dX = x;
     entry.m_dY = y;
     entry.m_nFromObject = from;
@@ -146,7 +147,7 @@ struct Sides {
 inline std::vector<Sides> SidesOf(const CBrenvikCADDoc& doc)
 {
     std::vector<Sides> sides;
-    for (const auto& entry : doc.m_Connections)
+    for (const auto& entry : doc.Connections())
         sides.push_back({entry->m_nFromObject, entry->m_nFromPoint, entry->m_nToObject, entry->m_nToPoint});
     return sides;
 }

@@ -203,9 +203,9 @@ TEST_F(DxfExportTest, DegenerateSymbolsWriteOnlyFiniteNumbers)
         CBrenvikCADDoc drawing;
         CLibraryObject& library = AddSymbol(static_cast<int32_t>(g_LibraryObjects.size() + 1), 10, 10);
         c.shapes(library.m_Shapes);
-        drawing.m_Objects.push_back(std::make_unique<CCadObject>());
-        symbol_fixtures::Place(*drawing.m_Objects.back(), &library, 0, 0);
-        drawing.m_Objects.back()->m_bShowInfoBox = 0;
+        DrawingBuilder::AppendObject(drawing);
+        symbol_fixtures::Place(*drawing.Objects().back(), &library, 0, 0);
+        drawing.Objects().back()->m_bShowInfoBox = 0;
         const auto lines = DxfExport::BuildDxfLines(drawing);
         for (const std::string& line : lines)
             EXPECT_TRUE(line.find("nan") == std::string::npos && line.find("inf") == std::string::npos) << c.name;
@@ -228,7 +228,7 @@ TEST_F(DxfExportTest, SelectionLimitsObjectsButEveryAccessoryIsWritten)
     AddBox(library.m_Shapes, 100, 100);
     PlaceBare(library, 0, 0);
     CCadObject& second = PlaceBare(library, 200, 0);
-    doc.m_SelectedObjects.insert(&second);
+    DrawingBuilder::Select(doc, second);
 
     g_Articles.push_back(std::make_unique<CCadObjectArticle>());
     CCadObjectArticle& gasket = *g_Articles.back();
@@ -238,8 +238,8 @@ TEST_F(DxfExportTest, SelectionLimitsObjectsButEveryAccessoryIsWritten)
     gasket.m_ConnectionPoint.m_dY = 10;
     AddLine(gasket.m_Shapes, 0, 0, 10, 0);
     AddLine(gasket.m_Shapes, 0, 20, 10, 20);
-    doc.m_Connections.push_back(std::make_unique<CConnectionEntry>());
-    CConnectionEntry& entry = *doc.m_Connections.back();
+    DrawingBuilder::AppendConnection(doc);
+    CConnectionEntry& entry = *doc.Connections().back();
     entry.m_dX = 50;
     entry.m_dY = 40;
     AddAccessory(entry.m_Accessories, 77, true);
@@ -277,8 +277,8 @@ TEST_F(DxfExportTest, AnAccessorySymbolFacesTheSideThatListsIt)
     std::map<Listed, std::pair<double, double>> middles;
     for (const Listed listed : {Listed::From, Listed::To, Listed::Neither}) {
         FreeLibraryDatabase();
-        doc.m_Objects.clear();
-        doc.m_Connections.clear();
+        DrawingBuilder::KeepObjects(doc);
+        DrawingBuilder::RemoveConnections(doc);
         CLibraryObject& left = AddSymbol(1, 100, 100);
         CCadObjectConnectionPoint& fromPoint = symbol_fixtures::AddPoint(left, 1, 100, 50, 90);
         CLibraryObject& right = AddSymbol(2, 100, 100);

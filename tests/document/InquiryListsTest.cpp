@@ -62,14 +62,14 @@ TEST_F(InquiryListsTest, TheListsOfADrawingMatchTheExpectedFiles)
     first.m_strComment = "one\r\n  two   three \"x\"";
     AddAccessory(first.m_Accessories, 1006, true, 2);
     Place(doc, coupling, 1000, 0);
-    doc.m_Connections.push_back(std::make_unique<CConnectionEntry>());
-    doc.m_Connections.back()->m_nFromObject = 1;
-    doc.m_Connections.back()->m_nFromPoint = 1;
-    doc.m_Connections.back()->m_nToObject = 2;
-    AddAccessory(doc.m_Connections.back()->m_Accessories, 1006, true, 2);
-    doc.m_Connections.push_back(std::make_unique<CConnectionEntry>());
-    doc.m_Connections.back()->m_nFromObject = 2;
-    doc.m_Connections.back()->m_nFromPoint = 1;
+    DrawingBuilder::AppendConnection(doc);
+    doc.Connections().back()->m_nFromObject = 1;
+    doc.Connections().back()->m_nFromPoint = 1;
+    doc.Connections().back()->m_nToObject = 2;
+    AddAccessory(doc.Connections().back()->m_Accessories, 1006, true, 2);
+    DrawingBuilder::AppendConnection(doc);
+    doc.Connections().back()->m_nFromObject = 2;
+    doc.Connections().back()->m_nFromPoint = 1;
 
     const TempFolder folder;
     const auto files = InquiryLists::Write(doc, folder / "BrenvikCAD", "Halle 3");

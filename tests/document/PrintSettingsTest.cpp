@@ -28,7 +28,7 @@ TEST_F(PrintSettingsTest, PrintOptionsMarkTheDrawingOnlyWhenOneChanged)
     EXPECT_EQ(stored.drawingOrientation, 1);
     EXPECT_FALSE(doc.SetPrintOptions(stored));
     EXPECT_FALSE(doc.IsModified());
-    const std::size_t snapshots = doc.m_UndoStates.size();
+    const std::size_t snapshots = doc.SnapshotCount();
 
     // Each field reaches its own setting.
     for (int32_t PrintOptions::*field :
@@ -43,7 +43,7 @@ TEST_F(PrintSettingsTest, PrintOptionsMarkTheDrawingOnlyWhenOneChanged)
         EXPECT_TRUE(doc.IsModified());
         EXPECT_EQ(doc.GetPrintOptions(), changed);
     }
-    EXPECT_EQ(doc.m_UndoStates.size(), snapshots) << "settings are no undo step";
+    EXPECT_EQ(doc.SnapshotCount(), snapshots) << "settings are no undo step";
 }
 
 TEST_F(PrintSettingsTest, TheDrawingAreaKeepsItsPageWidthUnlessGivenOne)

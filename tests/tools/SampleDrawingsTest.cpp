@@ -68,12 +68,12 @@ TEST_F(SampleDrawingsTest, EachOpensAsAConnectedNetwork)
         CBrenvikCADDoc doc;
         ASSERT_TRUE(doc.OnOpenDocument(kSamplesFolder + expected.fileName));
         EXPECT_TRUE(ui.Messages().empty()) << "opening asked or reported something";
-        EXPECT_EQ(doc.m_Objects.size(), expected.pieces);
-        EXPECT_EQ(doc.m_Dimensions.size(), expected.dimensions);
+        EXPECT_EQ(doc.Objects().size(), expected.pieces);
+        EXPECT_EQ(doc.Dimensions().size(), expected.dimensions);
         EXPECT_EQ(doc.m_nMedium, expected.medium);
         size_t joints = 0, openEnds = 0;
         std::set<int32_t> joined;
-        for (const auto& entry : doc.m_Connections) {
+        for (const auto& entry : doc.Connections()) {
             if (entry->IsOpenEnd()) {
                 ++openEnds;
             } else {

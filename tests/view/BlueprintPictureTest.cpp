@@ -42,10 +42,10 @@ TEST_F(BlueprintPictureTest, OnlyTheObjectsAreDrawnFramedByTheirBoxTimesTheZoom)
     CLibraryObject& box = AddLibrary(1, 1000, 100);
     Place(doc, box, 0, 0);
     Place(doc, box, 3000, 500);
-    doc.m_Objects.back()->m_bShowInfoBox = 1;
-    doc.m_Texts.push_back(std::make_unique<CTextObject>());
-    doc.m_Texts.back()->m_strText = "free text";
-    doc.m_Texts.back()->m_dX = -5000;
+    doc.Objects().back()->m_bShowInfoBox = 1;
+    DrawingBuilder::AppendText(doc);
+    doc.Texts().back()->m_strText = "free text";
+    doc.Texts().back()->m_dX = -5000;
     doc.m_dZoom = 0.5;
 
     const BlueprintPicture picture(doc);
@@ -85,7 +85,7 @@ TEST_F(BlueprintPictureTest, TheBitmapShrinksEvenlyToAtMost8192PixelsASide)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " at " << c.zoom);
-        doc.m_Objects.clear();
+        DrawingBuilder::KeepObjects(doc);
         FreeLibraryDatabase();
         Place(doc, AddLibrary(1, c.width, c.height), 0, 0);
         doc.m_dZoom = c.zoom;

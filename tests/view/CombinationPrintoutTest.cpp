@@ -282,14 +282,14 @@ TEST_F(CombinationPrintoutTest, EachDrawingIsScaledIntoItsCellWithGreyTextsAndOb
     CCadObject& object = document_fixtures::Place(doc, library, 0, 0);
     object.m_bShowInfoBox = 0;
     document_fixtures::Place(doc, library, 1000, 0).m_bShowInfoBox = 0;
-    doc.m_Texts.push_back(std::make_unique<CTextObject>());
-    doc.m_Texts.back()->m_strText = "Main";
-    doc.m_Texts.back()->m_dX = 1000;
-    doc.m_Texts.back()->m_dY = 1000;
-    doc.m_Texts.back()->m_dHeight = 200;
+    DrawingBuilder::AppendText(doc);
+    doc.Texts().back()->m_strText = "Main";
+    doc.Texts().back()->m_dX = 1000;
+    doc.Texts().back()->m_dY = 1000;
+    doc.Texts().back()->m_dHeight = 200;
     doc.m_bLoading = false;
     doc.RunEditCycle();
-    ASSERT_FALSE(doc.m_Connections.empty());
+    ASSERT_FALSE(doc.Connections().empty());
     const std::string path = folder / "main.bv2";
     ASSERT_TRUE(document_fixtures::WriteFile(path, document_fixtures::DrawingBytes(doc)));
 

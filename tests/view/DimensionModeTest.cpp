@@ -28,7 +28,7 @@ protected:
         second = &AddEntry(1500, 1000);
         third = &AddEntry(3000, 500);
         // Horizontal, at y 800, inside the span of the first two entries.
-        doc.m_Dimensions.push_back(std::make_unique<CDimensionEntry>(CDimensionEntry{600, 600, 1400, 600, 1000, 800}));
+        DrawingBuilder::AppendDimension(doc, CDimensionEntry{600, 600, 1400, 600, 1000, 800});
         doc.m_bDimensionMode = true;
     }
 
@@ -62,7 +62,7 @@ TEST_F(DimensionModeTest, ClicksChooseAndUnchooseEntries)
     Click(505, 495);
     EXPECT_EQ(state.pDimensionFirst, first);
     EXPECT_THAT(recorder.hints, ElementsAre("1"));
-    EXPECT_THAT(doc.m_SelectedConnections, IsEmpty());
+    EXPECT_THAT(doc.SelectedConnections(), IsEmpty());
     Click(1500, 1000);
     EXPECT_EQ(state.pDimensionSecond, second);
     Click(500, 500);
@@ -114,24 +114,24 @@ TEST_F(DimensionModeTest, AClickWithAPreviewCreatesTheDimension)
     MoveAndPaint(1013, 1237);
     ASSERT_TRUE(state.bDimensionHorizontal);
     Click(1200, 1300);
-    ASSERT_EQ(doc.m_Dimensions.size(), 2u);
-    const CDimensionEntry& made = *doc.m_Dimensions.back();
+    ASSERT_EQ(doc.Dimensions().size(), 2u);
+    const CDimensionEntry& made = *doc.Dimensions().back();
     EXPECT_EQ(made.m_dX1, 500);
     EXPECT_EQ(made.m_dY1, 500);
     EXPECT_EQ(made.m_dX2, 1500);
     EXPECT_EQ(made.m_dY2, 1000);
     EXPECT_EQ(made.m_dX3, 1000);
     EXPECT_EQ(made.m_dY3, 1250);
-    EXPECT_EQ(doc.m_pSelectedDimension, &made);
+    EXPECT_EQ(doc.SelectedDimension(), &made);
     EXPECT_EQ(state.pDimensionFirst, nullptr);
     EXPECT_EQ(state.pDimensionSecond, nullptr);
     EXPECT_FALSE(state.bDimensionHorizontal);
     EXPECT_EQ(state.ptDimensionMouse, (Point{0, 0}));
     EXPECT_THAT(recorder.hints, ElementsAre("1"));
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(doc.m_UndoStates.size(), 1u);
-    EXPECT_EQ(doc.m_Connections[0].get(), first) << "not derived again";
-    EXPECT_THAT(doc.m_SelectedConnections, IsEmpty());
+    EXPECT_EQ(doc.SnapshotCount(), 1u);
+    EXPECT_EQ(doc.Connections()[0].get(), first) << "not derived again";
+    EXPECT_THAT(doc.SelectedConnections(), IsEmpty());
 }
 
 // Inside the span of the chosen entries there is no preview: a click
@@ -144,17 +144,17 @@ TEST_F(DimensionModeTest, AClickWithoutAPreviewSelectsADimension)
     MoveAndPaint(1000, 800);
     ASSERT_FALSE(state.bDimensionHorizontal || state.bDimensionVertical);
     Click(1000, 805);
-    EXPECT_EQ(doc.m_Dimensions.size(), 1u);
-    EXPECT_EQ(doc.m_pSelectedDimension, doc.m_Dimensions[0].get());
+    EXPECT_EQ(doc.Dimensions().size(), 1u);
+    EXPECT_EQ(doc.SelectedDimension(), doc.Dimensions()[0].get());
     EXPECT_THAT(recorder.hints, ElementsAre("1", "4 view", "1"));
     EXPECT_EQ(state.pDimensionFirst, first);
 
     Click(3000, 500);
-    EXPECT_EQ(doc.m_pSelectedDimension, nullptr);
-    EXPECT_THAT(doc.m_SelectedConnections, ElementsAre(third));
+    EXPECT_EQ(doc.SelectedDimension(), nullptr);
+    EXPECT_THAT(doc.SelectedConnections(), ElementsAre(third));
     EXPECT_EQ(state.pDimensionSecond, second);
     EXPECT_FALSE(doc.IsModified());
-    EXPECT_TRUE(doc.m_UndoStates.empty());
+    EXPECT_EQ(doc.SnapshotCount(), 0u);
 }
 
 // The preview flags are the last paint's: an entry un-chosen since then
@@ -167,8 +167,8 @@ TEST_F(DimensionModeTest, AStalePreviewCreatesNothing)
     ASSERT_TRUE(state.bDimensionHorizontal);
     Click(500, 500);
     Click(1200, 1300);
-    EXPECT_EQ(doc.m_Dimensions.size(), 1u);
-    EXPECT_EQ(doc.m_pSelectedDimension, nullptr);
+    EXPECT_EQ(doc.Dimensions().size(), 1u);
+    EXPECT_EQ(doc.SelectedDimension(), nullptr);
 }
 
 } // namespace

@@ -33,24 +33,24 @@ protected:
     }
     CTextObject& AddText(double height = 100)
     {
-        doc.m_Texts.push_back(std::make_unique<CTextObject>());
-        doc.m_Texts.back()->m_dHeight = height;
-        return *doc.m_Texts.back();
+        DrawingBuilder::AppendText(doc);
+        doc.Texts().back()->m_dHeight = height;
+        return *doc.Texts().back();
     }
     CDimensionEntry& AddDimension()
     {
-        doc.m_Dimensions.push_back(std::make_unique<CDimensionEntry>(CDimensionEntry{0, 100, 1000, 100, 500, 300}));
-        return *doc.m_Dimensions.back();
+        DrawingBuilder::AppendDimension(doc, CDimensionEntry{0, 100, 1000, 100, 500, 300});
+        return *doc.Dimensions().back();
     }
     void SelectObjects(std::initializer_list<std::size_t> indices)
     {
         for (const std::size_t i : indices)
-            doc.m_SelectedObjects.insert(doc.m_Objects.at(i).get());
+            DrawingBuilder::Select(doc, *doc.Objects().at(i));
     }
     void SelectAllTexts()
     {
-        for (const auto& text : doc.m_Texts)
-            doc.m_SelectedTexts.insert(text.get());
+        for (const auto& text : doc.Texts())
+            DrawingBuilder::Select(doc, *text);
     }
     DocumentCommands commands{doc, view, host, [this] { return window.pointer; }};
 };
@@ -85,21 +85,19 @@ TEST_F(DocumentCommandsTest, EnableRulesFollowTheSelectionAndTheDimensionMode)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        doc.m_SelectedObjects.clear();
-        doc.m_SelectedTexts.clear();
-        doc.m_SelectedConnections.clear();
+        doc.ClearSelection();
         for (int i = 0; i < c.objects; ++i)
-            doc.m_SelectedObjects.insert(doc.m_Objects[static_cast<std::size_t>(i)].get());
+            DrawingBuilder::Select(doc, *doc.Objects()[static_cast<std::size_t>(i)]);
         for (int i = 0; i < c.texts; ++i)
-            doc.m_SelectedTexts.insert(doc.m_Texts[static_cast<std::size_t>(i)].get());
+            DrawingBuilder::Select(doc, *doc.Texts()[static_cast<std::size_t>(i)]);
         for (int i = 0; i < c.connections; ++i)
-            doc.m_SelectedConnections.insert(doc.m_Connections[static_cast<std::size_t>(i)].get());
+            DrawingBuilder::Select(doc, *doc.Connections()[static_cast<std::size_t>(i)]);
         doc.m_bDimensionMode = c.dimensionMode;
         doc.SelectDimension(c.dimensionSelected ? &dimension : nullptr);
         if (c.clipboard != commands.CanPaste()) {
             SelectObjects({0});
             c.clipboard ? commands.OnEditCopy() : commands.ClearObjectClipboard();
-            doc.m_SelectedObjects.clear();
+            DrawingBuilder::UnselectObjects(doc);
         }
 
         EXPECT_EQ(commands.CanCopy(), c.copy);
@@ -113,7 +111,7 @@ TEST_F(DocumentCommandsTest, EnableRulesFollowTheSelectionAndTheDimensionMode)
 TEST_F(DocumentCommandsTest, CopyPutsDeepCopiesOfTheSelectedObjectsOnTheClipboard)
 {
     PlacePipes(4);
-    doc.m_Objects[2]->m_strComment = "(2400 mm)";
+    doc.Objects()[2]->m_strComment = "(2400 mm)";
     AddText();
     AddText();
     SelectObjects({0, 2, 3});
@@ -131,23 +129,23 @@ TEST_F(DocumentCommandsTest, CopyPutsDeepCopiesOfTheSelectedObjectsOnTheClipboar
     EXPECT_EQ(clipboard[2]->m_dX, 3000);
     for (const auto& copy : clipboard) {
         EXPECT_EQ(copy->m_pLibraryObject, m_pipe);
-        EXPECT_EQ(doc.m_SelectedObjects.count(copy.get()), 0u);
+        EXPECT_EQ(doc.SelectedObjects().count(copy.get()), 0u);
     }
     // The drawing is as it was.
-    EXPECT_EQ(doc.m_Objects.size(), 4u);
-    EXPECT_EQ(doc.m_Texts.size(), 2u);
+    EXPECT_EQ(doc.Objects().size(), 4u);
+    EXPECT_EQ(doc.Texts().size(), 2u);
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(Snapshots(), snapshots);
     EXPECT_TRUE(recorder.hints.empty());
 
     // The next Copy replaces them; the copies do not follow the originals.
-    doc.m_SelectedObjects.clear();
+    DrawingBuilder::UnselectObjects(doc);
     SelectObjects({1});
-    doc.m_Objects[1]->m_dX = 7000;
+    doc.Objects()[1]->m_dX = 7000;
     commands.OnEditCopy();
     ASSERT_EQ(commands.ObjectClipboard().size(), 1u);
     EXPECT_EQ(commands.ObjectClipboard()[0]->m_dX, 7000);
-    doc.m_Objects[1]->m_dX = 0;
+    doc.Objects()[1]->m_dX = 0;
     EXPECT_EQ(commands.ObjectClipboard()[0]->m_dX, 7000);
 }
 
@@ -164,10 +162,10 @@ TEST_F(DocumentCommandsTest, CutCopiesTheObjectsAndDeletesThemWithTheTextsInOneU
     commands.OnEditCut();
 
     EXPECT_EQ(commands.ObjectClipboard().size(), 3u);
-    ASSERT_EQ(doc.m_Objects.size(), 1u);
-    EXPECT_TRUE(doc.m_Texts.empty());
-    EXPECT_TRUE(doc.m_SelectedObjects.empty());
-    EXPECT_TRUE(doc.m_SelectedTexts.empty());
+    ASSERT_EQ(doc.Objects().size(), 1u);
+    EXPECT_TRUE(doc.Texts().empty());
+    EXPECT_TRUE(doc.SelectedObjects().empty());
+    EXPECT_TRUE(doc.SelectedTexts().empty());
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(Snapshots(), snapshots + 1);
     EXPECT_THAT(recorder.hints, ElementsAre(kHintGeometry, kHintRedraw));
@@ -175,12 +173,12 @@ TEST_F(DocumentCommandsTest, CutCopiesTheObjectsAndDeletesThemWithTheTextsInOneU
     EXPECT_EQ(SidesOf(doc), (std::vector<Sides>{{1, 0, 0, 0}, {1, 1, 0, 0}}));
 
     doc.OnEditUndo();
-    EXPECT_EQ(doc.m_Objects.size(), 4u);
-    EXPECT_EQ(doc.m_Texts.size(), 2u);
-    EXPECT_EQ(doc.m_Connections.size(), 5u);
+    EXPECT_EQ(doc.Objects().size(), 4u);
+    EXPECT_EQ(doc.Texts().size(), 2u);
+    EXPECT_EQ(doc.Connections().size(), 5u);
     doc.OnEditRedo();
-    EXPECT_EQ(doc.m_Objects.size(), 1u);
-    EXPECT_TRUE(doc.m_Texts.empty());
+    EXPECT_EQ(doc.Objects().size(), 1u);
+    EXPECT_TRUE(doc.Texts().empty());
     // Undo and redo leave the clipboard alone.
     EXPECT_EQ(commands.ObjectClipboard().size(), 3u);
 
@@ -188,7 +186,7 @@ TEST_F(DocumentCommandsTest, CutCopiesTheObjectsAndDeletesThemWithTheTextsInOneU
     recorder.hints.clear();
     commands.OnEditCut();
     EXPECT_TRUE(commands.ObjectClipboard().empty());
-    EXPECT_EQ(doc.m_Objects.size(), 1u);
+    EXPECT_EQ(doc.Objects().size(), 1u);
     EXPECT_TRUE(recorder.hints.empty());
 }
 
@@ -208,13 +206,13 @@ TEST_F(DocumentCommandsTest, InDimensionModeCutAndDeleteRemoveOnlyTheSelectedDim
     commands.OnEditCut();
 
     EXPECT_EQ(commands.ObjectClipboard().size(), 2u);
-    ASSERT_EQ(doc.m_Dimensions.size(), 1u);
-    EXPECT_NE(doc.m_Dimensions[0].get(), &selected);
-    EXPECT_EQ(doc.m_pSelectedDimension, nullptr);
+    ASSERT_EQ(doc.Dimensions().size(), 1u);
+    EXPECT_NE(doc.Dimensions()[0].get(), &selected);
+    EXPECT_EQ(doc.SelectedDimension(), nullptr);
     // No edit cycle: objects, texts and selections stay.
-    EXPECT_EQ(doc.m_Objects.size(), 2u);
-    EXPECT_EQ(doc.m_Texts.size(), 1u);
-    EXPECT_EQ(doc.m_SelectedObjects.size(), 2u);
+    EXPECT_EQ(doc.Objects().size(), 2u);
+    EXPECT_EQ(doc.Texts().size(), 1u);
+    EXPECT_EQ(doc.SelectedObjects().size(), 2u);
     EXPECT_THAT(recorder.hints, ElementsAre(kHintRedraw));
     EXPECT_EQ(Snapshots(), snapshots + 1);
     // A deleted dimension is a change of the file.
@@ -223,13 +221,13 @@ TEST_F(DocumentCommandsTest, InDimensionModeCutAndDeleteRemoveOnlyTheSelectedDim
     // With no dimension selected, Delete does nothing at all.
     recorder.hints.clear();
     commands.OnObjectDelete();
-    EXPECT_EQ(doc.m_Dimensions.size(), 1u);
+    EXPECT_EQ(doc.Dimensions().size(), 1u);
     EXPECT_EQ(Snapshots(), snapshots + 1);
     EXPECT_TRUE(recorder.hints.empty());
 
     // Undo brings the dimension back.
     doc.OnEditUndo();
-    EXPECT_EQ(doc.m_Dimensions.size(), 2u);
+    EXPECT_EQ(doc.Dimensions().size(), 2u);
 }
 
 TEST_F(DocumentCommandsTest, DeleteWithNothingSelectedStillRunsTheEditCycle)
@@ -239,7 +237,7 @@ TEST_F(DocumentCommandsTest, DeleteWithNothingSelectedStillRunsTheEditCycle)
 
     commands.OnObjectDelete();
 
-    EXPECT_EQ(doc.m_Objects.size(), 2u);
+    EXPECT_EQ(doc.Objects().size(), 2u);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(Snapshots(), snapshots + 1);
     EXPECT_THAT(recorder.hints, ElementsAre(kHintGeometry, kHintRedraw));
@@ -252,28 +250,28 @@ TEST_F(DocumentCommandsTest, DeletingAConnectedMiddleObjectDerivesTheConnections
 {
     PlacePipes(4);
     ASSERT_EQ(SidesOf(doc), (std::vector<Sides>{{1, 0, 0, 0}, {1, 1, 2, 0}, {2, 1, 3, 0}, {3, 1, 4, 0}, {4, 1, 0, 0}}));
-    AddAccessory(doc.m_Connections[2]->m_Accessories, 999, false); // on the joint 2 -> 3, which goes
-    AddAccessory(doc.m_Connections[0]->m_Accessories, 555, false); // on the open end of piece 1, which stays
+    AddAccessory(doc.Connections()[2]->m_Accessories, 999, false); // on the joint 2 -> 3, which goes
+    AddAccessory(doc.Connections()[0]->m_Accessories, 555, false); // on the open end of piece 1, which stays
     doc.PushUndoState();
-    doc.m_SelectedConnections.insert(doc.m_Connections[2].get());
+    DrawingBuilder::Select(doc, *doc.Connections()[2]);
     SelectObjects({1});
 
     commands.OnObjectDelete();
 
-    ASSERT_EQ(doc.m_Objects.size(), 3u);
-    EXPECT_EQ(doc.m_Objects[1]->m_dX - doc.m_Objects[0]->m_dX, 2000);
+    ASSERT_EQ(doc.Objects().size(), 3u);
+    EXPECT_EQ(doc.Objects()[1]->m_dX - doc.Objects()[0]->m_dX, 2000);
     EXPECT_EQ(SidesOf(doc), (std::vector<Sides>{{1, 0, 0, 0}, {1, 1, 0, 0}, {2, 0, 0, 0}, {2, 1, 3, 0}, {3, 1, 0, 0}}));
-    for (const auto& entry : doc.m_Connections)
+    for (const auto& entry : doc.Connections())
         EXPECT_THAT(ArticleIds(entry->m_Accessories), testing::Not(testing::Contains(999)));
-    EXPECT_EQ(ArticleIds(doc.m_Connections[0]->m_Accessories), std::vector<int32_t>{555});
-    EXPECT_TRUE(doc.m_SelectedConnections.empty());
+    EXPECT_EQ(ArticleIds(doc.Connections()[0]->m_Accessories), std::vector<int32_t>{555});
+    EXPECT_TRUE(doc.SelectedConnections().empty());
 
     // Undo gives the four pipes with the edited joint back; redo deletes again.
     doc.OnEditUndo();
-    ASSERT_EQ(doc.m_Connections.size(), 5u);
-    EXPECT_EQ(ArticleIds(doc.m_Connections[2]->m_Accessories), std::vector<int32_t>{999});
+    ASSERT_EQ(doc.Connections().size(), 5u);
+    EXPECT_EQ(ArticleIds(doc.Connections()[2]->m_Accessories), std::vector<int32_t>{999});
     doc.OnEditRedo();
-    EXPECT_EQ(doc.m_Objects.size(), 3u);
+    EXPECT_EQ(doc.Objects().size(), 3u);
     EXPECT_EQ(SidesOf(doc)[3], (Sides{2, 1, 3, 0}));
 }
 
@@ -310,7 +308,7 @@ TEST_F(DocumentCommandsTest, PasteStartsADragOfTheClipboardsObjectsUnderThePoint
             EXPECT_EQ(drag.ghost.symbols[i].y, clipboard[i]->m_dY + 250 + 65);
         }
         // Pasting changes nothing in the drawing; the clipboard keeps its own.
-        EXPECT_EQ(doc.m_Objects.size(), 3u);
+        EXPECT_EQ(doc.Objects().size(), 3u);
         EXPECT_EQ(clipboard.size(), 3u);
     }
 }
@@ -329,21 +327,21 @@ TEST_F(DocumentCommandsTest, OneCopyPastesTwiceAsTwoSetsOfNewObjects)
         EXPECT_FALSE(view.State().drag.bDragActive);
     }
 
-    ASSERT_EQ(doc.m_Objects.size(), 6u);
+    ASSERT_EQ(doc.Objects().size(), 6u);
     EXPECT_EQ(Snapshots(), snapshots + 2);
     const auto& clipboard = commands.ObjectClipboard();
     ASSERT_EQ(clipboard.size(), 2u);
     for (std::size_t i = 2; i < 6; ++i) {
-        EXPECT_EQ(doc.m_Objects[i]->m_pLibraryObject, m_pipe);
-        EXPECT_NE(doc.m_Objects[i].get(), clipboard[i % 2].get());
+        EXPECT_EQ(doc.Objects()[i]->m_pLibraryObject, m_pipe);
+        EXPECT_NE(doc.Objects()[i].get(), clipboard[i % 2].get());
     }
     // Each set keeps the copied pipes' placement: joined end to end.
-    EXPECT_EQ(doc.m_Objects[3]->m_dX - doc.m_Objects[2]->m_dX, 1000);
-    EXPECT_EQ(doc.m_Objects[5]->m_dX - doc.m_Objects[4]->m_dX, 1000);
-    EXPECT_NE(doc.m_Objects[4]->m_dX, doc.m_Objects[2]->m_dX);
+    EXPECT_EQ(doc.Objects()[3]->m_dX - doc.Objects()[2]->m_dX, 1000);
+    EXPECT_EQ(doc.Objects()[5]->m_dX - doc.Objects()[4]->m_dX, 1000);
+    EXPECT_NE(doc.Objects()[4]->m_dX, doc.Objects()[2]->m_dX);
 
     doc.OnEditUndo();
-    EXPECT_EQ(doc.m_Objects.size(), 4u);
+    EXPECT_EQ(doc.Objects().size(), 4u);
 }
 
 TEST_F(DocumentCommandsTest, TheClipboardOutlivesNewAndOpen)
@@ -352,7 +350,7 @@ TEST_F(DocumentCommandsTest, TheClipboardOutlivesNewAndOpen)
     SelectObjects({1});
     commands.OnEditCopy();
     doc.OnNewDocument();
-    EXPECT_TRUE(doc.m_Objects.empty());
+    EXPECT_TRUE(doc.Objects().empty());
     ASSERT_EQ(commands.ObjectClipboard().size(), 1u);
     EXPECT_EQ(commands.ObjectClipboard()[0]->m_dX, 1000);
     EXPECT_TRUE(commands.CanPaste());
@@ -364,7 +362,7 @@ TEST_F(DocumentCommandsTest, CopyCutAndDeleteEndARunningPaste)
 {
     PlacePipes(2);
     const auto paste = [this] {
-        doc.m_SelectedObjects.clear();
+        DrawingBuilder::UnselectObjects(doc);
         SelectObjects({0});
         commands.OnEditCopy();
         commands.OnEditPaste();
@@ -383,7 +381,7 @@ TEST_F(DocumentCommandsTest, CopyCutAndDeleteEndARunningPaste)
     paste();
     commands.OnEditCut();
     EXPECT_TRUE(idle());
-    EXPECT_EQ(doc.m_Objects.size(), 1u);
+    EXPECT_EQ(doc.Objects().size(), 1u);
 
     paste();
     commands.OnObjectDelete();
@@ -432,8 +430,8 @@ TEST_F(DocumentCommandsTest, TextSizeStepsByTenAndStopsAtTen)
     SelectAllTexts();
     commands.OnTextBigger();
     commands.OnTextSmaller();
-    EXPECT_EQ(doc.m_Texts[0]->m_dHeight, 50);
-    EXPECT_EQ(doc.m_Texts[1]->m_dHeight, 50);
+    EXPECT_EQ(doc.Texts()[0]->m_dHeight, 50);
+    EXPECT_EQ(doc.Texts()[1]->m_dHeight, 50);
     EXPECT_FALSE(doc.IsModified());
 }
 
@@ -485,8 +483,8 @@ TEST_F(DocumentCommandsTest, TextPropertiesTakeTheDialogsTextAndHeight)
 TEST_F(DocumentCommandsTest, PropertiesOfTheObjectThenOfTheConnection)
 {
     PlacePipes(2);
-    doc.m_Objects[0]->m_strComment = "alt";
-    CConnectionEntry& connection = *doc.m_Connections.at(1);
+    doc.Objects()[0]->m_strComment = "alt";
+    CConnectionEntry& connection = *doc.Connections().at(1);
     const std::string connectionDialog = "connection dialog " + std::to_string(connection.m_nNumber);
     struct Case {
         const char* what;
@@ -502,15 +500,15 @@ TEST_F(DocumentCommandsTest, PropertiesOfTheObjectThenOfTheConnection)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        doc.m_Objects[0]->m_strComment = "alt";
-        doc.m_Objects[0]->m_Accessories.clear();
+        doc.Objects()[0]->m_strComment = "alt";
+        doc.Objects()[0]->m_Accessories.clear();
         connection.m_Accessories.clear();
-        doc.m_SelectedObjects.clear();
-        doc.m_SelectedConnections.clear();
+        DrawingBuilder::UnselectObjects(doc);
+        DrawingBuilder::UnselectConnections(doc);
         if (c.object)
             SelectObjects({0});
         if (c.connection)
-            doc.m_SelectedConnections.insert(&connection);
+            DrawingBuilder::Select(doc, connection);
         host.propertiesAnswer.reset();
         if (c.answer)
             host.propertiesAnswer = {"neu", {{501, 2}}};
@@ -525,8 +523,8 @@ TEST_F(DocumentCommandsTest, PropertiesOfTheObjectThenOfTheConnection)
                 dialogs.push_back(line);
         EXPECT_EQ(dialogs, c.dialogs);
         EXPECT_EQ(Snapshots(), snapshots + c.snapshots);
-        EXPECT_EQ(doc.m_Objects[0]->m_strComment, c.object && c.answer ? "neu" : "alt");
-        EXPECT_EQ(ArticleIds(doc.m_Objects[0]->m_Accessories).size(), c.object && c.answer ? 1u : 0u);
+        EXPECT_EQ(doc.Objects()[0]->m_strComment, c.object && c.answer ? "neu" : "alt");
+        EXPECT_EQ(ArticleIds(doc.Objects()[0]->m_Accessories).size(), c.object && c.answer ? 1u : 0u);
         EXPECT_EQ(ArticleIds(connection.m_Accessories).size(), c.connection && c.answer ? 1u : 0u);
     }
 }
@@ -582,8 +580,8 @@ TEST_F(DocumentCommandsTest, DimensionModeStartsAndEndsWithNothingChosen)
     CDimensionEntry& dimension = AddDimension();
     for (const bool on : {true, false}) {
         DimensionState& state = view.State().dimension;
-        state.pDimensionFirst = doc.m_Connections[0].get();
-        state.pDimensionSecond = doc.m_Connections[1].get();
+        state.pDimensionFirst = doc.Connections()[0].get();
+        state.pDimensionSecond = doc.Connections()[1].get();
         doc.SelectDimension(&dimension);
         state.ptDimensionMouse = {50, 100};
         state.bDimensionHorizontal = state.bDimensionVertical = true;
@@ -594,7 +592,7 @@ TEST_F(DocumentCommandsTest, DimensionModeStartsAndEndsWithNothingChosen)
         EXPECT_EQ(doc.m_bDimensionMode, on);
         EXPECT_EQ(state.pDimensionFirst, nullptr);
         EXPECT_EQ(state.pDimensionSecond, nullptr);
-        EXPECT_EQ(doc.m_pSelectedDimension, nullptr);
+        EXPECT_EQ(doc.SelectedDimension(), nullptr);
         EXPECT_EQ(state.ptDimensionMouse, (Point{0, 0}));
         EXPECT_FALSE(state.bDimensionHorizontal || state.bDimensionVertical);
         EXPECT_THAT(recorder.hints, ElementsAre(kHintRedraw));

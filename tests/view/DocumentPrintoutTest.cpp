@@ -165,7 +165,7 @@ TEST_F(DocumentPrintoutTest, PagesFollowTheSectionsWithTheirOrientationsAndRows)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        doc.m_Objects.clear();
+        DrawingBuilder::KeepObjects(doc);
         Choose(c.print, c.landscape);
         PlaceObjects(c.objects);
         view::DocumentPrintout printout = Printout();

@@ -71,7 +71,7 @@ TEST_F(DragTrackerTest, ACatalogueArticleSnapsWithinReach)
     }
     // Each move repaints the old ghost's area and the new one's.
     EXPECT_EQ(log, (Log{"cursor normal", "invalidate 977,-23,1523,123", "invalidate 1002,-20,1548,126"}));
-    EXPECT_EQ(doc.m_Objects.size(), 1u);
+    EXPECT_EQ(doc.Objects().size(), 1u);
 }
 
 // The reach is on the screen: at zoom 0.5 a point 39 units away snaps, at
@@ -188,18 +188,18 @@ TEST_F(DragTrackerTest, PendingBecomesADragBeyondTenUnits)
 // Texts never snap: each shows a disc at its moved anchor.
 TEST_F(DragTrackerTest, TextsShowADiscAtTheirMovedAnchor)
 {
-    doc.m_Texts.push_back(std::make_unique<CTextObject>());
-    doc.m_Texts.back()->m_dX = 300;
-    doc.m_Texts.back()->m_dY = 200;
+    DrawingBuilder::AppendText(doc);
+    doc.Texts().back()->m_dX = 300;
+    doc.Texts().back()->m_dY = 200;
     doc.m_dZoom = 2.0;
     drag.bDragActive = true;
     drag.ptDragAnchor = {300, 200};
-    drag.DragTexts = {doc.m_Texts.back().get()};
+    drag.DragTexts = {doc.Texts().back().get()};
     view.OnMouseMove({700, 500});
     ASSERT_EQ(drag.ghost.textMarks.size(), 1u);
     EXPECT_EQ(drag.ghost.textMarks[0], (platform::Rect{680, 480, 720, 520}));
     EXPECT_FALSE(drag.ghost.snapped);
-    EXPECT_EQ(doc.m_Texts.back()->m_dX, 300);
+    EXPECT_EQ(doc.Texts().back()->m_dX, 300);
 }
 
 // The ghost is painted last, black when snapped.

@@ -54,9 +54,9 @@ protected:
     void MoveTo(Point client)
     {
         drag.bDragActive = true;
-        drag_tracker::Move(drag, doc.m_Objects, kUnscrolled, client, window);
+        drag_tracker::Move(drag, doc.Objects(), kUnscrolled, client, window);
     }
-    CCadObject& Last() { return *doc.m_Objects.back(); }
+    CCadObject& Last() { return *doc.Objects().back(); }
 
     DragState drag;
 };
@@ -108,7 +108,7 @@ TEST_F(DropPlacementTest, ASnappedArticleJoinsItsPartner)
     ASSERT_EQ(drag.dSnapAngle, 270);
 
     DropAt({1000 + 100 + 3, 50 + 2});
-    ASSERT_EQ(doc.m_Objects.size(), 2u);
+    ASSERT_EQ(doc.Objects().size(), 2u);
     EXPECT_EQ(Last().m_dAngle, 270);
     EXPECT_EQ(Last().m_dX, drag.ptSnapDrop.x);
     EXPECT_EQ(Last().m_dY, drag.ptSnapDrop.y);
@@ -188,8 +188,8 @@ TEST_F(DropPlacementTest, TheArticlesWarningIsShownUnlessSwitchedOff)
     host.warningAnswer = 1;
     DropAt({3000, 3000});
     EXPECT_THAT(log, ElementsAre("length dialog 500 0 500", "warning Nur Fachfirmen."));
-    EXPECT_EQ(doc.m_Objects.size(), 1u);
-    EXPECT_EQ(doc.m_UndoStates.size(), 2u);
+    EXPECT_EQ(doc.Objects().size(), 1u);
+    EXPECT_EQ(doc.SnapshotCount(), 2u);
 
     log.clear();
     DropAt({3000, 3000});
@@ -203,8 +203,8 @@ TEST_F(DropPlacementTest, TheArticlesWarningIsShownUnlessSwitchedOff)
     log.clear();
     DropAt({3000, 3000});
     EXPECT_THAT(log, ElementsAre("warning Frostfrei einbauen."));
-    EXPECT_EQ(doc.m_Objects.size(), 3u);
-    EXPECT_EQ(doc.m_UndoStates.size(), 4u);
+    EXPECT_EQ(doc.Objects().size(), 3u);
+    EXPECT_EQ(doc.SnapshotCount(), 4u);
 }
 
 // Every kind of drop switches the dimension mode off and runs the whole
@@ -213,9 +213,9 @@ TEST_F(DropPlacementTest, EveryDropEndsTheDimensionModeWithOneEditCycle)
 {
     CLibraryObject& pipe = AddLibrary(101, 1000, 100);
     CCadObject& placed = Place(doc, pipe, 0, 0);
-    doc.m_Texts.push_back(std::make_unique<CTextObject>());
+    DrawingBuilder::AppendText(doc);
     doc.RunEditCycle();
-    const std::size_t objects = doc.m_Objects.size();
+    const std::size_t objects = doc.Objects().size();
 
     enum Kind { Article, Objects, Texts, InfoBox, None };
     for (const Kind kind : {Article, Objects, Texts, InfoBox, None}) {
@@ -226,23 +226,23 @@ TEST_F(DropPlacementTest, EveryDropEndsTheDimensionModeWithOneEditCycle)
         else if (kind == Objects)
             drag.DragObjects = {&placed};
         else if (kind == Texts)
-            drag.DragTexts = {doc.m_Texts[0].get()};
+            drag.DragTexts = {doc.Texts()[0].get()};
         else if (kind == InfoBox)
             drag.pDragInfoBox = CInfoBoxPosition({0, 0, 10, 10}, &placed);
         doc.m_bDimensionMode = true;
         doc.SetModifiedFlag(false);
-        const std::size_t states = doc.m_UndoStates.size();
+        const std::size_t states = doc.SnapshotCount();
         DropAt({50, 50});
         EXPECT_EQ(doc.m_bDimensionMode, kind == None);
         EXPECT_EQ(doc.IsModified(), kind != None);
-        EXPECT_EQ(doc.m_UndoStates.size(), states + (kind == None ? 0u : 1u));
+        EXPECT_EQ(doc.SnapshotCount(), states + (kind == None ? 0u : 1u));
     }
     doc.OnEditUndo();
     doc.OnEditUndo();
     doc.OnEditUndo();
-    EXPECT_EQ(doc.m_Objects.size(), objects + 1) << "the article stays";
+    EXPECT_EQ(doc.Objects().size(), objects + 1) << "the article stays";
     doc.OnEditUndo();
-    EXPECT_EQ(doc.m_Objects.size(), objects);
+    EXPECT_EQ(doc.Objects().size(), objects);
 }
 
 // Unsnapped, objects move by whole drawing units; a paste appends copies
@@ -274,11 +274,11 @@ TEST_F(DropPlacementTest, UnsnappedObjectsMoveAndPastesAppendCopies)
         drag.ptDragAnchor = {1250, 550};
         DropAt(at);
     }
-    ASSERT_EQ(doc.m_Objects.size(), 5u);
+    ASSERT_EQ(doc.Objects().size(), 5u);
     const double expected[][2] = {{0, 500}, {1500, 500}, {2000, 1500}, {3500, 1500}};
     for (std::size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
-        const CCadObject& copy = *doc.m_Objects[i + 1];
+        const CCadObject& copy = *doc.Objects()[i + 1];
         EXPECT_EQ(copy.m_dX, expected[i][0]);
         EXPECT_EQ(copy.m_dY, expected[i][1]);
         EXPECT_EQ(copy.m_strComment, "(1000 mm)");
@@ -305,17 +305,20 @@ TEST_F(DropPlacementTest, ASnappedGroupLandsWhereItsGhostWas)
     for (const Case c : {Case{false, 0.0}, Case{true, 0.0}, Case{false, 0.375}, Case{true, -0.625}}) {
         const bool paste = c.paste;
         SCOPED_TRACE(testing::Message() << (paste ? "paste" : "move") << " partner offset " << c.partnerOffset);
-        doc.m_Objects[0]->m_dX = c.partnerOffset;
-        doc.m_Objects[0]->m_dY = c.partnerOffset;
+        doc.Objects()[0]->m_dX = c.partnerOffset;
+        doc.Objects()[0]->m_dY = c.partnerOffset;
         std::vector<std::unique_ptr<CCadObject>> clipboard;
         std::vector<CCadObject*> group;
         for (const double x : {2000.0, 2400.0}) {
             auto object = std::make_unique<CCadObject>();
             symbol_fixtures::Place(*object, &stub, x, 1000 + x / 10);
             group.push_back(object.get());
-            (paste ? clipboard : doc.m_Objects).push_back(std::move(object));
+            if (paste)
+                clipboard.push_back(std::move(object));
+            else
+                DrawingBuilder::AppendObject(doc, std::move(object));
         }
-        const std::size_t before = doc.m_Objects.size();
+        const std::size_t before = doc.Objects().size();
         const double apart = std::hypot(WorldOf(*group[1], 0).first - WorldOf(*group[0], 0).first,
                                         WorldOf(*group[1], 0).second - WorldOf(*group[0], 0).second);
         ResetDragState(drag);
@@ -331,7 +334,7 @@ TEST_F(DropPlacementTest, ASnappedGroupLandsWhereItsGhostWas)
         DropAt({1003, 52});
         std::vector<const CCadObject*> dropped;
         for (std::size_t i = paste ? before : before - 2; i < before + (paste ? 2 : 0); ++i)
-            dropped.push_back(doc.m_Objects[i].get());
+            dropped.push_back(doc.Objects()[i].get());
         ASSERT_EQ(dropped.size(), 2u);
         for (std::size_t i = 0; i < 2; ++i) {
             SCOPED_TRACE(i);
@@ -346,7 +349,7 @@ TEST_F(DropPlacementTest, ASnappedGroupLandsWhereItsGhostWas)
         EXPECT_NEAR(std::hypot(x1 - x0, y1 - y0), apart, 1e-9);
         EXPECT_THAT(SidesOf(doc), testing::Contains(Sides{1, 0, 2, 0})) << "joined to the pipe";
         // Back to the pipe alone for the next round.
-        doc.m_Objects.resize(1);
+        DrawingBuilder::KeepObjects(doc, 1);
         doc.RunEditCycle();
     }
 }
@@ -355,8 +358,8 @@ TEST_F(DropPlacementTest, ASnappedGroupLandsWhereItsGhostWas)
 // truncated toward zero, and its object stays.
 TEST_F(DropPlacementTest, TextsAndInfoBoxesMove)
 {
-    doc.m_Texts.push_back(std::make_unique<CTextObject>());
-    CTextObject& text = *doc.m_Texts.back();
+    DrawingBuilder::AppendText(doc);
+    CTextObject& text = *doc.Texts().back();
     text.m_dX = 300.5;
     text.m_dY = 200;
     drag.DragTexts = {&text};

@@ -47,11 +47,11 @@ protected:
             a.m_bShowInfoBox = true;
             CCadObject& b = Place(source, stretchy, 1000, v, 1e300);
             b.m_dWidth = std::abs(v);
-            source.m_Texts.push_back(std::make_unique<CTextObject>());
-            source.m_Texts.back()->m_dX = v;
-            source.m_Texts.back()->m_dHeight = v;
-            source.m_Texts.back()->m_dAngle = v;
-            source.m_Texts.back()->m_strText = "Text";
+            DrawingBuilder::AppendText(source);
+            source.Texts().back()->m_dX = v;
+            source.Texts().back()->m_dHeight = v;
+            source.Texts().back()->m_dAngle = v;
+            source.Texts().back()->m_strText = "Text";
         }
         source.m_bShowDescriptions = true;
         ArchiveWriter archive;
@@ -79,7 +79,7 @@ TEST_F(ExtremeDrawingTest, OpensPaintsAndDragsWithoutHanging)
 {
     const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(doc.OnOpenDocument(m_folder / "extreme.bv2"));
-    ASSERT_EQ(doc.m_Objects.size(), 18u);
+    ASSERT_EQ(doc.Objects().size(), 18u);
     for (const double zoom : {1.0, 1e-300, 1e300}) {
         SCOPED_TRACE(zoom);
         doc.m_dZoom = zoom;
@@ -89,7 +89,7 @@ TEST_F(ExtremeDrawingTest, OpensPaintsAndDragsWithoutHanging)
 
     // Each object in turn dragged over the drawing: the ghost follows the
     // pointer and snaps where a point is in reach.
-    for (const auto& object : doc.m_Objects) {
+    for (const auto& object : doc.Objects()) {
         drag.bDragActive = true;
         drag.ptDragAnchor = {0, 0};
         drag.DragObjects = {object.get()};

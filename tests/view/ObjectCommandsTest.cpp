@@ -45,18 +45,18 @@ protected:
     }
     CTextObject& AddText(double angle = 0)
     {
-        doc.m_Texts.push_back(std::make_unique<CTextObject>());
-        doc.m_Texts.back()->m_dAngle = angle;
-        return *doc.m_Texts.back();
+        DrawingBuilder::AppendText(doc);
+        doc.Texts().back()->m_dAngle = angle;
+        return *doc.Texts().back();
     }
     void Select(int objects, int texts)
     {
-        doc.m_SelectedObjects.clear();
-        doc.m_SelectedTexts.clear();
+        DrawingBuilder::UnselectObjects(doc);
+        DrawingBuilder::UnselectTexts(doc);
         for (int i = 0; i < objects; ++i)
-            doc.m_SelectedObjects.insert(doc.m_Objects.at(static_cast<std::size_t>(i)).get());
+            DrawingBuilder::Select(doc, *doc.Objects().at(static_cast<std::size_t>(i)));
         for (int i = 0; i < texts; ++i)
-            doc.m_SelectedTexts.insert(doc.m_Texts.at(static_cast<std::size_t>(i)).get());
+            DrawingBuilder::Select(doc, *doc.Texts().at(static_cast<std::size_t>(i)));
     }
     ObjectCommands commands{doc, view, host};
 };
@@ -80,11 +80,11 @@ TEST_F(ObjectCommandsTest, TurnsFoldTheAngleIntoZeroTo360WithEveryItemItsOwnUndo
         {"free angle no number", 45, &ObjectCommands::OnObjectRotate, 0.0, 45},
         {"dialog cancelled", 45, &ObjectCommands::OnObjectRotate, std::nullopt, 45},
     };
-    CCadObject& object = *doc.m_Objects[0];
+    CCadObject& object = *doc.Objects()[0];
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         for (const bool asText : {false, true}) {
-            doc.m_Texts.clear();
+            DrawingBuilder::RemoveTexts(doc);
             double& angle = asText ? AddText().m_dAngle : object.m_dAngle;
             angle = c.start;
             Select(asText ? 0 : 1, asText ? 1 : 0);
@@ -118,12 +118,12 @@ TEST_F(ObjectCommandsTest, RotationNeedsExactlyOneObjectOrOneTextAndThenTurnsThe
         Select(c.objects, c.texts);
         EXPECT_EQ(commands.CanRotate(), c.enabled);
         const std::size_t before = Snapshots();
-        const double angleBefore = doc.m_Objects[0]->m_dAngle;
+        const double angleBefore = doc.Objects()[0]->m_dAngle;
         commands.OnObjectRotateRight();
         const std::size_t turned = c.enabled ? static_cast<std::size_t>(c.objects + c.texts) : 0;
         EXPECT_EQ(Snapshots(), before + turned);
         if (c.objects > 0) {
-            EXPECT_EQ(doc.m_Objects[0]->m_dAngle, c.enabled ? angleBefore + 90 : angleBefore);
+            EXPECT_EQ(doc.Objects()[0]->m_dAngle, c.enabled ? angleBefore + 90 : angleBefore);
         }
     }
 }
@@ -136,27 +136,27 @@ TEST_F(ObjectCommandsTest, OneObjectAndTwoTextsTurnOneUndoStepEach)
     Select(1, 2);
     recorder.hints.clear();
     commands.OnObjectRotateLeft();
-    EXPECT_EQ(doc.m_Objects[0]->m_dAngle, 270);
-    EXPECT_EQ(doc.m_Texts[0]->m_dAngle, 270);
-    EXPECT_EQ(doc.m_Texts[1]->m_dAngle, 10);
+    EXPECT_EQ(doc.Objects()[0]->m_dAngle, 270);
+    EXPECT_EQ(doc.Texts()[0]->m_dAngle, 270);
+    EXPECT_EQ(doc.Texts()[1]->m_dAngle, 10);
     EXPECT_THAT(recorder.hints, ElementsAre(kHintGeometry, kHintRedraw, kHintGeometry, kHintRedraw, kHintGeometry,
                                             kHintRedraw));
     // Undo takes the items back one at a time: the texts first, the object last.
     doc.OnEditUndo();
-    EXPECT_EQ(doc.m_Texts[1]->m_dAngle, 100);
-    EXPECT_EQ(doc.m_Texts[0]->m_dAngle, 270);
+    EXPECT_EQ(doc.Texts()[1]->m_dAngle, 100);
+    EXPECT_EQ(doc.Texts()[0]->m_dAngle, 270);
     doc.OnEditUndo();
-    EXPECT_EQ(doc.m_Texts[0]->m_dAngle, 0);
-    EXPECT_EQ(doc.m_Objects[0]->m_dAngle, 270);
+    EXPECT_EQ(doc.Texts()[0]->m_dAngle, 0);
+    EXPECT_EQ(doc.Objects()[0]->m_dAngle, 270);
     doc.OnEditUndo();
-    EXPECT_EQ(doc.m_Objects[0]->m_dAngle, 0);
+    EXPECT_EQ(doc.Objects()[0]->m_dAngle, 0);
 }
 
 TEST_F(ObjectCommandsTest, MirrorTogglesOneFlagOfTheOneSelectedObject)
 {
     PlacePipes(2);
     AddText();
-    CCadObject& object = *doc.m_Objects[0];
+    CCadObject& object = *doc.Objects()[0];
     object.m_bMirrorVertical = 5;  // any value but 0 counts as set
     Select(1, 0);
     ASSERT_TRUE(commands.CanMirror());
@@ -170,7 +170,7 @@ TEST_F(ObjectCommandsTest, MirrorTogglesOneFlagOfTheOneSelectedObject)
     EXPECT_EQ(object.m_bMirrorHorizontal, 0);
     EXPECT_TRUE(doc.IsModified());
     doc.OnEditUndo();  // replaces the objects with copies
-    EXPECT_EQ(doc.m_Objects[0]->m_bMirrorHorizontal, 1);
+    EXPECT_EQ(doc.Objects()[0]->m_bMirrorHorizontal, 1);
 
     struct Case {
         int objects, texts;
@@ -191,7 +191,7 @@ TEST_F(ObjectCommandsTest, InfoBoxesShowAllWhenAnyIsHiddenElseHideAll)
     PlacePipes(3);
     Select(0, 0);
     EXPECT_FALSE(commands.CanSwitchInfoBoxes());
-    doc.m_Objects[1]->m_bShowInfoBox = 0;
+    doc.Objects()[1]->m_bShowInfoBox = 0;
     Select(3, 0);
     EXPECT_TRUE(commands.CanSwitchInfoBoxes());
     EXPECT_EQ(commands.InfoBoxState(), Check::Mixed);
@@ -200,11 +200,11 @@ TEST_F(ObjectCommandsTest, InfoBoxesShowAllWhenAnyIsHiddenElseHideAll)
 
     commands.OnObjectInfobox();
     EXPECT_EQ(commands.InfoBoxState(), Check::Shown);
-    for (const auto& object : doc.m_Objects)
+    for (const auto& object : doc.Objects())
         EXPECT_EQ(object->m_bShowInfoBox, 1);
     commands.OnObjectInfobox();
     EXPECT_EQ(commands.InfoBoxState(), Check::Hidden);
-    for (const auto& object : doc.m_Objects)
+    for (const auto& object : doc.Objects())
         EXPECT_EQ(object->m_bShowInfoBox, 0);
     EXPECT_THAT(recorder.hints, ElementsAre(kHintRedraw, kHintRedraw));
     EXPECT_FALSE(doc.IsModified());
@@ -241,7 +241,7 @@ TEST_F(ObjectCommandsTest, NewTextGoesToTheLastRightClickInDrawingUnitsWithAnEig
         recorder.hints.clear();
 
         commands.OnTextNew();
-        const CTextObject& text = *doc.m_Texts.back();
+        const CTextObject& text = *doc.Texts().back();
         EXPECT_EQ(text.m_dX, c.x);
         EXPECT_EQ(text.m_dY, c.y);
         EXPECT_EQ(text.m_dHeight, 100);
@@ -250,7 +250,7 @@ TEST_F(ObjectCommandsTest, NewTextGoesToTheLastRightClickInDrawingUnitsWithAnEig
         EXPECT_THAT(recorder.hints, ElementsAre(kHintRedraw));
         EXPECT_FALSE(doc.IsModified());
         EXPECT_EQ(Snapshots(), snapshots);
-        EXPECT_TRUE(doc.m_SelectedTexts.empty());
+        EXPECT_TRUE(doc.SelectedTexts().empty());
     }
 }
 
@@ -291,7 +291,7 @@ TEST_F(ObjectCommandsTest, PicturesOpenOnlyForOneObjectWhoseFileExistsInItsOwnFo
         m_pipe->m_strImage2D = c.image2D;
         m_pipe->m_strImage3D = c.image3D;
         Select(c.selected, 0);
-        doc.m_Objects[0]->m_pLibraryObject = c.detach ? nullptr : m_pipe;
+        doc.Objects()[0]->m_pLibraryObject = c.detach ? nullptr : m_pipe;
         EXPECT_EQ(commands.CanViewPicture(false), c.can2D);
         EXPECT_EQ(commands.CanViewPicture(true), c.can3D);
         log.clear();
@@ -305,7 +305,7 @@ TEST_F(ObjectCommandsTest, PicturesOpenOnlyForOneObjectWhoseFileExistsInItsOwnFo
         EXPECT_EQ(log, expected);
     }
     EXPECT_FALSE(doc.IsModified());
-    doc.m_Objects[0]->m_pLibraryObject = m_pipe;
+    doc.Objects()[0]->m_pLibraryObject = m_pipe;
     platform::SetProgramFolderForTesting("");
 }
 

@@ -187,10 +187,10 @@ TEST_F(PaintRegionTest, PartialPaintsDrawExactlyWhatTheFullPaintDrawsThere)
         doc.m_bShowNumbers = true;
         doc.m_bShowInfoBoxes = true;
         doc.m_bShowConnectionPoints = true;
-        for (const auto& object : doc.m_Objects)
+        for (const auto& object : doc.Objects())
             object->m_bShowInfoBox = true;
-        doc.m_SelectedObjects.insert(doc.m_Objects.front().get());
-        const Rect middle = doc.m_Objects[doc.m_Objects.size() / 2]->GetBoundingRect();
+        DrawingBuilder::Select(doc, *doc.Objects().front());
+        const Rect middle = doc.Objects()[doc.Objects().size() / 2]->GetBoundingRect();
         for (const double zoom : {0.6, 0.25}) {
             // A piece in the middle of the drawing in the middle of the window.
             doc.SetCenterPoint({(middle.left + middle.right) / 2, (middle.top + middle.bottom) / 2});

@@ -14,16 +14,18 @@ struct PrintChoice {
 
 inline void Choose(CBrenvikCADDoc& doc, PrintChoice print, PrintChoice landscape)
 {
-    doc.m_nPrintDrawing = print.drawing;
-    doc.m_nPrintPartsList = print.partsList;
-    doc.m_nPrintConnectionList = print.connectionList;
-    doc.m_nPrintCombinedList = print.combinedList;
-    doc.m_nPrintTenderTexts = print.tenderTexts;
-    doc.m_nDrawingOrientation = landscape.drawing;
-    doc.m_nPartsListOrientation = landscape.partsList;
-    doc.m_nConnectionListOrientation = landscape.connectionList;
-    doc.m_nCombinedListOrientation = landscape.combinedList;
-    doc.m_nTenderTextOrientation = landscape.tenderTexts;
+    PrintOptions options;
+    options.printDrawing = print.drawing;
+    options.printPartsList = print.partsList;
+    options.printConnectionList = print.connectionList;
+    options.printCombinedList = print.combinedList;
+    options.printTenderTexts = print.tenderTexts;
+    options.drawingOrientation = landscape.drawing;
+    options.partsListOrientation = landscape.partsList;
+    options.connectionListOrientation = landscape.connectionList;
+    options.combinedListOrientation = landscape.combinedList;
+    options.tenderTextOrientation = landscape.tenderTexts;
+    doc.SetPrintOptions(options);
 }
 
 } // namespace print_choice

@@ -103,7 +103,7 @@ TEST_F(PrintDrawingSheetTest, AnEmptyOrInvertedAreaPrintsNothing)
         EXPECT_TRUE(canvas.Records().empty());
     }
     doc.m_DrawingArea = {0, 0, 1000, 1000};
-    doc.m_Objects.clear();
+    DrawingBuilder::KeepObjects(doc);
     EXPECT_FALSE(Print()) << "an empty drawing";
 }
 
@@ -116,7 +116,7 @@ TEST_F(PrintDrawingSheetTest, InfoBoxesNeedTheSwitchAndTheObjectsFlag)
     };
     for (const Case c : {Case{true, 1, true}, Case{false, 1, false}, Case{true, 0, false}}) {
         doc.m_bShowInfoBoxes = c.documentSwitch;
-        doc.m_Objects[0]->m_bShowInfoBox = c.objectFlag;
+        doc.Objects()[0]->m_bShowInfoBox = c.objectFlag;
         Print();
         EXPECT_EQ(InfoBoxes().size(), c.printed ? 1u : 0u) << c.documentSwitch << c.objectFlag;
         EXPECT_EQ(Texts("648101").size(), c.printed ? 1u : 0u);
@@ -130,9 +130,9 @@ TEST_F(PrintDrawingSheetTest, InfoBoxesNeedTheSwitchAndTheObjectsFlag)
 // and keeps its 8-point text whatever the scale.
 TEST_F(PrintDrawingSheetTest, AnInfoBoxSitsOnItsLeaderEnd)
 {
-    doc.m_Objects[0]->m_bShowInfoBox = 1;
-    doc.m_Objects[0]->m_dInfoBoxOffsetX = 0;
-    doc.m_Objects[0]->m_dInfoBoxOffsetY = 1100;
+    doc.Objects()[0]->m_bShowInfoBox = 1;
+    doc.Objects()[0]->m_dInfoBoxOffsetX = 0;
+    doc.Objects()[0]->m_dInfoBoxOffsetY = 1100;
     const auto scale = Print();
     ASSERT_TRUE(scale);
     const auto boxes = InfoBoxes();
@@ -186,8 +186,8 @@ TEST_F(PrintDrawingSheetTest, DimensionsPrintOnlyWithBothEndsOnConnections)
         {{10, 50, 1000, 50, 500, 90}, false},   // first end beside its connection
     };
     for (const Case& c : cases) {
-        doc.m_Dimensions.clear();
-        doc.m_Dimensions.push_back(std::make_unique<CDimensionEntry>(c.dimension));
+        DrawingBuilder::RemoveDimensions(doc);
+        DrawingBuilder::AppendDimension(doc, c.dimension);
         Print();
         EXPECT_EQ(Matching([](const Record& r) { return r.op == Op::Polygon; }).size(), c.printed ? 2u : 0u)
             << "the two arrowheads, first end at x " << c.dimension.m_dX1;
@@ -225,13 +225,13 @@ TEST_F(PrintDrawingSheetTest, AnUnturnedAccessorySymbolHangsByItsLift)
 // neither texts nor info boxes.
 TEST_F(PrintDrawingSheetTest, TextsComeFirstAndThePreviewLeavesThemOut)
 {
-    doc.m_Texts.push_back(std::make_unique<CTextObject>());
-    CTextObject& text = *doc.m_Texts.back();
+    DrawingBuilder::AppendText(doc);
+    CTextObject& text = *doc.Texts().back();
     text.m_strText = "Hauptleitung";
     text.m_dX = 500;
     text.m_dY = 50;
     text.m_dHeight = 110;
-    doc.m_Objects[0]->m_bShowInfoBox = 1;
+    doc.Objects()[0]->m_bShowInfoBox = 1;
     const auto scale = Print();
     ASSERT_TRUE(scale);
     ASSERT_FALSE(canvas.Records().empty());

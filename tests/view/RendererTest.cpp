@@ -53,12 +53,13 @@ protected:
     }
 
     // Every paint starts on a fresh device context, as the view's does.
-    void Paint(const ViewCoords& coords = {1.0, 0, 0}, platform::Size client = {800, 600})
+    // Returns the drawing point in the middle that the paint reports.
+    Point Paint(const ViewCoords& coords = {1.0, 0, 0}, platform::Size client = {800, 600})
     {
         canvas.ClearRecords();
         canvas.RestoreDC(1);
         canvas.SaveDC();
-        Renderer::Paint(doc, state, coords, canvas, client);
+        return Renderer::Paint(doc, state, coords, canvas, client);
     }
 
     // The extent in the labels' 8-point font.
@@ -77,14 +78,14 @@ protected:
 
 TEST_F(RendererTest, TextsScaleTurnAndMarkTheirAnchor)
 {
-    doc.m_Texts.push_back(std::make_unique<CTextObject>());
-    CTextObject& text = *doc.m_Texts.back();
+    DrawingBuilder::AppendText(doc);
+    CTextObject& text = *doc.Texts().back();
     text.m_strText = "Hauptleitung";
     text.m_dX = 1000;
     text.m_dY = 500;
     text.m_dHeight = 100;
     text.m_dAngle = 90;
-    doc.m_SelectedTexts.insert(&text);
+    DrawingBuilder::Select(doc, text);
 
     Paint({0.3, 0, 0});
     const auto drawn = Texts(canvas, "Hauptleitung");
@@ -107,7 +108,7 @@ TEST_F(RendererTest, TextsScaleTurnAndMarkTheirAnchor)
 
     // Too small to see: the text is left out, never drawn at a default size;
     // its anchor stays.
-    doc.m_SelectedTexts.clear();
+    DrawingBuilder::UnselectTexts(doc);
     Paint({0.005, 0, 0});
     EXPECT_TRUE(Texts(canvas, "Hauptleitung").empty());
     ASSERT_EQ(RecordsOf(canvas, Op::Ellipse).size(), 1u);
@@ -118,10 +119,10 @@ TEST_F(RendererTest, TextsScaleTurnAndMarkTheirAnchor)
 TEST_F(RendererTest, LaterTextsPaintOverEarlierAnchors)
 {
     for (const char* name : {"first", "second"}) {
-        doc.m_Texts.push_back(std::make_unique<CTextObject>());
-        doc.m_Texts.back()->m_strText = name;
-        doc.m_Texts.back()->m_dX = 500;
-        doc.m_Texts.back()->m_dY = 500;
+        DrawingBuilder::AppendText(doc);
+        doc.Texts().back()->m_strText = name;
+        doc.Texts().back()->m_dX = 500;
+        doc.Texts().back()->m_dY = 500;
     }
     Paint();
     std::vector<std::string> order;
@@ -144,7 +145,7 @@ TEST_F(RendererTest, MarkersShowStateAndSizeFollowsTheZoom)
                                                           {&connectedBare, Rgb(0, 92, 0)},
                                                           {&openWith, Rgb(255, 92, 92)},
                                                           {&openBare, Rgb(192, 0, 0)}};
-    doc.m_SelectedConnections.insert(&connectedBare);
+    DrawingBuilder::Select(doc, connectedBare);
 
     struct Case {
         double zoom;
@@ -278,7 +279,7 @@ TEST_F(RendererTest, ADimensionShowsOnlyWhileItsEndsSitOnConnections)
 {
     CConnectionEntry& left = AddEntry(500, 500, 1, 0);
     AddEntry(1500, 500, 2, 0);
-    doc.m_Dimensions.push_back(std::make_unique<CDimensionEntry>(CDimensionEntry{500, 500, 1500, 500, 1000, 300}));
+    DrawingBuilder::AppendDimension(doc, CDimensionEntry{500, 500, 1500, 500, 1000, 300});
     const auto label = [&] { return Texts(canvas, "1000 mm"); };
 
     Paint();
@@ -295,7 +296,7 @@ TEST_F(RendererTest, ADimensionShowsOnlyWhileItsEndsSitOnConnections)
     Paint();
     EXPECT_EQ(label().size(), 1u);
 
-    doc.SelectDimension(doc.m_Dimensions[0].get());
+    doc.SelectDimension(doc.Dimensions()[0].get());
     Paint();
     ASSERT_EQ(label().size(), 1u);
     EXPECT_EQ(label()[0].state.textColor, kBlue);
@@ -389,12 +390,10 @@ TEST_F(RendererTest, AccessorySymbolsFaceTheObjectThatListsThem)
     EXPECT_EQ(spread().first, INT32_MAX) << "not drawn";
 }
 
-TEST_F(RendererTest, EveryPaintWritesTheDrawingPointInTheMiddle)
+TEST_F(RendererTest, EveryPaintReportsTheDrawingPointInTheMiddle)
 {
-    Paint({2.0, 101, 51}, {400, 300});
-    EXPECT_EQ(doc.m_ptCenter, (Point{150, 100}));
-    Paint({0.3, 0, 0}, {400, 300});
-    EXPECT_EQ(doc.m_ptCenter, (Point{666, 500}));
+    EXPECT_EQ(Paint({2.0, 101, 51}, {400, 300}), (Point{150, 100}));
+    EXPECT_EQ(Paint({0.3, 0, 0}, {400, 300}), (Point{666, 500}));
 }
 
 // Each step paints over the ones before it; the drag comes last.
@@ -408,18 +407,18 @@ TEST_F(RendererTest, StepsPaintInOrder)
     AddBox(gasket.m_Shapes, 20, 20);
 
     Place(doc, *m_pipe, 1000, 1000);
-    doc.m_Texts.push_back(std::make_unique<CTextObject>());
-    doc.m_Texts.back()->m_strText = "Text";
-    doc.m_GfxObjects.push_back(std::make_unique<CGfxTextObject>());
-    static_cast<CGfxTextObject&>(*doc.m_GfxObjects.back()).m_dWidth = 100;
-    static_cast<CGfxTextObject&>(*doc.m_GfxObjects.back()).m_dHeight = 100;
+    DrawingBuilder::AppendText(doc);
+    doc.Texts().back()->m_strText = "Text";
+    DrawingBuilder::AppendGraphicItem(doc, std::make_unique<CGfxTextObject>());
+    static_cast<CGfxTextObject&>(*doc.GfxObjects().back()).m_dWidth = 100;
+    static_cast<CGfxTextObject&>(*doc.GfxObjects().back()).m_dHeight = 100;
     AddAccessory(AddEntry(1000, 1050, 1, 0).m_Accessories, 1010, false);
     AddEntry(2000, 1050, 1, 0);
-    doc.m_Dimensions.push_back(std::make_unique<CDimensionEntry>(CDimensionEntry{1000, 1050, 2000, 1050, 1500, 800}));
+    DrawingBuilder::AppendDimension(doc, CDimensionEntry{1000, 1050, 2000, 1050, 1500, 800});
     doc.m_bShowDescriptions = true;
     doc.m_bDimensionMode = true;
-    state.dimension.pDimensionFirst = doc.m_Connections[0].get();
-    state.dimension.pDimensionSecond = doc.m_Connections[1].get();
+    state.dimension.pDimensionFirst = doc.Connections()[0].get();
+    state.dimension.pDimensionSecond = doc.Connections()[1].get();
     state.dimension.ptDimensionMouse = {1500, 1500};
     state.drag.rubberBand = Rect{300, 300, 10, 10};
     Paint({0.5, 0, 0});

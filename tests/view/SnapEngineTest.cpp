@@ -147,20 +147,20 @@ TEST_F(SnapEngineTest, CoincidentPointsAreNoCandidates)
     };
     for (const Case& c : {Case{0, 0, 0}, Case{4, 5, 0}, Case{4, -5, 2}, Case{5, 0, 0}, Case{-5, 0, 2}, Case{-5.5, 0, 2}, Case{0, 4.9, 0}}) {
         SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
-        doc.m_Objects.clear();
+        DrawingBuilder::KeepObjects(doc);
         Place(doc, *m_pipe, 0, 0);
         Place(doc, *m_pipe, c.dx, c.dy);
-        EXPECT_EQ(snap::Candidates(doc.m_Objects, {}).size(), c.count);
+        EXPECT_EQ(snap::Candidates(doc.Objects(), {}).size(), c.count);
     }
-    doc.m_Objects.clear();
+    DrawingBuilder::KeepObjects(doc);
     for (int i = 0; i < 3; ++i)
         Place(doc, *m_pipe, 0, 0);
-    const std::vector<CCadMagnetHelper> third = snap::Candidates(doc.m_Objects, {});
+    const std::vector<CCadMagnetHelper> third = snap::Candidates(doc.Objects(), {});
     ASSERT_EQ(third.size(), 1u);
-    EXPECT_EQ(third[0].object, doc.m_Objects[2].get());
+    EXPECT_EQ(third[0].object, doc.Objects()[2].get());
     // Left out objects neither offer points nor join others' points.
-    EXPECT_EQ(snap::Candidates(doc.m_Objects, {doc.m_Objects[0].get()}).size(), 0u);
-    EXPECT_EQ(snap::Candidates(doc.m_Objects, {doc.m_Objects[0].get(), doc.m_Objects[1].get()}).size(), 1u);
+    EXPECT_EQ(snap::Candidates(doc.Objects(), {doc.Objects()[0].get()}).size(), 0u);
+    EXPECT_EQ(snap::Candidates(doc.Objects(), {doc.Objects()[0].get(), doc.Objects()[1].get()}).size(), 1u);
 }
 
 // A point that falls within the squares of two candidates joins the one
@@ -174,10 +174,10 @@ TEST_F(SnapEngineTest, APointJoinsTheEarliestCandidateItMeets)
     // -2 and 7 are 9 apart (no join), and both within +-5 of 3.
     for (const Case& c : {Case{{-2, 7, 3}, 7}, Case{{7, -2, 3}, -2}, Case{{-6, 3, -2}, 3}, Case{{3, -6, -2}, 3}}) {
         SCOPED_TRACE(testing::Message() << c.ends[0] << " " << c.ends[1] << " " << c.ends[2]);
-        doc.m_Objects.clear();
+        DrawingBuilder::KeepObjects(doc);
         for (const double end : c.ends)
             Place(doc, *m_pipe, end - 1000, 0);
-        const std::vector<CCadMagnetHelper> candidates = snap::Candidates(doc.m_Objects, {});
+        const std::vector<CCadMagnetHelper> candidates = snap::Candidates(doc.Objects(), {});
         ASSERT_EQ(candidates.size(), 1u);
         EXPECT_EQ(candidates[0].x, c.left);
     }
@@ -207,7 +207,7 @@ TEST_F(SnapEngineTest, NonFiniteAnglesSnapWithoutTurning)
         SCOPED_TRACE(angle);
         PipeEnd().m_dAngle = angle;
         CCadObject& partner = Place(doc, *m_pipe, 0, 0);
-        const std::vector<CCadMagnetHelper> candidates = snap::Candidates(doc.m_Objects, {});
+        const std::vector<CCadMagnetHelper> candidates = snap::Candidates(doc.Objects(), {});
         ASSERT_EQ(candidates.size(), 1u);
         const snap::SnapResult result =
             snap::Snap({At(BendStart(), m_article, candidates[0].x + 3, candidates[0].y)}, candidates, 1.0);
@@ -216,7 +216,7 @@ TEST_F(SnapEngineTest, NonFiniteAnglesSnapWithoutTurning)
         EXPECT_EQ(result.offsetX, 0.0);
         EXPECT_EQ(result.tx, -3);
         EXPECT_EQ(result.partner.object, &partner);
-        doc.m_Objects.clear();
+        DrawingBuilder::KeepObjects(doc);
     }
 }
 
@@ -239,13 +239,13 @@ TEST_F(SnapEngineTest, TheDraggedPointLandsOnItsPartner)
             for (const int mirror : {0, 1}) {
                 for (const double angle : {0.0, 33.0, 90.0, 200.0, 315.5}) {
                     for (const double partnerAngle : {0.0, 45.0, 120.0, 271.0}) {
-                        doc.m_Objects.clear();
+                        DrawingBuilder::KeepObjects(doc);
                         CCadObject& partner = Place(doc, *m_pipe, 3000, 2000, partnerAngle);
                         CCadObject& moved = Place(doc, *library, 3700.25, 1900.5, angle);
                         moved.m_dWidth = width;
                         moved.m_bMirrorHorizontal = mirror;
                         const std::vector<CCadMagnetHelper> candidates =
-                            snap::Candidates(doc.m_Objects, {&moved});
+                            snap::Candidates(doc.Objects(), {&moved});
                         ASSERT_EQ(candidates.size(), 1u);
                         const CCadMagnetHelper& b = candidates[0];
                         for (const CCadMagnetHelper& a : snap::ObjectPoints({&moved}, {0, 0})) {

@@ -45,12 +45,12 @@ protected:
     void FillFromHundredForty()
     {
         Place(doc, *m_pipe, 100, 40).m_bShowInfoBox = 0;
-        doc.m_Texts.push_back(std::make_unique<CTextObject>());
-        doc.m_Texts.back()->m_dX = 600;
-        doc.m_Texts.back()->m_dY = 300;
-        doc.m_Dimensions.push_back(std::make_unique<CDimensionEntry>(CDimensionEntry{100, 140, 1100, 140, 600, 400}));
+        DrawingBuilder::AppendText(doc);
+        doc.Texts().back()->m_dX = 600;
+        doc.Texts().back()->m_dY = 300;
+        DrawingBuilder::AppendDimension(doc, CDimensionEntry{100, 140, 1100, 140, 600, 400});
         doc.RebuildConnections();
-        doc.m_GfxObjects.push_back(std::make_unique<CGfxTextObject>());
+        DrawingBuilder::AppendGraphicItem(doc, std::make_unique<CGfxTextObject>());
     }
 
     CLibraryObject* m_pipe = nullptr;
@@ -69,25 +69,25 @@ TEST_F(ViewControllerTest, HintThreeMovesTheContentToTheMarginAndScrollsAlong)
         view.OnScroll(H, ScrollAction::Top);
         view.OnScroll(V, ScrollAction::Top);
         log.clear();
-        const CConnectionEntry& entry = *doc.m_Connections.front();
+        const CConnectionEntry& entry = *doc.Connections().front();
         const double entryX = entry.m_dX, entryY = entry.m_dY;
         platform::RecordingCanvas before;
         view.Paint(before);
 
         view.OnUpdate(nullptr, kHintGeometry);
 
-        EXPECT_DOUBLE_EQ(doc.m_Objects[0]->m_dX, 2500);
-        EXPECT_DOUBLE_EQ(doc.m_Objects[0]->m_dY, 2500);
-        EXPECT_DOUBLE_EQ(doc.m_Texts[0]->m_dX, 3000);
-        EXPECT_DOUBLE_EQ(doc.m_Texts[0]->m_dY, 2760);
-        const CDimensionEntry& dimension = *doc.m_Dimensions[0];
+        EXPECT_DOUBLE_EQ(doc.Objects()[0]->m_dX, 2500);
+        EXPECT_DOUBLE_EQ(doc.Objects()[0]->m_dY, 2500);
+        EXPECT_DOUBLE_EQ(doc.Texts()[0]->m_dX, 3000);
+        EXPECT_DOUBLE_EQ(doc.Texts()[0]->m_dY, 2760);
+        const CDimensionEntry& dimension = *doc.Dimensions()[0];
         EXPECT_EQ((std::vector<double>{dimension.m_dX1, dimension.m_dY1, dimension.m_dX2, dimension.m_dY2,
                                        dimension.m_dX3, dimension.m_dY3}),
                   (std::vector<double>{2500, 2600, 3500, 2600, 3000, 2860}));
         // Derived again after the hint, not moved by it.
         EXPECT_EQ(entry.m_dX, entryX);
         EXPECT_EQ(entry.m_dY, entryY);
-        const auto& item = static_cast<const CGfxTextObject&>(*doc.m_GfxObjects[0]);
+        const auto& item = static_cast<const CGfxTextObject&>(*doc.GfxObjects()[0]);
         EXPECT_EQ(item.m_dX, 0);
 
         // Content 2500..3500 x 2500..2861 (the dimension line at 2860) with
@@ -128,15 +128,33 @@ TEST_F(ViewControllerTest, AnEmptyDrawingScrollsOverItsMargin)
     EXPECT_EQ(view.Scroll().Pos(V), 200);
 }
 
+// A paint keeps the drawing point in the middle of the window as the
+// document's centre point, wherever the scroll bars stand.
+TEST_F(ViewControllerTest, APaintKeepsTheDrawingPointInTheMiddleAsTheCentre)
+{
+    FillFromHundredForty();
+    doc.m_dZoom = 1.0;
+    view.OnUpdate(nullptr, kHintGeometry);
+    platform::RecordingCanvas canvas;
+    for (const Point scroll : {Point{0, 0}, Point{700, 450}}) {
+        view.OnScroll(H, ScrollAction::ThumbTrack, scroll.x);
+        view.OnScroll(V, ScrollAction::ThumbTrack, scroll.y);
+        ASSERT_EQ(view.Scroll().Pos(H), scroll.x);
+        ASSERT_EQ(view.Scroll().Pos(V), scroll.y);
+        view.Paint(canvas);
+        EXPECT_EQ(doc.CenterPoint(), (Point{scroll.x + 200, scroll.y + 150}));
+    }
+}
+
 // Hint 2 centres on the document's centre point without re-origin and
 // without the panes.
 TEST_F(ViewControllerTest, HintTwoCentresOnTheDocumentsCentrePoint)
 {
     FillFromHundredForty();
     doc.m_dZoom = 1.0;
-    doc.m_ptCenter = {3000, 2600};
+    doc.SetCenterPoint({3000, 2600});
     view.OnUpdate(nullptr, kHintZoom);
-    EXPECT_DOUBLE_EQ(doc.m_Objects[0]->m_dX, 100);
+    EXPECT_DOUBLE_EQ(doc.Objects()[0]->m_dX, 100);
     EXPECT_EQ(view.Scroll().Total(H), 6000);
     EXPECT_EQ(view.Scroll().Pos(H), 2800);
     EXPECT_EQ(view.Scroll().Pos(V), 2450);
@@ -182,7 +200,7 @@ TEST_F(ViewControllerTest, EachHintDoesItsShareAndNoMore)
             EXPECT_LT(parts, connections) << "parts first";
             EXPECT_EQ(host.paneSenders, std::vector<const platform::DocumentListener*>(c.catalogue ? 3 : 2, &other));
         }
-        EXPECT_EQ(doc.m_Objects[0]->m_dX != 100, c.reOrigin);
+        EXPECT_EQ(doc.Objects()[0]->m_dX != 100, c.reOrigin);
         EXPECT_EQ(Logged(log, "invalidate"), c.repaint);
     }
 }
@@ -308,33 +326,33 @@ TEST_F(ViewControllerTest, TheRightButtonsReleaseShowsTheEditPopup)
 TEST_F(ViewControllerTest, ReplacedItemsEndTheDragAndTheDimensionChoices)
 {
     FillFromHundredForty();
-    doc.m_Objects[0]->m_bShowInfoBox = 1;
+    doc.Objects()[0]->m_bShowInfoBox = 1;
     ViewState& state = view.State();
     platform::RecordingCanvas canvas;
     view.Paint(canvas);
     ASSERT_EQ(state.infoBoxes.GetSize(), 1);
     const auto choose = [&] {
-        state.dimension.pDimensionFirst = doc.m_Connections[0].get();
-        state.dimension.pDimensionSecond = doc.m_Connections[1].get();
-        doc.SelectDimension(doc.m_Dimensions[0].get());
+        state.dimension.pDimensionFirst = doc.Connections()[0].get();
+        state.dimension.pDimensionSecond = doc.Connections()[1].get();
+        doc.SelectDimension(doc.Dimensions()[0].get());
     };
     choose();
     doc.RebuildConnections();
     EXPECT_EQ(state.dimension.pDimensionFirst, nullptr);
     EXPECT_EQ(state.dimension.pDimensionSecond, nullptr);
-    EXPECT_EQ(doc.m_pSelectedDimension, doc.m_Dimensions[0].get());
+    EXPECT_EQ(doc.SelectedDimension(), doc.Dimensions()[0].get());
 
     choose();
     state.drag.bDragPending = true;
     state.drag.bDragGhostDrawn = true;
-    state.drag.DragObjects.push_back(doc.m_Objects[0].get());
+    state.drag.DragObjects.push_back(doc.Objects()[0].get());
     log.clear();
     doc.DeleteContents();
     EXPECT_FALSE(state.drag.bDragPending);
     EXPECT_FALSE(state.drag.bDragGhostDrawn);
     EXPECT_TRUE(state.drag.DragObjects.empty());
     EXPECT_EQ(state.dimension.pDimensionFirst, nullptr);
-    EXPECT_EQ(doc.m_pSelectedDimension, nullptr);
+    EXPECT_EQ(doc.SelectedDimension(), nullptr);
     EXPECT_EQ(state.infoBoxes.GetSize(), 0);
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(log[0], "stop timer 100");

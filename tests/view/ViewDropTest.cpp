@@ -73,7 +73,7 @@ TEST_F(ViewDropTest, AQuickPressAndReleaseChangesNothing)
     EXPECT_TRUE(drag.DragObjects.empty());
     EXPECT_EQ(pipe.m_dX, 100);
     EXPECT_FALSE(doc.IsModified());
-    EXPECT_TRUE(doc.m_UndoStates.empty());
+    EXPECT_EQ(doc.SnapshotCount(), 0u);
 }
 
 // A press in the catalogue list hands the view an article to drag: what the
@@ -94,8 +94,8 @@ TEST_F(ViewDropTest, AnArticleDragFromTheCatalogueEndsAPendingPressAndDrops)
 
     view.OnMouseMove({900, 700});
     view.OnLeftUp({900, 700});
-    ASSERT_EQ(doc.m_Objects.size(), 2u);
-    EXPECT_EQ(doc.m_Objects.back()->m_pLibraryObject, m_stub);
+    ASSERT_EQ(doc.Objects().size(), 2u);
+    EXPECT_EQ(doc.Objects().back()->m_pLibraryObject, m_stub);
     EXPECT_FALSE(view.IsDragActive());
 }
 
@@ -116,10 +116,10 @@ TEST_F(ViewDropTest, TheReleasePointDecidesTheSnap)
         SCOPED_TRACE(c.snapped);
         // Each drop moves the drawing to its margin: the pointer is found again.
         const ViewCoords coords = view.Coords();
-        const double pipeX = doc.m_Objects[0]->m_dX;
-        const double pipeY = doc.m_Objects[0]->m_dY;
+        const double pipeX = doc.Objects()[0]->m_dX;
+        const double pipeY = doc.Objects()[0]->m_dY;
         double px = 0, py = 0;
-        m_pipe->m_ConnectionPoints[0].GetWorldPosition(px, py, *doc.m_Objects[0]);
+        m_pipe->m_ConnectionPoints[0].GetWorldPosition(px, py, *doc.Objects()[0]);
         const Point atPoint{SaturatingToInt(coords.ClientX(px - stubPoint.m_dX + m_stub->m_dWidth / 2)),
                             SaturatingToInt(coords.ClientY(py - stubPoint.m_dY + m_stub->m_dHeight / 2))};
         const Point released{atPoint.x + c.released.x, atPoint.y + c.released.y};
@@ -129,10 +129,10 @@ TEST_F(ViewDropTest, TheReleasePointDecidesTheSnap)
         view.OnMouseMove({atPoint.x + c.moved.x, atPoint.y + c.moved.y});
         view.OnLeftUp(released);
 
-        ASSERT_EQ(doc.m_Objects.size(), 2u);
+        ASSERT_EQ(doc.Objects().size(), 2u);
         // The drop moved the drawing to its margin again: positions relative to the pipe.
-        const CCadObject& pipe = *doc.m_Objects[0];
-        const CCadObject& stub = *doc.m_Objects[1];
+        const CCadObject& pipe = *doc.Objects()[0];
+        const CCadObject& stub = *doc.Objects()[1];
         if (c.snapped) {
             double sx = 0, sy = 0, joinedX = 0, joinedY = 0;
             stubPoint.GetWorldPosition(sx, sy, stub);
@@ -147,7 +147,7 @@ TEST_F(ViewDropTest, TheReleasePointDecidesTheSnap)
             EXPECT_EQ(stub.m_dY - pipe.m_dY, m.y - m_stub->m_dHeight / 2 - pipeY);
         }
         doc.ClearSelection();
-        doc.SelectObject(*doc.m_Objects[1]);
+        doc.SelectObject(*doc.Objects()[1]);
         doc.DeleteSelection();
     }
 }
@@ -171,14 +171,14 @@ TEST_F(ViewDropTest, OneClipboardPastesTwice)
         DragTo({300 * paste, 900});
         EXPECT_FALSE(drag.bDragActive);
         EXPECT_FALSE(drag.bPasteActive);
-        ASSERT_EQ(doc.m_Objects.size(), 2u * paste);
-        EXPECT_EQ(doc.m_UndoStates.size(), static_cast<std::size_t>(paste));
+        ASSERT_EQ(doc.Objects().size(), 2u * paste);
+        EXPECT_EQ(doc.SnapshotCount(), static_cast<std::size_t>(paste));
     }
-    for (const auto& object : doc.m_Objects) {
+    for (const auto& object : doc.Objects()) {
         EXPECT_NE(object.get(), clipboard[0].get());
         EXPECT_NE(object.get(), clipboard[1].get());
     }
-    EXPECT_EQ(doc.m_Objects[1]->m_dX - doc.m_Objects[0]->m_dX, 1500) << "a pasted group keeps its shape";
+    EXPECT_EQ(doc.Objects()[1]->m_dX - doc.Objects()[0]->m_dX, 1500) << "a pasted group keeps its shape";
     EXPECT_EQ(clipboard[0]->m_dX, 0);
     EXPECT_EQ(clipboard[1]->m_dY, 500);
 }
@@ -196,20 +196,21 @@ TEST_F(ViewDropTest, AutoOpenPropertiesSelectsTheNewObject)
         SCOPED_TRACE(c.value);
         g_bOptionsLoaded = false;
         SetAutoOpen(c.value);
-        doc.m_Texts.push_back(std::make_unique<CTextObject>());
-        doc.m_SelectedObjects.clear();
-        doc.m_SelectedTexts = {doc.m_Texts.back().get()};
+        DrawingBuilder::AppendText(doc);
+        DrawingBuilder::UnselectObjects(doc);
+        DrawingBuilder::UnselectTexts(doc);
+        DrawingBuilder::Select(doc, *doc.Texts().back());
         log.clear();
         ResetDragState(drag);
         drag.pDragLibraryObject = m_pipe;
         DragTo({900, 700});
         EXPECT_EQ(PropertiesOpened(), c.opens);
         if (c.opens) {
-            EXPECT_THAT(doc.m_SelectedObjects, ElementsAre(doc.m_Objects.back().get()));
-            EXPECT_THAT(doc.m_SelectedTexts, IsEmpty());
+            EXPECT_THAT(doc.SelectedObjects(), ElementsAre(doc.Objects().back().get()));
+            EXPECT_THAT(doc.SelectedTexts(), IsEmpty());
         } else {
-            EXPECT_THAT(doc.m_SelectedObjects, IsEmpty());
-            EXPECT_EQ(doc.m_SelectedTexts.size(), 1u);
+            EXPECT_THAT(doc.SelectedObjects(), IsEmpty());
+            EXPECT_EQ(doc.SelectedTexts().size(), 1u);
         }
     }
     SetAutoOpen("1");
@@ -237,7 +238,7 @@ TEST_F(ViewDropTest, AutoOpenPropertiesSelectsTheOneNewConnection)
     // The drop re-origined the drawing and the scroll positions with it.
     const ViewCoords coords = view.Coords();
     double x = 0, y = 0;
-    m_pipe->m_ConnectionPoints[0].GetWorldPosition(x, y, *doc.m_Objects[0]);
+    m_pipe->m_ConnectionPoints[0].GetWorldPosition(x, y, *doc.Objects()[0]);
     double sx = 0, sy = 0;
     m_stub->m_ConnectionPoints[0].GetWorldPosition(sx, sy, stub);
     log.clear();
@@ -247,8 +248,8 @@ TEST_F(ViewDropTest, AutoOpenPropertiesSelectsTheOneNewConnection)
     DragTo({static_cast<int32_t>(x) + 3 - coords.hsp, static_cast<int32_t>(y) + 2 - coords.vsp});
     ASSERT_THAT(SidesOf(doc), ElementsAre(Sides{1, 0, 2, 0}));
     EXPECT_TRUE(PropertiesOpened());
-    EXPECT_THAT(doc.m_SelectedConnections, ElementsAre(doc.m_Connections[0].get()));
-    EXPECT_THAT(doc.m_SelectedObjects, IsEmpty());
+    EXPECT_THAT(doc.SelectedConnections(), ElementsAre(doc.Connections()[0].get()));
+    EXPECT_THAT(doc.SelectedObjects(), IsEmpty());
 }
 
 } // namespace

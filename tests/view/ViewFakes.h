@@ -182,10 +182,10 @@ struct ViewUnderTest : ViewSeams {
     // A connection entry at (x, y), without sides.
     CConnectionEntry& AddEntry(double x, double y)
     {
-        doc.m_Connections.push_back(std::make_unique<CConnectionEntry>());
-        doc.m_Connections.back()->m_dX = x;
-        doc.m_Connections.back()->m_dY = y;
-        return *doc.m_Connections.back();
+        DrawingBuilder::AppendConnection(doc);
+        doc.Connections().back()->m_dX = x;
+        doc.Connections().back()->m_dY = y;
+        return *doc.Connections().back();
     }
 
     ViewController view{doc, window, host};
@@ -265,7 +265,7 @@ protected:
         doc.RemoveListener(&recorder);
         DocumentTest::TearDown();
     }
-    std::size_t Snapshots() const { return doc.m_UndoStates.size(); }
+    std::size_t Snapshots() const { return doc.SnapshotCount(); }
 
     HintRecorder recorder;
     CLibraryObject* m_pipe = nullptr;

@@ -28,10 +28,10 @@ protected:
 
     CTextObject& AddText(double x, double y)
     {
-        doc.m_Texts.push_back(std::make_unique<CTextObject>());
-        doc.m_Texts.back()->m_dX = x;
-        doc.m_Texts.back()->m_dY = y;
-        return *doc.m_Texts.back();
+        DrawingBuilder::AppendText(doc);
+        doc.Texts().back()->m_dX = x;
+        doc.Texts().back()->m_dY = y;
+        return *doc.Texts().back();
     }
     // A client point at drawing point (x, y), with no scrolling.
     Point At(double x, double y) const
@@ -53,8 +53,8 @@ TEST_F(ViewSelectionTest, TheHitOfTheHighestRankIsSelected)
     view.State().infoBoxes.Add(new CInfoBoxPosition({0, 300, 100, 400}, &pipe));
 
     view.OnLeftDown(At(302, 155), false, false);
-    EXPECT_THAT(doc.m_SelectedTexts, ElementsAre(&text));
-    EXPECT_TRUE(doc.m_SelectedObjects.empty());
+    EXPECT_THAT(doc.SelectedTexts(), ElementsAre(&text));
+    EXPECT_TRUE(doc.SelectedObjects().empty());
     EXPECT_THAT(drag.DragTexts, ElementsAre(&text));
     EXPECT_TRUE(drag.bDragPending);
     EXPECT_EQ(drag.ptDragAnchor, (Point{302, 155}));
@@ -63,21 +63,21 @@ TEST_F(ViewSelectionTest, TheHitOfTheHighestRankIsSelected)
 
     log.clear();
     view.OnLeftDown(At(710, 140), false, false);
-    EXPECT_THAT(doc.m_SelectedConnections, ElementsAre(&entry));
-    EXPECT_TRUE(doc.m_SelectedTexts.empty());
-    EXPECT_TRUE(doc.m_SelectedObjects.empty());
+    EXPECT_THAT(doc.SelectedConnections(), ElementsAre(&entry));
+    EXPECT_TRUE(doc.SelectedTexts().empty());
+    EXPECT_TRUE(doc.SelectedObjects().empty());
     EXPECT_FALSE(drag.bDragPending) << "an entry is never dragged";
     EXPECT_EQ(std::count(log.begin(), log.end(), "start timer 100 250"), 0);
     view.OnLeftUp(At(710, 140));
 
     view.OnLeftDown(At(900, 150), false, false);
-    EXPECT_THAT(doc.m_SelectedObjects, ElementsAre(&pipe));
+    EXPECT_THAT(doc.SelectedObjects(), ElementsAre(&pipe));
     EXPECT_THAT(drag.DragObjects, ElementsAre(&pipe));
     view.OnLeftUp(At(900, 150));
 
     // The info box only where nothing else is: its anchor is the pixel.
     view.OnLeftDown({50, 350}, false, false);
-    EXPECT_TRUE(doc.m_SelectedObjects.empty());
+    EXPECT_TRUE(doc.SelectedObjects().empty());
     ASSERT_TRUE(drag.pDragInfoBox);
     EXPECT_EQ(drag.pDragInfoBox->m_pObject, &pipe);
     EXPECT_EQ(drag.ptDragAnchor, (Point{50, 350}));
@@ -85,10 +85,10 @@ TEST_F(ViewSelectionTest, TheHitOfTheHighestRankIsSelected)
     view.OnLeftUp({50, 350});
 
     // Empty space empties everything and still sends both hints.
-    doc.m_SelectedTexts.insert(&text);
+    DrawingBuilder::Select(doc, text);
     recorder.hints.clear();
     view.OnLeftDown({5, 700}, false, false);
-    EXPECT_TRUE(doc.m_SelectedTexts.empty());
+    EXPECT_TRUE(doc.SelectedTexts().empty());
     EXPECT_FALSE(drag.bDragPending);
     EXPECT_THAT(recorder.hints, ElementsAre("4 view", "1"));
 }
@@ -104,17 +104,17 @@ TEST_F(ViewSelectionTest, CtrlAddsWithinOneKind)
     view.OnLeftUp(At(200, 150));
     view.OnLeftDown(At(200, 350), false, true);
     view.OnLeftUp(At(200, 350));
-    EXPECT_THAT(doc.m_SelectedObjects, UnorderedElementsAre(&first, &second));
+    EXPECT_THAT(doc.SelectedObjects(), UnorderedElementsAre(&first, &second));
     // A CTRL press on a selected object keeps it selected.
     view.OnLeftDown(At(200, 350), false, true);
     EXPECT_THAT(drag.DragObjects, UnorderedElementsAre(&first, &second));
     view.OnLeftUp(At(200, 350));
-    EXPECT_THAT(doc.m_SelectedObjects, UnorderedElementsAre(&first, &second));
+    EXPECT_THAT(doc.SelectedObjects(), UnorderedElementsAre(&first, &second));
 
-    doc.m_SelectedTexts.insert(&oldText);
+    DrawingBuilder::Select(doc, oldText);
     view.OnLeftDown(At(1500, 150), false, true);
-    EXPECT_TRUE(doc.m_SelectedObjects.empty());
-    EXPECT_THAT(doc.m_SelectedTexts, UnorderedElementsAre(&oldText, &text));
+    EXPECT_TRUE(doc.SelectedObjects().empty());
+    EXPECT_THAT(doc.SelectedTexts(), UnorderedElementsAre(&oldText, &text));
 }
 
 // Tolerances are drawing units: a text is hit within 10 units (or 4
@@ -145,15 +145,15 @@ TEST_F(ViewSelectionTest, HitTolerancesAreDrawingUnits)
           std::tuple{0.05, -5, false}, std::tuple{2.0, 19, true}, std::tuple{2.0, 21, false}}) {
         SCOPED_TRACE(testing::Message() << zoom << " " << pixels);
         doc.m_dZoom = zoom;
-        doc.m_SelectedTexts.clear();
+        DrawingBuilder::UnselectTexts(doc);
         const Point anchor = At(1000, 1000);
         view.OnLeftDown({anchor.x + pixels, anchor.y}, false, false);
         view.OnLeftUp({anchor.x + pixels, anchor.y});
-        EXPECT_EQ(doc.m_SelectedTexts.count(&text) == 1, hits);
+        EXPECT_EQ(doc.SelectedTexts().count(&text) == 1, hits);
         // The right button hits the same way.
-        doc.m_SelectedTexts.clear();
+        DrawingBuilder::UnselectTexts(doc);
         view.OnRightDown({anchor.x + pixels, anchor.y}, false);
-        EXPECT_EQ(doc.m_SelectedTexts.count(&text) == 1, hits);
+        EXPECT_EQ(doc.SelectedTexts().count(&text) == 1, hits);
     }
 
     CCadObject& turned = Place(doc, *m_pipe, 3000, 3000, 45);
@@ -161,10 +161,10 @@ TEST_F(ViewSelectionTest, HitTolerancesAreDrawingUnits)
     // Inside the unturned box but outside the turned one.
     view.OnLeftDown({3900, 3050}, false, false);
     view.OnLeftUp({3900, 3050});
-    EXPECT_TRUE(doc.m_SelectedObjects.empty());
+    EXPECT_TRUE(doc.SelectedObjects().empty());
     view.OnLeftDown({3389, 3418}, false, false);
     view.OnLeftUp({3389, 3418});
-    EXPECT_THAT(doc.m_SelectedObjects, ElementsAre(&turned));
+    EXPECT_THAT(doc.SelectedObjects(), ElementsAre(&turned));
 }
 
 TEST_F(ViewSelectionTest, TheDimensionRectangleFollowsItsOrientation)
@@ -194,23 +194,23 @@ TEST_F(ViewSelectionTest, TheSelectionBandWorksBothWays)
     AddText(1200, 1040);
     for (const auto& [from, to] : {std::pair{Point{990, 540}, Point{1600, 560}},
                                    std::pair{Point{1600, 560}, Point{990, 540}}}) {
-        doc.m_SelectedObjects.clear();
+        DrawingBuilder::UnselectObjects(doc);
         recorder.hints.clear();
         view.OnLeftDown(from, true, false);
         view.OnMouseMove(to);
         ASSERT_TRUE(drag.rubberBand);
         view.OnLeftUp(to);
         EXPECT_FALSE(drag.rubberBand);
-        EXPECT_THAT(doc.m_SelectedObjects, UnorderedElementsAre(&a, &turned));
-        EXPECT_TRUE(doc.m_SelectedTexts.empty());
+        EXPECT_THAT(doc.SelectedObjects(), UnorderedElementsAre(&a, &turned));
+        EXPECT_TRUE(doc.SelectedTexts().empty());
         EXPECT_THAT(recorder.hints, ElementsAre("4 view", "1"));
         EXPECT_FALSE(drag.bDragPending);
     }
     // Just short of the first pipe's right edge: the region holds x < 1000.
-    doc.m_SelectedObjects.clear();
+    DrawingBuilder::UnselectObjects(doc);
     view.OnLeftDown({1000, 500}, true, false);
     view.OnLeftUp({1100, 520});
-    EXPECT_TRUE(doc.m_SelectedObjects.empty());
+    EXPECT_TRUE(doc.SelectedObjects().empty());
 }
 
 // A SHIFT click without a band is a plain click whose release has come:
@@ -220,7 +220,7 @@ TEST_F(ViewSelectionTest, AShiftClickLeavesNothingArmed)
     CCadObject& pipe = Place(doc, *m_pipe, 100, 100);
     view.OnLeftDown({200, 150}, true, false);
     view.OnLeftUp({200, 150});
-    EXPECT_THAT(doc.m_SelectedObjects, ElementsAre(&pipe));
+    EXPECT_THAT(doc.SelectedObjects(), ElementsAre(&pipe));
     EXPECT_FALSE(drag.bDragPending);
     EXPECT_TRUE(drag.DragObjects.empty());
     EXPECT_EQ(log.back(), "stop timer 100");
@@ -232,7 +232,7 @@ TEST_F(ViewSelectionTest, TheZoomBandZoomsOnItsCentre)
 {
     const auto unzoomed = [&] {
         doc.m_dZoom = 1.0;
-        doc.m_ptCenter = {500, 400};
+        doc.SetCenterPoint({500, 400});
         doc.UpdateAllViews(nullptr, kHintZoom);
         ASSERT_EQ(view.Coords().hsp, 0);
     };
@@ -245,7 +245,7 @@ TEST_F(ViewSelectionTest, TheZoomBandZoomsOnItsCentre)
         view.OnLeftUp(to);
         EXPECT_DOUBLE_EQ(doc.m_dZoom, 5.0);
         EXPECT_FALSE(doc.m_bZoomWindowMode);
-        EXPECT_EQ(doc.m_ptCenter, (Point{200, 250}));
+        EXPECT_EQ(doc.CenterPoint(), (Point{200, 250}));
     }
     // A click without a band ends both modes and opens no dialog.
     doc.m_bZoomWindowMode = true;
@@ -291,9 +291,11 @@ TEST_F(ViewSelectionTest, TheRightPressPicksThePopupBySelection)
         bool ctrl;
         const char* popup;
     };
-    doc.m_SelectedObjects = {&first, &second};
+    DrawingBuilder::UnselectObjects(doc);
+    DrawingBuilder::Select(doc, first);
+    DrawingBuilder::Select(doc, second);
     view.OnRightDown({200, 150}, false);
-    EXPECT_THAT(doc.m_SelectedObjects, ElementsAre(&first));
+    EXPECT_THAT(doc.SelectedObjects(), ElementsAre(&first));
     EXPECT_EQ(log.back(), "popup 323/0 at 200,150");
     EXPECT_EQ(view.State().ptLastRightClick, (Point{200, 150}));
     EXPECT_FALSE(drag.bDragPending);
@@ -307,12 +309,14 @@ TEST_F(ViewSelectionTest, TheRightPressPicksThePopupBySelection)
 
     // CTRL on empty space keeps a text and a connection chosen in the pane:
     // connections win.
-    doc.m_SelectedTexts = {&text};
-    doc.m_SelectedConnections = {&entry};
+    DrawingBuilder::UnselectTexts(doc);
+    DrawingBuilder::Select(doc, text);
+    DrawingBuilder::UnselectConnections(doc);
+    DrawingBuilder::Select(doc, entry);
     recorder.hints.clear();
     view.OnRightDown({5, 5}, true);
     EXPECT_EQ(log.back(), "popup 323/1 at 5,5");
-    EXPECT_THAT(doc.m_SelectedTexts, ElementsAre(&text));
+    EXPECT_THAT(doc.SelectedTexts(), ElementsAre(&text));
     EXPECT_THAT(recorder.hints, ElementsAre("1"));
 }
 

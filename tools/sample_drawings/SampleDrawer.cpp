@@ -38,7 +38,7 @@ platform::Point SampleDrawer::ClientOf(double x, double y) const
 
 std::pair<double, double> SampleDrawer::PointOf(int32_t piece, int32_t point) const
 {
-    const CCadObject& object = *m_doc.m_Objects.at(static_cast<size_t>(piece - 1));
+    const CCadObject& object = *m_doc.Objects().at(static_cast<size_t>(piece - 1));
     std::pair<double, double> position;
     object.GetLibraryObject()->m_ConnectionPoints.at(static_cast<size_t>(point)).GetWorldPosition(
         position.first, position.second, object);
@@ -56,7 +56,7 @@ int32_t SampleDrawer::DropAt(int32_t id, platform::Point client, std::optional<d
     m_pointer = client;
     m_view.OnMouseMove(client);
     m_view.OnLeftUp(client);
-    return static_cast<int32_t>(m_doc.m_Objects.size());
+    return static_cast<int32_t>(m_doc.Objects().size());
 }
 
 int32_t SampleDrawer::Drop(int32_t id, double x, double y, std::optional<double> length)
@@ -80,7 +80,7 @@ int32_t SampleDrawer::Attach(int32_t id, int32_t point, int32_t target, int32_t 
         return entry.m_nFromObject == a && entry.m_nFromPoint == pa && entry.m_nToObject == b &&
                entry.m_nToPoint == pb;
     };
-    const bool joined = std::any_of(m_doc.m_Connections.begin(), m_doc.m_Connections.end(), [&](const auto& entry) {
+    const bool joined = std::any_of(m_doc.Connections().begin(), m_doc.Connections().end(), [&](const auto& entry) {
         return joins(*entry, piece, point, target, targetPoint) || joins(*entry, target, targetPoint, piece, point);
     });
     if (!joined)
@@ -99,7 +99,7 @@ void SampleDrawer::Click(platform::Point client)
 
 void SampleDrawer::Dimension(int32_t pieceA, int32_t pointA, int32_t pieceB, int32_t pointB, double x, double y)
 {
-    const size_t before = m_doc.m_Dimensions.size();
+    const size_t before = m_doc.Dimensions().size();
     m_commands.OnModeBemassung();
     const auto [ax, ay] = PointOf(pieceA, pointA);
     const auto [bx, by] = PointOf(pieceB, pointB);
@@ -113,7 +113,7 @@ void SampleDrawer::Dimension(int32_t pieceA, int32_t pointA, int32_t pieceB, int
     m_view.OnLeftDown(mouse, false, false);
     m_view.OnLeftUp(mouse);
     m_commands.OnModeBemassung();
-    if (m_doc.m_Dimensions.size() != before + 1)
+    if (m_doc.Dimensions().size() != before + 1)
         throw std::runtime_error("no dimension was made");
 }
 

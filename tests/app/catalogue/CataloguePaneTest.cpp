@@ -128,17 +128,17 @@ TEST_F(CataloguePane, ArticlesDraggedFromTilesArePlacedAndSnapTogether)
 {
     ShowArticle(kGateValve);
     DragFirstTileTo(ViewCentre());
-    ASSERT_EQ(Doc().m_Objects.size(), 1u);
-    EXPECT_EQ(Doc().m_Objects[0]->GetLibraryObject()->m_nId, kGateValve);
+    ASSERT_EQ(Doc().Objects().size(), 1u);
+    EXPECT_EQ(Doc().Objects()[0]->GetLibraryObject()->m_nId, kGateValve);
     EXPECT_FALSE(m_view->Controller().State().drag.bDragActive);
 
     ShowArticle(kFlangeAdaptor);
     DragFirstTileTo(
-        testing_support::ScreenNextTo(*m_view, *Doc().m_Objects[0], 1, *FindLibraryObject(kFlangeAdaptor), 1, 6));
-    ASSERT_EQ(Doc().m_Objects.size(), 2u);
-    EXPECT_EQ(Doc().m_Objects[1]->GetLibraryObject()->m_nId, kFlangeAdaptor);
+        testing_support::ScreenNextTo(*m_view, *Doc().Objects()[0], 1, *FindLibraryObject(kFlangeAdaptor), 1, 6));
+    ASSERT_EQ(Doc().Objects().size(), 2u);
+    EXPECT_EQ(Doc().Objects()[1]->GetLibraryObject()->m_nId, kFlangeAdaptor);
     bool joined = false;
-    for (const auto& entry : Doc().m_Connections)
+    for (const auto& entry : Doc().Connections())
         joined |= !entry->IsOpenEnd() && entry->m_nFromObject == 1 && entry->m_nToObject == 2;
     EXPECT_TRUE(joined);
     const std::vector<std::string> shown = program_test::Shown(program_test::ConnectionsDialog(*m_frame));
@@ -153,8 +153,8 @@ TEST_F(CataloguePane, AVariableLengthPipeAsksForItsLength)
     ShowArticle(kPipe);
     DragFirstTileTo(ViewCentre());
     EXPECT_EQ(g_dialogs->lengthDialogs, before + 1);
-    ASSERT_EQ(Doc().m_Objects.size(), 1u);
-    EXPECT_EQ(Doc().m_Objects[0]->m_strComment, "(1500 mm)");
+    ASSERT_EQ(Doc().Objects().size(), 1u);
+    EXPECT_EQ(Doc().Objects()[0]->m_strComment, "(1500 mm)");
 }
 
 TEST_F(CataloguePane, ADragReleasedOverThePanePlacesNothing)
@@ -173,7 +173,7 @@ TEST_F(CataloguePane, ADragReleasedOverThePanePlacesNothing)
     EXPECT_TRUE(m_view->Controller().State().drag.bDragActive);
     m_user.MouseUp();
     Settle(300);
-    EXPECT_TRUE(Doc().m_Objects.empty());
+    EXPECT_TRUE(Doc().Objects().empty());
     EXPECT_FALSE(m_view->Controller().State().drag.bDragActive);
     EXPECT_EQ(m_view->Controller().State().drag.pDragLibraryObject, nullptr);
     EXPECT_FALSE(List().HasCapture());

@@ -98,8 +98,8 @@ protected:
 
 TEST_F(PieceLists, OpeningASampleFillsBothLists)
 {
-    ASSERT_FALSE(Doc().m_Objects.empty());
-    ASSERT_FALSE(Doc().m_Connections.empty());
+    ASSERT_FALSE(Doc().Objects().empty());
+    ASSERT_FALSE(Doc().Connections().empty());
     // "number count order number" of the water main as drawn: pipe,
     // coupling, flange adaptor, gate valve with its surface box and
     // spindle, adaptor, coupling, pipe, coupling, tee, coupling, pipe, end
@@ -133,8 +133,8 @@ TEST_F(PieceLists, ARowClickSelectsItsObjectAndAllItsRows)
     CCadObject* object = (*accessory)->m_pObject;
     ClickRow(parts, parts.List().FindRow(accessory->get()));
 
-    EXPECT_EQ(Doc().m_SelectedObjects, (std::unordered_set<CCadObject*>{object}));
-    EXPECT_TRUE(Doc().m_SelectedConnections.empty());
+    EXPECT_EQ(Doc().SelectedObjects(), (std::unordered_set<CCadObject*>{object}));
+    EXPECT_TRUE(Doc().SelectedConnections().empty());
     std::vector<int> ofObject;
     for (int row = 0; row < parts.List().GetRowCount(); ++row) {
         if (static_cast<const CPieceEntry*>(parts.List().GetRowData(row))->m_pObject == object)
@@ -147,8 +147,8 @@ TEST_F(PieceLists, ARowClickSelectsItsObjectAndAllItsRows)
     // A connection row: the parts list loses its selection.
     CPaneDlgPieces& connections = ConnectionsDialog(*m_frame);
     ClickRow(connections, 0);
-    EXPECT_TRUE(Doc().m_SelectedObjects.empty());
-    ASSERT_EQ(Doc().m_SelectedConnections.size(), 1u);
+    EXPECT_TRUE(Doc().SelectedObjects().empty());
+    ASSERT_EQ(Doc().SelectedConnections().size(), 1u);
     EXPECT_TRUE(SelectedRows(parts).empty());
     EXPECT_FALSE(SelectedRows(connections).empty());
 }
@@ -193,9 +193,9 @@ TEST_F(PieceLists, UpAndDownWalkBothListsRowByRow)
             }
             EXPECT_EQ(SelectedRows(*dialog), ofItem) << "row " << row;
             if (rowAt(row)->m_pObject)
-                EXPECT_EQ(Doc().m_SelectedObjects, (std::unordered_set<CCadObject*>{rowAt(row)->m_pObject}));
+                EXPECT_EQ(Doc().SelectedObjects(), (std::unordered_set<CCadObject*>{rowAt(row)->m_pObject}));
             else
-                EXPECT_EQ(Doc().m_SelectedConnections,
+                EXPECT_EQ(Doc().SelectedConnections(),
                           (std::unordered_set<CConnectionEntry*>{rowAt(row)->m_pConnection}));
         }
     }
@@ -216,13 +216,13 @@ TEST_F(PieceLists, AClickKeepsTheListWhereItWas)
 
 TEST_F(PieceLists, AClickInTheDrawingSelectsTheRowsOfThatObject)
 {
-    CCadObject& object = *Doc().m_Objects.back();
+    CCadObject& object = *Doc().Objects().back();
     const platform::Rect box = object.GetBoundingRect();
     m_user.MouseMove(testing_support::ScreenOf(*g_pCadView, (box.left + box.right) / 2.0, (box.top + box.bottom) / 2.0));
     Settle(30);
     m_user.MouseClick();
     Settle(400);
-    ASSERT_EQ(Doc().m_SelectedObjects, (std::unordered_set<CCadObject*>{&object}));
+    ASSERT_EQ(Doc().SelectedObjects(), (std::unordered_set<CCadObject*>{&object}));
     CPaneDlgPieces& parts = PartsDialog(*m_frame);
     const std::vector<int> selected = SelectedRows(parts);
     ASSERT_FALSE(selected.empty());
@@ -235,7 +235,7 @@ TEST_F(PieceLists, DeletingAndUndoingRefillTheLists)
     const auto partsBefore = Expected(Doc(), kPieceModeParts);
     const auto connectionsBefore = Expected(Doc(), kPieceModeConnections);
     ClickRow(PartsDialog(*m_frame), 0);
-    ASSERT_EQ(Doc().m_SelectedObjects.size(), 1u);
+    ASSERT_EQ(Doc().SelectedObjects().size(), 1u);
 
     Command(ID_OBJECT_DELETE);
     EXPECT_LT(Shown(PartsDialog(*m_frame)).size(), partsBefore.size());
@@ -255,7 +255,7 @@ TEST_F(PieceLists, ThePropertiesDialogEditsAConnectionsAccessories)
     CConnectionEntry* joint = nullptr;
     std::size_t offered = 0;
     int32_t article = 0;
-    for (const auto& entry : Doc().m_Connections) {
+    for (const auto& entry : Doc().Connections()) {
         const AccessoryCandidateList candidates = BuildConnectionCandidates(
             Doc().GetConnectionPoint(entry->m_nFromObject, entry->m_nFromPoint),
             Doc().GetConnectionPoint(entry->m_nToObject, entry->m_nToPoint), entry->m_Accessories);
@@ -310,10 +310,10 @@ TEST_F(PieceLists, ThePropertiesDialogEditsAConnectionsAccessories)
 
 TEST_F(PieceLists, ADoubleClickOnAnObjectOpensItsProperties)
 {
-    CCadObject& object = *Doc().m_Objects.back();
+    CCadObject& object = *Doc().Objects().back();
     const CCadObject* shown = nullptr;
     g_dialogs->answerProperties = [&](CDlgObjectProperties& dialog) {
-        shown = Doc().m_SelectedObjects.size() == 1 ? *Doc().m_SelectedObjects.begin() : nullptr;
+        shown = Doc().SelectedObjects().size() == 1 ? *Doc().SelectedObjects().begin() : nullptr;
         dialog.EndModal(wxID_CANCEL);
     };
     const platform::Rect box = object.GetBoundingRect();

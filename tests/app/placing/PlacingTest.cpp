@@ -153,7 +153,7 @@ protected:
     // left of point `targetPoint` of piece `target`.
     wxPoint NextTo(int32_t id, size_t point, int32_t target, size_t targetPoint, int dx)
     {
-        return testing_support::ScreenNextTo(*m_view, *Doc().m_Objects.at(static_cast<size_t>(target - 1)),
+        return testing_support::ScreenNextTo(*m_view, *Doc().Objects().at(static_cast<size_t>(target - 1)),
                                              targetPoint, *FindLibraryObject(id), point, dx);
     }
 
@@ -162,7 +162,7 @@ protected:
     std::vector<std::string> Joints()
     {
         std::vector<std::string> joints;
-        for (const auto& entry : Doc().m_Connections) {
+        for (const auto& entry : Doc().Connections()) {
             if (!entry->IsOpenEnd())
                 joints.push_back(std::to_string(entry->m_nFromObject) + "-" + std::to_string(entry->m_nToObject));
         }
@@ -179,13 +179,13 @@ protected:
     std::vector<Piece> Pieces()
     {
         std::vector<Piece> pieces;
-        for (const auto& object : Doc().m_Objects) {
+        for (const auto& object : Doc().Objects()) {
             CCadObject unplaced;
             unplaced.CopyFrom(*object);
             unplaced.m_dX = 0;
             unplaced.m_dY = 0;
-            pieces.push_back({StoreRecord(unplaced), object->m_dX - Doc().m_Objects[0]->m_dX,
-                              object->m_dY - Doc().m_Objects[0]->m_dY});
+            pieces.push_back({StoreRecord(unplaced), object->m_dX - Doc().Objects()[0]->m_dX,
+                              object->m_dY - Doc().Objects()[0]->m_dY});
         }
         return pieces;
     }
@@ -207,16 +207,16 @@ TEST_F(Placing, TwoArticlesSnapTogetherUndoRedoSaveAndReopen)
 {
     const wxSize client = m_view->GetClientSize();
     DragArticleTo(kGateValve, m_view->ClientToScreen(wxPoint(client.x / 2, client.y / 2)));
-    ASSERT_EQ(Doc().m_Objects.size(), 1u);
+    ASSERT_EQ(Doc().Objects().size(), 1u);
     EXPECT_TRUE(Doc().IsModified());
     ExpectListsShowTheDrawing();
 
     // Released six pixels away from the valve's free flange: the magnet
     // turns the adaptor round and puts its flange on the valve's.
     DragArticleTo(kFlangeAdaptor, NextTo(kFlangeAdaptor, 1, 1, 1, 6));
-    ASSERT_EQ(Doc().m_Objects.size(), 2u);
-    EXPECT_EQ(Doc().m_Objects[1]->GetLibraryObject()->m_nId, kFlangeAdaptor);
-    EXPECT_DOUBLE_EQ(Doc().m_Objects[1]->m_dAngle, 180.0);
+    ASSERT_EQ(Doc().Objects().size(), 2u);
+    EXPECT_EQ(Doc().Objects()[1]->GetLibraryObject()->m_nId, kFlangeAdaptor);
+    EXPECT_DOUBLE_EQ(Doc().Objects()[1]->m_dAngle, 180.0);
     EXPECT_EQ(Joints(), (std::vector<std::string>{"1-2"}));
     ExpectListsShowTheDrawing();
 
@@ -225,19 +225,19 @@ TEST_F(Placing, TwoArticlesSnapTogetherUndoRedoSaveAndReopen)
     Settle(30);
     m_user.Char('Z', wxMOD_CONTROL);
     Settle(300);
-    EXPECT_EQ(Doc().m_Objects.size(), 1u);
+    EXPECT_EQ(Doc().Objects().size(), 1u);
     EXPECT_TRUE(Joints().empty());
     ExpectListsShowTheDrawing();
 
     Command(ID_EDIT_REDO);
-    ASSERT_EQ(Doc().m_Objects.size(), 2u);
+    ASSERT_EQ(Doc().Objects().size(), 2u);
     EXPECT_EQ(Joints(), (std::vector<std::string>{"1-2"}));
 
     const std::vector<Piece> placed = Pieces();
     Command(ID_FILE_SAVE);
     EXPECT_FALSE(Doc().IsModified());
     Command(ID_FILE_NEW);
-    EXPECT_TRUE(Doc().m_Objects.empty());
+    EXPECT_TRUE(Doc().Objects().empty());
     ASSERT_TRUE(m_frame->Shell().OpenFile(m_folder / "net.bv2"));
     Settle();
     const std::vector<Piece> reopened = Pieces();
@@ -261,11 +261,11 @@ TEST_F(Placing, AfterADropTheKeysGoToTheDrawing)
     ASSERT_EQ(wxWindow::FindFocus(), search);
     const wxSize client = m_view->GetClientSize();
     DragArticleTo(kGateValve, m_view->ClientToScreen(wxPoint(client.x / 2, client.y / 2)));
-    ASSERT_EQ(Doc().m_Objects.size(), 1u);
+    ASSERT_EQ(Doc().Objects().size(), 1u);
     EXPECT_EQ(wxWindow::FindFocus(), m_view);
     m_user.Char('Z', wxMOD_CONTROL);
     Settle(300);
-    EXPECT_TRUE(Doc().m_Objects.empty());
+    EXPECT_TRUE(Doc().Objects().empty());
 }
 
 // A right click on a placed object whose info box shows opens the object's
@@ -275,8 +275,8 @@ TEST_F(Placing, ARightClickOnAPlacedObjectOpensItsMenu)
     const wxSize client = m_view->GetClientSize();
     const wxPoint middle(client.x / 2, client.y / 2);
     DragArticleTo(kGateValve, m_view->ClientToScreen(middle));
-    ASSERT_EQ(Doc().m_Objects.size(), 1u);
-    ASSERT_TRUE(Doc().m_Objects[0]->m_bShowInfoBox);
+    ASSERT_EQ(Doc().Objects().size(), 1u);
+    ASSERT_TRUE(Doc().Objects()[0]->m_bShowInfoBox);
 
     PopupWatcher watcher;
     m_view->PushEventHandler(&watcher);
@@ -284,7 +284,7 @@ TEST_F(Placing, ARightClickOnAPlacedObjectOpensItsMenu)
     Settle(30);
     m_user.MouseClick(wxMOUSE_BTN_RIGHT);
     Settle(300);
-    EXPECT_EQ(Doc().m_SelectedObjects.size(), 1u);
+    EXPECT_EQ(Doc().SelectedObjects().size(), 1u);
     m_view->Controller().OnContextMenu({middle.x, middle.y});
     Settle(300);
     m_view->PopEventHandler();
@@ -302,9 +302,9 @@ TEST_F(Placing, AVariableLengthPipeGetsTheTypedLength)
     const wxSize client = m_view->GetClientSize();
     DragArticleTo(kPipe, m_view->ClientToScreen(wxPoint(client.x / 2, client.y / 2)));
     EXPECT_EQ(g_dialogs->lengthDialogs, before + 1);
-    ASSERT_EQ(Doc().m_Objects.size(), 1u);
-    EXPECT_DOUBLE_EQ(Doc().m_Objects[0]->m_dWidth, 2500.0);
-    EXPECT_EQ(Doc().m_Objects[0]->m_strComment, "(2500 mm)");
+    ASSERT_EQ(Doc().Objects().size(), 1u);
+    EXPECT_DOUBLE_EQ(Doc().Objects()[0]->m_dWidth, 2500.0);
+    EXPECT_EQ(Doc().Objects()[0]->m_strComment, "(2500 mm)");
 }
 
 } // namespace

@@ -207,7 +207,7 @@ TEST(AppStartWithADamagedDrawing, ShowsTheMessageAndANewDrawing)
     EXPECT_TRUE(frame->IsShown());
     EXPECT_EQ(Drawing().GetTitle(), ccGetLngText("LID_UNNAMED"));
     EXPECT_TRUE(Drawing().GetPathName().empty());
-    EXPECT_TRUE(Drawing().m_Objects.empty());
+    EXPECT_TRUE(Drawing().Objects().empty());
     EXPECT_FALSE(Drawing().IsModified());
     // The start-up ended as usual, with the new drawing's properties.
     EXPECT_EQ(g_dialogs.propertiesShown.size(), 1u);
@@ -231,7 +231,7 @@ TEST(AppStartWithAHandedOverDrawing, TheStartUpAsksForThatDrawingsProperties)
     ASSERT_TRUE(program_test::StartProgram());
     EXPECT_FALSE(g_dialogs.whileShown) << "the start-up asked for no properties";
     EXPECT_EQ(Drawing().GetPathName(), kSample.string());
-    EXPECT_FALSE(Drawing().m_Objects.empty());
+    EXPECT_FALSE(Drawing().Objects().empty());
     ASSERT_EQ(g_dialogs.propertiesShown.size(), 2u);
     EXPECT_TRUE(g_dialogs.propertiesShown[0].projectName.empty());
     EXPECT_FALSE(Drawing().m_strProjectName.empty());

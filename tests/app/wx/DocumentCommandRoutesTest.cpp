@@ -108,8 +108,8 @@ protected:
         Place(Doc(), *m_pipe, 3000, 3000);
         Place(Doc(), *m_pipe, 4000, 3000);
         Doc().RunEditCycle();
-        for (const auto& object : Doc().m_Objects)
-            Doc().m_SelectedObjects.insert(object.get());
+        for (const auto& object : Doc().Objects())
+            DrawingBuilder::Select(Doc(), *object);
     }
 
     // The pointer over an empty corner of the drawing, its keys going there.
@@ -149,38 +149,38 @@ TEST_F(DocumentCommandRoutesTest, TheKeysCopyPasteCutAndUndo)
     Key('C', wxMOD_CONTROL);
     ASSERT_TRUE(SettleUntil([this] { return Commands().ObjectClipboard().size() == 2; }));
 
-    Doc().m_SelectedObjects.clear();
+    DrawingBuilder::UnselectObjects(Doc());
     Key('V', wxMOD_CONTROL);
     ASSERT_TRUE(SettleUntil([this] { return Drag().bPasteActive; }));
     EXPECT_EQ(Drag().DragObjects.size(), 2u);
     Click();
-    ASSERT_TRUE(SettleUntil([this] { return Doc().m_Objects.size() == 4; }));
+    ASSERT_TRUE(SettleUntil([this] { return Doc().Objects().size() == 4; }));
     EXPECT_FALSE(Drag().bDragActive);
 
     Key('Z', wxMOD_CONTROL);
-    EXPECT_TRUE(SettleUntil([this] { return Doc().m_Objects.size() == 2; }));
+    EXPECT_TRUE(SettleUntil([this] { return Doc().Objects().size() == 2; }));
 
     // The second keys of each command.
-    Doc().m_SelectedObjects.insert(Doc().m_Objects[0].get());
+    DrawingBuilder::Select(Doc(), *Doc().Objects()[0]);
     Key(WXK_INSERT, wxMOD_CONTROL);
     ASSERT_TRUE(SettleUntil([this] { return Commands().ObjectClipboard().size() == 1; }));
-    Doc().m_SelectedObjects.insert(Doc().m_Objects[1].get());
+    DrawingBuilder::Select(Doc(), *Doc().Objects()[1]);
     Key(WXK_DELETE, wxMOD_SHIFT);
-    ASSERT_TRUE(SettleUntil([this] { return Doc().m_Objects.empty(); }));
+    ASSERT_TRUE(SettleUntil([this] { return Doc().Objects().empty(); }));
     EXPECT_EQ(Commands().ObjectClipboard().size(), 2u);
     Key(WXK_INSERT, wxMOD_SHIFT);
     ASSERT_TRUE(SettleUntil([this] { return Drag().bPasteActive; }));
     Click();
-    ASSERT_TRUE(SettleUntil([this] { return Doc().m_Objects.size() == 2; }));
+    ASSERT_TRUE(SettleUntil([this] { return Doc().Objects().size() == 2; }));
     Key(WXK_BACK, wxMOD_ALT);
-    EXPECT_TRUE(SettleUntil([this] { return Doc().m_Objects.empty(); }));
+    EXPECT_TRUE(SettleUntil([this] { return Doc().Objects().empty(); }));
 }
 
 TEST_F(DocumentCommandRoutesTest, EnableStatesFollowTheSelection)
 {
     const auto enabled = [this](int id) { return UpdateOf(id).GetEnabled(); };
     PlaceTwoPipes();
-    Doc().m_SelectedObjects.clear();
+    DrawingBuilder::UnselectObjects(Doc());
     for (const int id : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_OBJECT_DELETE, ID_OBJECT_PROPERTIES,
                          ID_TEXT_SMALLER, ID_TEXT_BIGGER, ID_EDIT_REDO})
         EXPECT_FALSE(enabled(id)) << id;
@@ -194,7 +194,7 @@ TEST_F(DocumentCommandRoutesTest, EnableStatesFollowTheSelection)
     Command(ID_EDIT_PASTE);
     EXPECT_FALSE(Drag().bDragActive);
 
-    Doc().m_SelectedObjects.insert(Doc().m_Objects[0].get());
+    DrawingBuilder::Select(Doc(), *Doc().Objects()[0]);
     EXPECT_TRUE(enabled(ID_EDIT_COPY));
     EXPECT_TRUE(enabled(ID_EDIT_CUT));
     EXPECT_TRUE(enabled(ID_OBJECT_DELETE));
@@ -203,22 +203,22 @@ TEST_F(DocumentCommandRoutesTest, EnableStatesFollowTheSelection)
     Command(ID_EDIT_COPY);
     EXPECT_TRUE(enabled(ID_EDIT_PASTE));
     Command(ID_OBJECT_DELETE);
-    EXPECT_EQ(Doc().m_Objects.size(), 1u);
+    EXPECT_EQ(Doc().Objects().size(), 1u);
     EXPECT_TRUE(enabled(ID_EDIT_UNDO));
     EXPECT_FALSE(enabled(ID_EDIT_REDO));
     Command(ID_EDIT_UNDO);
     EXPECT_TRUE(enabled(ID_EDIT_REDO));
 
-    Doc().m_Texts.push_back(std::make_unique<CTextObject>());
-    Doc().m_SelectedTexts.insert(Doc().m_Texts.back().get());
+    DrawingBuilder::AppendText(Doc());
+    DrawingBuilder::Select(Doc(), *Doc().Texts().back());
     for (const int id : {ID_OBJECT_PROPERTIES, ID_TEXT_SMALLER, ID_TEXT_BIGGER, ID_OBJECT_DELETE})
         EXPECT_TRUE(enabled(id)) << id;
     Command(ID_TEXT_BIGGER);
-    EXPECT_EQ(Doc().m_Texts.back()->m_dHeight, 110);
+    EXPECT_EQ(Doc().Texts().back()->m_dHeight, 110);
 
     // In dimension mode objects are no longer deleted.
-    Doc().m_SelectedTexts.clear();
-    Doc().m_SelectedObjects.insert(Doc().m_Objects[0].get());
+    DrawingBuilder::UnselectTexts(Doc());
+    DrawingBuilder::Select(Doc(), *Doc().Objects()[0]);
     Command(ID_MODE_BEMASSUNG);
     EXPECT_TRUE(UpdateOf(ID_MODE_BEMASSUNG).GetChecked());
     EXPECT_FALSE(enabled(ID_OBJECT_DELETE));
@@ -268,7 +268,7 @@ TEST_F(DocumentCommandRoutesTest, PopupCommandsFollowTheSelection)
     m_pipe->m_strImage2D = "pipe.png";
     m_pipe->m_strImage3D = "pipe.step";  // named, but no file
     PlaceTwoPipes();
-    Doc().m_SelectedObjects.erase(Doc().m_Objects[1].get());
+    DrawingBuilder::Unselect(Doc(), *Doc().Objects()[1]);
     EXPECT_TRUE(UpdateOf(ID_VIEWPIC_2D).GetEnabled());
     EXPECT_FALSE(UpdateOf(ID_VIEWPIC_3D).GetEnabled());
     platform::SetProgramFolderForTesting("");

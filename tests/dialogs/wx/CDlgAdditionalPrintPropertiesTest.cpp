@@ -6,6 +6,7 @@
 
 #include "dialogs/DialogIds.h"
 #include "document/CBrenvikCADDoc.h"
+#include "tests/common/DrawingBuilder.h"
 
 #include "DialogTestSupport.h"
 #include "tests/catalog/SymbolFixtures.h"
@@ -44,8 +45,8 @@ protected:
     {
         g_LibraryObjects.push_back(symbol_fixtures::BoxSymbol(101, 1000, 100));
         for (int i = 0; i < 3; ++i) {
-            doc.m_Objects.push_back(std::make_unique<CCadObject>());
-            symbol_fixtures::Place(*doc.m_Objects.back(), g_LibraryObjects.back().get(), i * 1100.0, i * 300.0);
+            DrawingBuilder::AppendObject(doc);
+            symbol_fixtures::Place(*doc.Objects().back(), g_LibraryObjects.back().get(), i * 1100.0, i * 300.0);
         }
     }
 
@@ -180,7 +181,7 @@ TEST_F(CDlgAdditionalPrintPropertiesTest, TheDialogStatesTheScaleThatPrints)
     });
     EXPECT_GT(stated, 0);
     EXPECT_EQ(stated, PrintedScale());
-    doc.m_Objects.clear();
+    DrawingBuilder::KeepObjects(doc);
     FreeLibraryDatabase();
 }
 
@@ -219,7 +220,7 @@ TEST_F(CDlgAdditionalPrintPropertiesTest, ThePreviewShowsTheDrawingTheAreaAndIts
     EXPECT_GE(lines, 12u) << "three boxes";
     if (std::getenv("BRENVIK_SCREENSHOT_DIR"))
         dialog_tests::RunModal(dialog, [&] { dialog_tests::SaveScreenshot(dialog, "dialog-drawing-area.png"); });
-    doc.m_Objects.clear();
+    DrawingBuilder::KeepObjects(doc);
     FreeLibraryDatabase();
 }
 

@@ -56,7 +56,7 @@ protected:
         doc.m_nMedium = 1;
         Place(doc, pipe, 0, 0).m_strComment = "erste\r\nLage";
         Place(doc, pipe, 1000, 0);
-        AddAccessory(doc.m_Objects[0]->m_Accessories, 502, false, 1);
+        AddAccessory(doc.Objects()[0]->m_Accessories, 502, false, 1);
         doc.RebuildConnections();
     }
     ~CDlgObjectPropertiesTest() override { FreeLibraryDatabase(); }
@@ -64,7 +64,7 @@ protected:
     // The connection between the two pipes.
     const CConnectionEntry& Joint() const
     {
-        for (const auto& entry : doc.m_Connections)
+        for (const auto& entry : doc.Connections())
             if (!entry->IsOpenEnd())
                 return *entry;
         throw std::runtime_error("no joint");
@@ -93,7 +93,7 @@ protected:
 
 TEST_F(CDlgObjectPropertiesTest, TicksAndCommentBecomeTheObjectsAccessories)
 {
-    CDlgObjectProperties dialog(nullptr, doc, doc.m_Objects[0].get(), nullptr);
+    CDlgObjectProperties dialog(nullptr, doc, doc.Objects()[0].get(), nullptr);
     const int result = dialog_tests::RunModal(dialog, [&] {
         EXPECT_EQ(dialog.GetTitle(), ToWx(ccGetLngText("DLG_OBJECTPROPS_CAPTION")));
         auto* comment = wxDynamicCast(dialog.FindWindow(IDC_OBJECTPROPS_COMMENT), wxTextCtrl);
@@ -117,14 +117,14 @@ TEST_F(CDlgObjectPropertiesTest, TicksAndCommentBecomeTheObjectsAccessories)
     EXPECT_EQ(result, wxID_OK);
     EXPECT_EQ(dialog.m_strComment, "neu\r\nzwei");
     EXPECT_EQ(ArticleIds(dialog.Accessories()), (std::vector<int32_t>{501, 502}));
-    EXPECT_EQ(doc.m_Objects[0]->m_strComment, "erste\r\nLage") << "the dialog changes nothing itself";
+    EXPECT_EQ(doc.Objects()[0]->m_strComment, "erste\r\nLage") << "the dialog changes nothing itself";
 }
 
 TEST_F(CDlgObjectPropertiesTest, TheConnectionFormHasNoCommentAndIsShorter)
 {
     wxSize objectSize;
     {
-        CDlgObjectProperties dialog(nullptr, doc, doc.m_Objects[0].get(), nullptr);
+        CDlgObjectProperties dialog(nullptr, doc, doc.Objects()[0].get(), nullptr);
         dialog_tests::RunModal(dialog, [&] { objectSize = dialog.GetSize(); });
     }
     CDlgObjectProperties dialog(nullptr, doc, nullptr, &Joint());
@@ -151,7 +151,7 @@ TEST_F(CDlgObjectPropertiesTest, AStoredSizeOfTwoNumbersIsTaken)
     for (const auto& [stored, taken] : {std::pair{"900,700", true}, std::pair{"900", false}}) {
         SCOPED_TRACE(stored);
         ASSERT_TRUE(ini.WriteString("Windows", "ObjectProperties", stored));
-        CDlgObjectProperties dialog(nullptr, doc, doc.m_Objects[0].get(), nullptr);
+        CDlgObjectProperties dialog(nullptr, doc, doc.Objects()[0].get(), nullptr);
         dialog_tests::RunModal(dialog, [&] {
             EXPECT_EQ(dialog.GetSize() == wxSize(900, 700), taken);
             // The list follows its placeholder.
@@ -160,7 +160,7 @@ TEST_F(CDlgObjectPropertiesTest, AStoredSizeOfTwoNumbersIsTaken)
     }
     // The column widths come back, too.
     ASSERT_TRUE(ini.WriteString("Lists", "ObjectPropertiesV1", "30,41,82,153,154"));
-    CDlgObjectProperties dialog(nullptr, doc, doc.m_Objects[0].get(), nullptr);
+    CDlgObjectProperties dialog(nullptr, doc, doc.Objects()[0].get(), nullptr);
     dialog_tests::RunModal(dialog, [&] {});
     EXPECT_EQ(GetIniString("Lists", "ObjectPropertiesV1"), "30,41,82,153,154");
     EXPECT_EQ(dialog.List().GetDisplayedColumns()[1]->width, 41);
@@ -172,7 +172,7 @@ TEST_F(CDlgObjectPropertiesTest, AStoredSizeOfTwoNumbersIsTaken)
 // CDlgObjectPropertiesTest.OnTheScreenWithAnObject).
 TEST_F(CDlgObjectPropertiesTest, OnTheScreenWithAnObject)
 {
-    CDlgObjectProperties dialog(nullptr, doc, doc.m_Objects[0].get(), nullptr);
+    CDlgObjectProperties dialog(nullptr, doc, doc.Objects()[0].get(), nullptr);
     dialog_tests::RunModal(dialog, [&] {
         ClickTick(dialog, 0, wxEVT_LEFT_DOWN, wxEVT_LEFT_UP);
         dialog.List().ClearSelection();

@@ -6,6 +6,7 @@
 #include "panes/CPaneDlgPieces.h"
 
 #include "document/CBrenvikCADDoc.h"
+#include "tests/common/DrawingBuilder.h"
 #include "document/DocumentHints.h"
 
 #include <gtest/gtest.h>
@@ -108,8 +109,8 @@ TEST_F(PaneTest, AnchoredControlsFollowThePaneAndShrinkBelowTheTemplate)
 
 CCadObject& AddObject(CBrenvikCADDoc& doc)
 {
-    doc.m_Objects.push_back(std::make_unique<CCadObject>());
-    return *doc.m_Objects.back();
+    DrawingBuilder::AppendObject(doc);
+    return *doc.Objects().back();
 }
 
 std::vector<const CPieceEntry*> RowPointers(const CPaneDlgPieces& dialog)
@@ -132,7 +133,7 @@ TEST_F(PaneTest, OnlyTheHintsOfChangesRebuildTheRows)
     ASSERT_EQ(parts->Rows().size(), 1u);
     for (const int32_t hint : {kHintRedraw, kHintGeometry}) {
         AddObject(doc);
-        const std::size_t count = doc.m_Objects.size();
+        const std::size_t count = doc.Objects().size();
         parts->UpdateContent(nullptr, kHintSelection);
         parts->UpdateContent(nullptr, kHintZoom);
         EXPECT_EQ(parts->Rows().size(), count - 1) << "hints 2 and 4 keep the rows";
@@ -146,10 +147,10 @@ TEST_F(PaneTest, OnlyTheHintsOfChangesRebuildTheRows)
     for (int row = 0; row < parts->List().GetRowCount(); ++row)
         EXPECT_EQ(parts->List().GetRowData(row), kept[static_cast<size_t>(row)]) << "the entries are the rows";
 
-    doc.m_Connections.push_back(std::make_unique<CConnectionEntry>());
+    DrawingBuilder::AppendConnection(doc);
     connections->UpdateContent(nullptr, kHintGeometry);
     ASSERT_EQ(connections->Rows().size(), 1u);
-    EXPECT_EQ(connections->Rows()[0]->m_pConnection, doc.m_Connections[0].get());
+    EXPECT_EQ(connections->Rows()[0]->m_pConnection, doc.Connections()[0].get());
 }
 
 // A drawing with object 1 (two accessories), object 2 and one connection in
@@ -165,7 +166,7 @@ protected:
             first.m_Accessories.back().m_nArticleId = article;
         }
         AddObject(doc);
-        doc.m_Connections.push_back(std::make_unique<CConnectionEntry>());
+        DrawingBuilder::AppendConnection(doc);
         doc.SetPaneVisible(Pane::Parts, true);
         doc.SetPaneVisible(Pane::Connections, true);
         parts = new CPaneDlgParts(doc, kProperties);
@@ -210,14 +211,14 @@ TEST_F(SelectionTest, AnAccessoryRowSelectsItsObjectAndAllItsRowsOnce)
 {
     ASSERT_EQ(parts->List().GetRowCount(), 4);
     UserClicks(*parts, 2);
-    EXPECT_EQ(doc.m_SelectedObjects, (std::unordered_set<CCadObject*>{doc.m_Objects[0].get()}));
+    EXPECT_EQ(doc.SelectedObjects(), (std::unordered_set<CCadObject*>{doc.Objects()[0].get()}));
     EXPECT_EQ(selectionHints, 1) << "the lists' own selection sends nothing back";
     EXPECT_EQ(parts->List().GetSelectedCount(), 3);
     EXPECT_FALSE(parts->List().IsRowSelected(3));
 
     UserClicks(*connections, 0);
-    EXPECT_TRUE(doc.m_SelectedObjects.empty());
-    EXPECT_EQ(doc.m_SelectedConnections, (std::unordered_set<CConnectionEntry*>{doc.m_Connections[0].get()}));
+    EXPECT_TRUE(doc.SelectedObjects().empty());
+    EXPECT_EQ(doc.SelectedConnections(), (std::unordered_set<CConnectionEntry*>{doc.Connections()[0].get()}));
     EXPECT_EQ(parts->List().GetSelectedCount(), 0) << "the other list follows the document";
     EXPECT_EQ(selectionHints, 2);
 }
@@ -253,7 +254,7 @@ TEST_F(SelectionTest, UpAndDownWalkThroughAnObjectsAccessoryRows)
     for (const auto& step : steps) {
         UserPresses(*parts, step.key);
         EXPECT_EQ(parts->List().GetCaret(), step.caret);
-        EXPECT_EQ(doc.m_SelectedObjects, (std::unordered_set<CCadObject*>{doc.m_Objects[step.object].get()}))
+        EXPECT_EQ(doc.SelectedObjects(), (std::unordered_set<CCadObject*>{doc.Objects()[step.object].get()}))
             << "caret " << step.caret;
         EXPECT_EQ(parts->List().GetSelectedCount(), step.selectedRows) << "caret " << step.caret;
     }
@@ -261,11 +262,11 @@ TEST_F(SelectionTest, UpAndDownWalkThroughAnObjectsAccessoryRows)
 
 TEST_F(SelectionTest, WithThePaneFlagClearARowSelectsNothing)
 {
-    doc.SelectConnection(*doc.m_Connections[0]);
+    doc.SelectConnection(*doc.Connections()[0]);
     doc.SetPaneVisible(Pane::Parts, false);
     UserClicks(*parts, 3);
-    EXPECT_TRUE(doc.m_SelectedObjects.empty());
-    EXPECT_TRUE(doc.m_SelectedConnections.empty());
+    EXPECT_TRUE(doc.SelectedObjects().empty());
+    EXPECT_TRUE(doc.SelectedConnections().empty());
     EXPECT_EQ(connections->List().GetSelectedCount(), 0);
 }
 

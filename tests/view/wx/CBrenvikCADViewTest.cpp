@@ -73,7 +73,7 @@ void BuildNetwork(CBrenvikCADDoc& doc)
 {
     constexpr int32_t kPipe = 101, kBend = 201, kTee = 203, kAdaptor = 402, kCoupling = 404, kValve = 301;
     demo_drawing::Build(doc);
-    const CCadObject& main = *doc.m_Objects.front();
+    const CCadObject& main = *doc.Objects().front();
     const CCadObject& mainCoupling = PlaceTurned(doc, kCoupling, 0, 1, main, 0);
     const CCadObject& tee = PlaceTurned(doc, kTee, 0, 1, mainCoupling, 0);
     const CCadObject& leftCoupling = PlaceTurned(doc, kCoupling, 0, 1, tee, 0);
@@ -87,21 +87,21 @@ void BuildNetwork(CBrenvikCADDoc& doc)
     const CCadObject& endCoupling = PlaceTurned(doc, kCoupling, 0, 0, branch, 1);
     const CCadObject& adaptor = PlaceTurned(doc, kAdaptor, 0, 0, endCoupling, 1);
     PlaceTurned(doc, kValve, 0, 0, adaptor, 1);
-    for (const auto& object : doc.m_Objects) {
+    for (const auto& object : doc.Objects()) {
         const int32_t id = object->m_pLibraryObject->m_nId;
         if (id == kCoupling || id == kTee || id == kAdaptor)
             object->m_bShowInfoBox = 0;
     }
     // The main's valve keeps its box hidden, the demo's lone bend moves to
     // free space and its texts next to what they name.
-    doc.m_Objects[5]->m_bShowInfoBox = 0;
-    doc.m_Objects[6]->m_dX = main.m_dX + 3800;
-    doc.m_Objects[6]->m_dY = main.m_dY + 1000;
-    doc.m_Texts[0]->m_dX = main.m_dX + 1500;
-    doc.m_Texts[0]->m_dY = main.m_dY - 450;
-    doc.m_Texts[1]->m_dX = down.m_dX - 250;
-    doc.m_Texts[1]->m_dY = down.m_dY + 1350;
-    doc.m_Texts[1]->m_dHeight = 80;
+    doc.Objects()[5]->m_bShowInfoBox = 0;
+    doc.Objects()[6]->m_dX = main.m_dX + 3800;
+    doc.Objects()[6]->m_dY = main.m_dY + 1000;
+    doc.Texts()[0]->m_dX = main.m_dX + 1500;
+    doc.Texts()[0]->m_dY = main.m_dY - 450;
+    doc.Texts()[1]->m_dX = down.m_dX - 250;
+    doc.Texts()[1]->m_dY = down.m_dY + 1350;
+    doc.Texts()[1]->m_dHeight = 80;
     doc.RunEditCycle();
 }
 
@@ -190,10 +190,10 @@ TEST_F(CBrenvikCADViewTest, RendersASavedDrawing)
 
     ASSERT_TRUE(doc.OpenDocumentFile(path));
     m_view->OnInitialUpdate();
-    ASSERT_EQ(doc.m_Objects.size(), 20u);
-    doc.m_SelectedObjects.insert(doc.m_Objects[2].get());
-    doc.m_SelectedTexts.insert(doc.m_Texts[0].get());
-    doc.m_SelectedConnections.insert(doc.m_Connections[3].get());
+    ASSERT_EQ(doc.Objects().size(), 20u);
+    DrawingBuilder::Select(doc, *doc.Objects()[2]);
+    DrawingBuilder::Select(doc, *doc.Texts()[0]);
+    DrawingBuilder::Select(doc, *doc.Connections()[3]);
     doc.UpdateAllViews(nullptr, 1);
     Settle();
     ExpectBarsMatchTheModel();

@@ -44,7 +44,7 @@ protected:
         ASSERT_TRUE(LoadLibraryDatabaseFrom(std::string(BRENVIK_PROGRAM_DIR) + "/" + kLibraryDatabaseFileName));
         doc.SetHost(&docHost);
         ASSERT_TRUE(doc.OpenDocumentFile(std::string(BRENVIK_SOURCE_DIR) + "/data/samples/Wasserleitung.bv2"));
-        ASSERT_FALSE(doc.m_Objects.empty());
+        ASSERT_FALSE(doc.Objects().empty());
         // The drawing across, the lists and tender texts upright.
         doc.m_nPrintDrawing = doc.m_nPrintPartsList = doc.m_nPrintConnectionList = doc.m_nPrintTenderTexts = 1;
         doc.m_nPrintCombinedList = 0;
@@ -126,7 +126,7 @@ TEST_F(DocumentPrintPdfTest, EverySectionPrintsOnItsPagesInItsOrientation)
         EXPECT_TRUE(find(page, "Wasserleitung.bv2"));
     }
     // A row of the parts list: the first piece's order number.
-    const std::string orderNumber = doc.m_Objects[0]->GetLibraryObject()->m_strOrderNumber;
+    const std::string orderNumber = doc.Objects()[0]->GetLibraryObject()->m_strOrderNumber;
     ASSERT_FALSE(orderNumber.empty());
     EXPECT_TRUE(find(2, orderNumber.substr(0, orderNumber.find(' '))));
 }
@@ -137,11 +137,11 @@ TEST_F(DocumentPrintPdfTest, TheDrawingPrintsAtItsStatedScale)
 {
     const platform::Rect extents = doc.GetDrawingExtents(false);
     for (const auto& [text, x] : {std::pair{"MarkA", extents.left + 0.0}, {"MarkB", extents.left + kMarkDistance}}) {
-        doc.m_Texts.push_back(std::make_unique<CTextObject>());
-        doc.m_Texts.back()->m_strText = text;
-        doc.m_Texts.back()->m_dX = x;
-        doc.m_Texts.back()->m_dY = extents.bottom + 1500;
-        doc.m_Texts.back()->m_dHeight = 500;
+        DrawingBuilder::AppendText(doc);
+        doc.Texts().back()->m_strText = text;
+        doc.Texts().back()->m_dX = x;
+        doc.Texts().back()->m_dY = extents.bottom + 1500;
+        doc.Texts().back()->m_dHeight = 500;
     }
     const auto words = OnPage(testing_support::PdfWords(PrintPdf()), 1);
     int denominator = 0;

@@ -57,7 +57,7 @@ protected:
         m_pipe = &demo_drawing::PlaceArticle(doc, kPipe, 0, nullptr, 0, 2500, 2500);
         doc.m_dZoom = 1.0;
         m_pipe->GetLibraryObject()->m_ConnectionPoints[0].GetWorldPosition(m_free.first, m_free.second, *m_pipe);
-        doc.m_ptCenter = {static_cast<int32_t>(m_free.first), static_cast<int32_t>(m_free.second)};
+        doc.SetCenterPoint({static_cast<int32_t>(m_free.first), static_cast<int32_t>(m_free.second)});
         doc.UpdateAllViews(nullptr, kHintZoom);
         Settle();
     }
@@ -137,8 +137,8 @@ TEST_F(PointerDragTest, AnArticleReleasedNinePixelsAwaySnaps)
     Settle();
     EXPECT_FALSE(Drag().bDragActive);
     EXPECT_FALSE(Drag().bDragGhostDrawn);
-    ASSERT_EQ(doc.m_Objects.size(), 2u) << "the coupling is placed";
-    const CCadObject& coupling = *doc.m_Objects[1];
+    ASSERT_EQ(doc.Objects().size(), 2u) << "the coupling is placed";
+    const CCadObject& coupling = *doc.Objects()[1];
     EXPECT_EQ(coupling.m_pLibraryObject, FindLibraryObject(kCoupling));
     EXPECT_EQ(coupling.m_dAngle, angle);
     // The drop re-origins the drawing: the coupling keeps its place beside
@@ -174,12 +174,12 @@ TEST_F(PointerDragTest, ReleasedOverTheListTheDragEnds)
     Settle();
     EXPECT_FALSE(Drag().bDragActive);
     EXPECT_FALSE(Drag().bDragGhostDrawn);
-    EXPECT_EQ(doc.m_Objects.size(), 1u);
+    EXPECT_EQ(doc.Objects().size(), 1u);
 }
 
 TEST_F(PointerDragTest, AHeldPressDragsAQuickClickDoesNot)
 {
-    doc.m_SelectedObjects.insert(m_pipe);
+    DrawingBuilder::Select(doc, *m_pipe);
     const wxPoint onPipe = testing_support::ScreenOf(*m_view, m_free.first + 300, m_free.second);
     m_mouse.MouseMove(onPipe);
     Settle(2);
@@ -204,7 +204,7 @@ TEST_F(PointerDragTest, AHeldPressDragsAQuickClickDoesNot)
     Settle(2);
     m_mouse.MouseClick();
     Settle();
-    EXPECT_TRUE(doc.m_SelectedObjects.count(m_pipe));
+    EXPECT_TRUE(doc.SelectedObjects().count(m_pipe));
     m_mouse.MouseMove(onPipe + wxPoint(4, 4));
     wxMilliSleep(300);
     Settle();
