@@ -261,8 +261,10 @@ bool CMainFrame::IsSplashVisible() const { return m_splash && m_splash->IsShown(
 
 void CMainFrame::UpdateCaptionBar()
 {
-    m_captionBar->Show(m_host.IsUpdateAvailable());
-    Layout();
+    // Only a change is laid out: a layout resizes the drawing area even at
+    // the same size, and GTK then repaints the whole drawing.
+    if (m_captionBar->Show(m_host.IsUpdateAvailable()))
+        Layout();
 }
 
 bool CMainFrame::IsCaptionBarVisible() const { return m_captionBar->IsShown(); }

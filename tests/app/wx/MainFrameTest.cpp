@@ -354,6 +354,38 @@ TEST_F(MainFrameTest, TheCaptionBarFollowsTheUpdateNotice)
     EXPECT_TRUE(m_frame->IsPaneVisible(Pane::Parts) && m_frame->IsPaneVisible(Pane::Connections));
 }
 
+// The update check ends with a caption-bar update that usually changes
+// nothing; it must not lay out the window again, as a resize of the drawing
+// area repaints the whole drawing (seconds in a big one).
+TEST_F(MainFrameTest, AnUnchangedCaptionBarLeavesTheDrawingAreaAlone)
+{
+    auto* drawing = new wxWindow(m_frame->ClientArea(), wxID_ANY);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(drawing, 1, wxEXPAND);
+    m_frame->ClientArea()->SetSizer(sizer);
+    m_frame->UpdateCaptionBar();
+    m_frame->Show();
+    for (int i = 0; i < 20; ++i)
+        wxTheApp->Yield(true);
+    int sizes = 0;
+    drawing->Bind(wxEVT_SIZE, [&sizes](wxSizeEvent& event) {
+        ++sizes;
+        event.Skip();
+    });
+
+    for (const bool available : {false, false, true, true, false}) {
+        m_host.updateAvailable = available;
+        const bool changes = m_frame->IsCaptionBarVisible() != available;
+        const int before = sizes;
+        m_frame->UpdateCaptionBar();
+        EXPECT_EQ(m_frame->IsCaptionBarVisible(), available);
+        if (changes)
+            EXPECT_GT(sizes, before) << "the drawing area makes room for the bar";
+        else
+            EXPECT_EQ(sizes, before) << "notice " << available << " unchanged";
+    }
+}
+
 // GTK may report the start picture's map only after the start-up hid it
 // (seen on a busy display); the picture must stay hidden for good, or the
 // next drawing would run the start-up again and drags would end on it.
