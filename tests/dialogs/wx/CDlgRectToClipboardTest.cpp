@@ -11,6 +11,7 @@
 #include "DialogTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <string>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/dcmemory.h>
@@ -118,6 +119,20 @@ TEST_F(CDlgRectToClipboardTest, TheWindowShowsThePictureHatchedOutsideTheArea)
         // The frames at the area and 5 pixels around it.
         EXPECT_EQ(rgb(40, 50), "#000000");
         EXPECT_EQ(rgb(35, 50), "#000000");
+        // This test has failed under heavy load only (a grey or white
+        // screen read); say where the window was and what the screen
+        // showed, so the next failure shows its cause.
+        if (HasFailure()) {
+            const wxPoint origin = crop->ClientToScreen(wxPoint(0, 0));
+            std::string seen;
+            for (int gy = 0; gy < shown.GetHeight(); gy += shown.GetHeight() / 4 + 1)
+                for (int gx = 0; gx < shown.GetWidth(); gx += shown.GetWidth() / 4 + 1)
+                    seen += " (" + std::to_string(gx) + "," + std::to_string(gy) + ")" + rgb(gx, gy).ToStdString();
+            ADD_FAILURE() << "crop at screen " << origin.x << "," << origin.y << " size " << crop->GetClientSize().x
+                          << "x" << crop->GetClientSize().y << ", shown on screen " << crop->IsShownOnScreen()
+                          << "; dialog at " << dialog.GetScreenRect().x << "," << dialog.GetScreenRect().y
+                          << "; screen read:" << seen;
+        }
     });
 }
 
