@@ -50,7 +50,11 @@ TEST(CDlgSplash, ShowingReturnsOnceThePictureIsPainted)
     splash->ShowPainted();
     const Clock::time_point shown = Clock::now();
     ASSERT_TRUE(painted.has_value());
-    EXPECT_LT(shown - *painted, std::chrono::milliseconds(100));
+    // A fixed wait of 25 rounds of 10 ms would hold the picture at least
+    // 250 ms past a paint in the first round; the margin below that is for
+    // a busy machine, where the rest of the paint's round alone once took
+    // 100 ms.
+    EXPECT_LT(shown - *painted, std::chrono::milliseconds(200));
     splash->Destroy();
     wxTheApp->ProcessIdle();
 }
