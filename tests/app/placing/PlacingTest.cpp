@@ -1,10 +1,11 @@
 // Placing articles in the running program with the real pointer: an article
 // dragged from the catalogue (a stand-in for the catalogue list, which
 // starts the drag as the list does) and dropped near a free point of
-// another snaps onto it and the two are connected; undo and redo take the
-// second piece and its connection away and back; the drawing is saved,
-// reopened and the same. A variable-length pipe gets the length typed into
-// the real length dialog.
+// another snaps onto it and the two are connected, also when the release
+// comes without a motion at its point; undo and redo take the second piece
+// and its connection away and back; the drawing is saved, reopened and the
+// same. A variable-length pipe gets the length typed into the real length
+// dialog.
 
 #include "tests/app/lists/PaneLists.h"
 #include "tests/app/start/ProgramUnderTest.h"
@@ -110,6 +111,28 @@ private:
         }
         event.Skip();
     }
+};
+
+// Holds back the motions that reach `window` at one screen point while it
+// lives, as the window system under load now and then does with the last
+// motion before a release: the drag then sees the release without a motion
+// at its point.
+class MotionLostAt : public wxEvtHandler {
+public:
+    MotionLostAt(wxWindow& window, wxPoint screen) : m_window(window)
+    {
+        Bind(wxEVT_MOTION, [this, screen](wxMouseEvent& event) {
+            if (m_window.ClientToScreen(event.GetPosition()) != screen)
+                event.Skip();
+        });
+        m_window.PushEventHandler(this);
+    }
+    ~MotionLostAt() override { m_window.PopEventHandler(); }
+    MotionLostAt(const MotionLostAt&) = delete;
+    MotionLostAt& operator=(const MotionLostAt&) = delete;
+
+private:
+    wxWindow& m_window;
 };
 
 class Placing : public program_test::RunningProgramTest {
@@ -247,6 +270,25 @@ TEST_F(Placing, TwoArticlesSnapTogetherUndoRedoSaveAndReopen)
         EXPECT_NEAR(reopened[i].dx, placed[i].dx, 1e-6);
         EXPECT_NEAR(reopened[i].dy, placed[i].dy, 1e-6);
     }
+    EXPECT_EQ(Joints(), (std::vector<std::string>{"1-2"}));
+}
+
+// The release alone, without a motion at its point, decides where the
+// adaptor lands: the drag's last motion was a step (about 70 pixels) short
+// of the valve, and the adaptor still snaps onto it.
+TEST_F(Placing, AReleaseWithoutAMotionAtItsPointSnapsThere)
+{
+    const wxSize client = m_view->GetClientSize();
+    DragArticleTo(kGateValve, m_view->ClientToScreen(wxPoint(client.x / 2, client.y / 2)));
+    ASSERT_EQ(Doc().Objects().size(), 1u);
+
+    const wxPoint target = NextTo(kFlangeAdaptor, 1, 1, 1, 6);
+    {
+        const MotionLostAt lost(*m_source, target);
+        DragArticleTo(kFlangeAdaptor, target);
+    }
+    ASSERT_EQ(Doc().Objects().size(), 2u);
+    EXPECT_DOUBLE_EQ(Doc().Objects()[1]->m_dAngle, 180.0);
     EXPECT_EQ(Joints(), (std::vector<std::string>{"1-2"}));
 }
 
