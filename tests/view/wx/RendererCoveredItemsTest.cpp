@@ -124,4 +124,42 @@ TEST_F(RendererCoveredItemsTest, SeenWholeManyInfoBoxesAreLeftOut)
     EXPECT_LT(shown, all * 3 / 4);
 }
 
+// What the coverage takes as surely painted is painted by the screen's
+// canvas: every pixel of a disc's and a box's sure cover, at every size the
+// paint uses, with the outlines the markers and numbers get.
+TEST(CanvasSureCovers, HoldOnlyPixelsTheFillSets)
+{
+    const platform::Color fill = platform::Rgb(0, 255, 0);
+    wxBitmap bitmap(240, 160, 24);
+    wxMemoryDC dc(bitmap);
+    for (const int32_t pen : {1, 2, 3}) {
+        for (int32_t radius = 3; radius <= 60; ++radius) {
+            SCOPED_TRACE(testing::Message() << "pen " << pen << ", radius " << radius);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            platform::Rect disc, box;
+            platform::Rect discCover, boxCover;
+            {
+                platform::WxCanvas canvas(dc);
+                canvas.SelectPen(platform::Pen{pen, platform::Rgb(0, 0, 255)});
+                canvas.SelectBrush(platform::SolidBrush(fill));
+                const platform::Point centre{70 + radius % 3, 70 + radius % 2};
+                disc = {centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius};
+                canvas.Ellipse(disc);
+                discCover = SureDiscCover(centre, radius);
+                box = {150 + radius % 4, 10, 160 + radius % 4 + radius, 12 + radius};
+                canvas.FillRect(box, platform::SolidBrush(fill));
+                boxCover = SureFillCover(box);
+            }
+            dc.SelectObject(wxNullBitmap);
+            const wxImage image = bitmap.ConvertToImage();
+            dc.SelectObject(bitmap);
+            for (const platform::Rect& cover : {discCover, boxCover})
+                for (int32_t y = cover.top; y < cover.bottom; ++y)
+                    for (int32_t x = cover.left; x < cover.right; ++x)
+                        ASSERT_NE(image.GetRed(x, y), 255) << x << "," << y << " is left white";
+        }
+    }
+}
+
 } // namespace
