@@ -57,10 +57,17 @@ public:
     void HideCovered(std::span<Item> layer)
     {
         for (auto item = layer.rbegin(); item != layer.rend(); ++item)
-            item->hidden = Hides(*item);
+            item->hidden = Meets(item->reach) && Hides(*item);
     }
 
 private:
+    // Whether `reach` has a pixel in the client area. Most items of a close
+    // view have none: they are not hidden, and their cover, which lies
+    // within their reach, adds nothing.
+    bool Meets(const platform::Rect& reach) const
+    {
+        return reach.left < m_width && reach.right >= 0 && reach.top < m_height && reach.bottom >= 0;
+    }
     // The rule for one item: hidden when its reach is covered, else its
     // cover is added.
     bool Hides(const Footprint& item);

@@ -71,6 +71,13 @@ Rect Around(Point centre, int32_t half)
     return box;
 }
 
+// `shape`, laid out around the origin, moved to `centre`.
+Rect Placed(Rect shape, Point centre)
+{
+    shape.Offset(centre.x, centre.y);
+    return shape;
+}
+
 // The smallest bounds holding both (both ends included).
 Rect Bounding(const Rect& a, const Rect& b)
 {
@@ -316,24 +323,33 @@ void Renderer::LayOutNumbers()
     const DigitWidths digits = MeasureDigits();
     const std::vector<ItemCentre>& centres = Centres();
     m_numbers.reserve(m_doc.Objects().size());
+    // Reach and cover around the centre, the same for numbers of as many
+    // digits.
+    int32_t shapedFor = 0;
+    Rect reach, cover;
     for (std::size_t i = 0; i < m_doc.Objects().size(); ++i) {
+        const int32_t count = Digits(i + 1);
+        if (count != shapedFor) {
+            // The disc is 4 pixels more all round than the number's width
+            // or its cell, whichever is more. The number is no wider than
+            // its digits at the widest digit's width and no narrower than at
+            // the narrowest's, a pixel each for rounding. Its text reaches a
+            // cell height around its box, as the canvas allows for
+            // overhangs, and the disc the pen's margin around its box.
+            const int32_t widest = count * (digits.widest + 1) + 2;
+            const int32_t narrowest = count * (digits.narrowest - 1) - 1;
+            const int32_t largest = std::max(widest, digits.cell) / 2 + 4 + StrokeMargin(kNumberPen);
+            reach = Around({0, 0}, 0);
+            reach.Inflate(std::max(widest / 2 + digits.cell + 1, largest),
+                          std::max(digits.cell + digits.cell / 2 + 1, largest));
+            cover = SureDiscCover({0, 0}, std::max(narrowest, digits.cell) / 2 + 4);
+            shapedFor = count;
+        }
         NumberItem item;
         const ItemCentre q = centres[i];
         item.centre = m_coords.Painted(q.x, q.y);
-        // The disc is 4 pixels more all round than the number's width or
-        // its cell, whichever is more. The number is no wider than its
-        // digits at the widest digit's width and no narrower than at the
-        // narrowest's, a pixel each for rounding. Its text reaches a cell
-        // height around its box, as the canvas allows for overhangs, and the
-        // disc the pen's margin around its box.
-        const int32_t count = Digits(i + 1);
-        const int32_t widest = count * (digits.widest + 1) + 2;
-        const int32_t narrowest = count * (digits.narrowest - 1) - 1;
-        const int32_t largest = std::max(widest, digits.cell) / 2 + 4 + StrokeMargin(kNumberPen);
-        item.reach = Around(item.centre, 0);
-        item.reach.Inflate(std::max(widest / 2 + digits.cell + 1, largest),
-                           std::max(digits.cell + digits.cell / 2 + 1, largest));
-        item.cover = SureDiscCover(item.centre, std::max(narrowest, digits.cell) / 2 + 4);
+        item.reach = Placed(reach, item.centre);
+        item.cover = Placed(cover, item.centre);
         m_numbers.push_back(item);
     }
 }
@@ -414,12 +430,13 @@ void Renderer::LayOutMarkers()
     const int32_t reach =
         SaturatingToInt(static_cast<double>(radius) + std::max(3, m_canvas.State().pen.width) / 2 + 2);
     m_markers.reserve(m_doc.Connections().size());
+    const Rect cover = SureDiscCover({0, 0}, radius);
     for (const auto& entry : m_doc.Connections()) {
         MarkerItem item;
         item.entry = entry.get();
         item.centre = m_coords.Marker(entry->m_dX, entry->m_dY);
         item.reach = Around(item.centre, reach);
-        item.cover = SureDiscCover(item.centre, radius);
+        item.cover = Placed(cover, item.centre);
         m_markers.push_back(item);
     }
 }
