@@ -52,12 +52,15 @@ public:
 
     // Sets `hidden` for the items of one layer, given in paint order, that
     // the covers of later items hide; the layers painted after it must have
-    // gone in before.
-    template <std::derived_from<Footprint> Item>
-    void HideCovered(std::span<Item> layer)
+    // gone in before. Items whose reach `painted` rejects (those a paint
+    // limited to an update region passes over anyway) are left out: they
+    // are not hidden and hide nothing, so the walk costs what the paint
+    // shows.
+    template <std::derived_from<Footprint> Item, std::predicate<const platform::Rect&> Painted>
+    void HideCovered(std::span<Item> layer, Painted painted)
     {
         for (auto item = layer.rbegin(); item != layer.rend(); ++item)
-            item->hidden = Meets(item->reach) && Hides(*item);
+            item->hidden = Meets(item->reach) && painted(item->reach) && Hides(*item);
     }
 
 private:

@@ -471,10 +471,11 @@ void Renderer::HideCovered(platform::Size client)
     // Backwards through the paint: an item can only be covered by what is
     // painted after it.
     CoverageMask mask(client);
-    mask.HideCovered(std::span(m_markers));
-    mask.HideCovered(std::span(m_numbers));
-    mask.HideCovered(std::span(m_descriptions));
-    mask.HideCovered(std::span(m_infoBoxes));
+    const auto painted = [this](const Rect& reach) { return m_canvas.Touches(reach); };
+    mask.HideCovered(std::span(m_markers), painted);
+    mask.HideCovered(std::span(m_numbers), painted);
+    mask.HideCovered(std::span(m_descriptions), painted);
+    mask.HideCovered(std::span(m_infoBoxes), painted);
 }
 
 void Renderer::PaintDimensions()

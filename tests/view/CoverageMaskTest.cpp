@@ -58,6 +58,9 @@ TEST(CoverageMask, AReachOutsideTheClientAreaIsNeverCovered)
 
 struct Item : Footprint {};
 
+// A paint without an update region.
+const auto kEverything = [](const Rect&) { return true; };
+
 Item At(Rect reach, Rect cover)
 {
     Item item;
@@ -73,7 +76,7 @@ TEST(CoverageMask, OnlyLaterItemsHideEarlierOnes)
     CoverageMask mask({100, 100});
     // Painted last: one big box.
     std::array last{At({60, 60, 89, 89}, {60, 60, 90, 90})};
-    mask.HideCovered(std::span<Item>(last));
+    mask.HideCovered(std::span<Item>(last), kEverything);
     EXPECT_FALSE(last[0].hidden);
 
     std::array layer{
@@ -82,11 +85,24 @@ TEST(CoverageMask, OnlyLaterItemsHideEarlierOnes)
         At({70, 70, 80, 80}, {70, 70, 81, 81}), // under the last layer's box
         At({0, 0, 9, 9}, {}),                  // covers nothing, and nothing later covers it
     };
-    mask.HideCovered(std::span<Item>(layer));
+    mask.HideCovered(std::span<Item>(layer), kEverything);
     EXPECT_TRUE(layer[0].hidden);
     EXPECT_FALSE(layer[1].hidden);
     EXPECT_TRUE(layer[2].hidden);
     EXPECT_FALSE(layer[3].hidden);
+}
+
+// Under an update region the walk takes only what the paint draws.
+TEST(CoverageMask, ItemsThePaintPassesOverNeitherHideNorAreHidden)
+{
+    const Rect under{10, 10, 19, 19}, over{0, 0, 39, 39};
+    for (const Rect& passedOver : {under, over}) {
+        CoverageMask mask({100, 100});
+        std::array layer{At(under, SureFillCover({10, 10, 20, 20})), At(over, {0, 0, 40, 40})};
+        mask.HideCovered(std::span<Item>(layer), [&](const Rect& reach) { return reach != passedOver; });
+        EXPECT_FALSE(layer[0].hidden);
+        EXPECT_FALSE(layer[1].hidden);
+    }
 }
 
 TEST(CoverageMask, SureCoversStayInsideTheirShape)

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -31,6 +32,8 @@ using Covered = Renderer::Covered;
 using platform::RecordingCanvas;
 
 constexpr platform::Size kClient{320, 200};
+// The update region of a drag frame: the old and the new ghost.
+const std::vector<platform::Rect> kGhosts{{100, 60, 180, 110}, {108, 66, 188, 116}};
 const std::string kSample = std::string(BRENVIK_SOURCE_DIR) + "/data/samples/Wasserleitung.bv2";
 
 class RendererCoveredItemsTest : public document_fixtures::DocumentTest {
@@ -65,12 +68,16 @@ protected:
         return {zoom, static_cast<int32_t>(extents.left * zoom), static_cast<int32_t>(extents.top * zoom)};
     }
 
-    wxImage Picture(const ViewCoords& coords, Covered covered)
+    // Painted into a fresh white bitmap, within `region` (none: all of it).
+    wxImage Picture(const ViewCoords& coords, Covered covered, std::vector<platform::Rect> region = {})
     {
         wxBitmap bitmap(kClient.cx, kClient.cy, 24);
         {
             wxMemoryDC dc(bitmap);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
             platform::WxCanvas canvas(dc);
+            canvas.SetUpdateRegion(std::move(region));
             ViewState state;
             Renderer::Paint(doc, state, coords, canvas, kClient, covered);
         }
@@ -93,7 +100,8 @@ protected:
 
 // From the whole drawing, where boxes and discs pile up, to close up, where
 // they lie apart, step by step: the items' edges meet those of later ones
-// at every offset.
+// at every offset. Also within an update region, as a drag repaints, where
+// only what the paint draws takes part.
 TEST_F(RendererCoveredItemsTest, LeavingOutCoveredItemsKeepsEveryPixel)
 {
     Build(400);
@@ -105,12 +113,15 @@ TEST_F(RendererCoveredItemsTest, LeavingOutCoveredItemsKeepsEveryPixel)
         doc.m_bShowDescriptions = step % 2 == 1;
         coords.zoom = whole * std::pow(1.1, step);
         SCOPED_TRACE(testing::Message() << "zoom " << coords.zoom << (doc.m_bShowDescriptions ? " with descriptions" : ""));
-        const wxImage skipped = Picture(coords, Covered::Skip);
-        const wxImage painted = Picture(coords, Covered::Paint);
-        ASSERT_EQ(skipped.GetWidth(), painted.GetWidth());
-        ASSERT_EQ(skipped.GetHeight(), painted.GetHeight());
-        const std::size_t bytes = static_cast<std::size_t>(kClient.cx) * kClient.cy * 3;
-        ASSERT_EQ(std::memcmp(skipped.GetData(), painted.GetData(), bytes), 0);
+        for (const auto& region : {std::vector<platform::Rect>{}, kGhosts}) {
+            SCOPED_TRACE(region.empty() ? "all" : "within the ghosts");
+            const wxImage skipped = Picture(coords, Covered::Skip, region);
+            const wxImage painted = Picture(coords, Covered::Paint, region);
+            ASSERT_EQ(skipped.GetWidth(), painted.GetWidth());
+            ASSERT_EQ(skipped.GetHeight(), painted.GetHeight());
+            const std::size_t bytes = static_cast<std::size_t>(kClient.cx) * kClient.cy * 3;
+            ASSERT_EQ(std::memcmp(skipped.GetData(), painted.GetData(), bytes), 0);
+        }
     }
 }
 
