@@ -13,12 +13,22 @@
 // paint.
 //
 //   xvfb-run -a bench/bench_open
+// BM_Repaint repaints the opened drawing, seen whole (where its info boxes
+// and number discs pile up) and close up at zoom 0.3 around its middle
+// (where they lie apart), with the covered items left out (skip) and with
+// them painted (paint), as the view repaints: text measurements kept from
+// the paints before. Close up the difference is what finding the covered
+// items costs.
+//
 // With --save_drawings=<folder> it only writes the two drawings there
 // ("Grid2000.bv2", "Grid20000.bv2"), for measuring the program itself.
 #include "ProgramBench.h"
 #include "tests/common/SampleGrid.h"
 
 #include "document/DocumentHints.h"
+#include "platform/NumberFormat.h"
+#include "view/Renderer.h"
+#include "view/ViewState.h"
 
 #include <benchmark/benchmark.h>
 
@@ -124,6 +134,52 @@ void BM_OpenDrawing(benchmark::State& state)
     state.counters["objects"] = objects;
 }
 BENCHMARK(BM_OpenDrawing)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+void BM_Repaint(benchmark::State& state)
+{
+    const int objects = static_cast<int>(state.range(0));
+    const bool whole = state.range(1) == 0;
+    const auto covered = state.range(2) == 0 ? Renderer::Covered::Skip : Renderer::Covered::Paint;
+    CBrenvikCADDoc doc;
+    HeadlessView view(doc, kClient);
+    if (!doc.OpenDocumentFile(DrawingFile(objects)))
+        std::abort();
+    view.Controller().OnInitialUpdate();
+    if (!whole) {
+        const CCadObject& middle = *doc.Objects()[doc.Objects().size() / 2];
+        doc.SetCenterPoint({platform::SaturatingToInt(middle.m_dX), platform::SaturatingToInt(middle.m_dY)});
+        doc.SetZoom(0.3);
+    }
+    const ViewCoords coords = view.Controller().Coords();
+    ViewState viewState;
+    platform::TextMeasureCache measures;
+    std::unique_ptr<wxBitmap> bitmap;
+    std::unique_ptr<wxMemoryDC> dc;
+    if (bench_program::HasDisplay()) {
+        bitmap = std::make_unique<wxBitmap>(kClient.cx, kClient.cy, 24);
+        dc = std::make_unique<wxMemoryDC>(*bitmap);
+    }
+    const auto paint = [&] {
+        std::unique_ptr<platform::Canvas> canvas;
+        if (dc)
+            canvas = std::make_unique<platform::WxCanvas>(*dc);
+        else
+            canvas = std::make_unique<platform::RecordingCanvas>();
+        canvas->SetMeasureCache(&measures);
+        // As a window's paint of all of it.
+        canvas->SetUpdateRegion({{0, 0, kClient.cx, kClient.cy}});
+        Renderer::Paint(doc, viewState, coords, *canvas, kClient, covered);
+    };
+    paint();  // the paint before, which measured the texts
+    for (auto _ : state)
+        paint();
+    state.SetLabel(std::string(whole ? "whole" : "close up") + (state.range(2) == 0 ? ", skip" : ", paint"));
+    state.counters["zoom"] = coords.zoom;
+}
+BENCHMARK(BM_Repaint)
+    ->ArgsProduct({{2000, 20000}, {0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
 
 } // namespace
 

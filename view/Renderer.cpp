@@ -19,9 +19,9 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <map>
 #include <unordered_map>
 #include <cmath>
+#include <span>
 
 using platform::BrushScope;
 using platform::Canvas;
@@ -64,12 +64,6 @@ int32_t Digits(std::size_t number)
     return digits;
 }
 
-// A text of the info boxes and its measured box, at the origin.
-struct MeasuredText {
-    std::string text;
-    Rect box;
-};
-
 Rect Around(Point centre, int32_t half)
 {
     Rect box{centre.x, centre.y, centre.x, centre.y};
@@ -77,13 +71,42 @@ Rect Around(Point centre, int32_t half)
     return box;
 }
 
+// `shape`, laid out around the origin, moved to `centre`.
+Rect Placed(Rect shape, Point centre)
+{
+    shape.Offset(centre.x, centre.y);
+    return shape;
+}
+
+// The smallest bounds holding both (both ends included).
+Rect Bounding(const Rect& a, const Rect& b)
+{
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+// The canvas's allowance around a line or outline drawn with `pen`.
+int32_t StrokeMargin(const Pen& pen) { return pen.width / 2 + 2; }
+
+constexpr Pen kLeaderPen{1, kDrawingDarkGrey};
+constexpr Pen kNumberPen{1, kNumberGreen};
+
+platform::Font LabelFont(const Canvas& canvas)
+{
+    return platform::PointFont(kLabelPointSize, "Arial", canvas.LogPixelsY());
+}
 
 } // namespace
 
 Point Renderer::Paint(const CBrenvikCADDoc& doc, ViewState& state, const ViewCoords& coords, Canvas& canvas,
-                     platform::Size client)
+                      platform::Size client, Covered covered)
 {
     Renderer renderer(doc, state, coords, canvas);
+    renderer.LayOutInfoBoxes();
+    renderer.LayOutDescriptions();
+    renderer.LayOutNumbers();
+    renderer.LayOutMarkers();
+    if (covered == Covered::Skip)
+        renderer.HideCovered(client);
     canvas.FillRect({0, 0, client.cx, client.cy}, SolidBrush(kWhite));
     renderer.PaintTexts();
     renderer.PaintInfoBoxes();
@@ -143,6 +166,57 @@ std::string Renderer::InfoBoxText(const CCadObject& object) const
     return text;
 }
 
+void Renderer::LayOutInfoBoxes()
+{
+    if (!m_doc.m_bShowInfoBoxes)
+        return;
+    const double zoom = m_coords.zoom;
+    const FontScope font(m_canvas, LabelFont(m_canvas));
+    const std::vector<ItemCentre>& centres = Centres();
+    m_infoBoxes.reserve(m_doc.Objects().size());
+    for (std::size_t i = 0; i < m_doc.Objects().size(); ++i) {
+        const auto& object = m_doc.Objects()[i];
+        if (!object->m_bShowInfoBox)
+            continue;
+        InfoBoxItem item;
+        item.object = object.get();
+        const ItemCentre q = centres[i];
+        item.start = m_coords.Painted(q.x, q.y);
+        item.end = {SaturatingToInt(zoom * object->m_dInfoBoxOffsetX + zoom * (q.x - m_scroll.x)),
+                    SaturatingToInt(zoom * object->m_dInfoBoxOffsetY + zoom * (q.y - m_scroll.y))};
+
+        const CLibraryObject* library = object->GetLibraryObject();
+        const double length = library && library->m_bVariableLength ? object->GetEffectiveWidth() : 0.0;
+        const auto [label, added] = m_labels.try_emplace({library, std::bit_cast<uint64_t>(length)});
+        if (added) {
+            label->second.text = InfoBoxText(*object);
+            label->second.box = {0, 0, 10000, 10000};
+            m_canvas.DrawText(label->second.text, label->second.box,
+                              platform::DT_CALCRECT | platform::DT_WORDBREAK | platform::DT_CENTER);
+        }
+        item.text = &label->second.text;
+        Rect box = label->second.box;
+        // The measured box centred on E, then grown by a sixth of its width.
+        const int32_t width = box.Width(), height = box.Height();
+        box.Offset(item.end.x, item.end.y);
+        box.Offset(-(width / 2), -(height / 2));
+        const int32_t k = width / 6;
+        box.Inflate(k, k);
+        item.box = box;
+        item.textBox = box;
+        item.textBox.Offset(k, 0);
+
+        // The leader, the box with its frame, and the text, which is clipped
+        // to its own box.
+        Rect leader{std::min(item.start.x, item.end.x), std::min(item.start.y, item.end.y),
+                    std::max(item.start.x, item.end.x), std::max(item.start.y, item.end.y)};
+        leader.Inflate(StrokeMargin(kLeaderPen), StrokeMargin(kLeaderPen));
+        item.reach = Bounding(leader, {box.left, box.top, std::max(box.right, item.textBox.right), box.bottom});
+        item.cover = SureFillCover(box);
+        m_infoBoxes.push_back(item);
+    }
+}
+
 void Renderer::PaintInfoBoxes()
 {
     InfoBoxRecorder recorder(m_state.infoBoxes);
@@ -150,50 +224,26 @@ void Renderer::PaintInfoBoxes()
         recorder.Finish();
         return;
     }
-    const double zoom = m_coords.zoom;
-    const FontScope font(m_canvas, platform::PointFont(kLabelPointSize, "Arial", m_canvas.LogPixelsY()));
-    const PenScope pen(m_canvas, Pen{1, kDrawingDarkGrey});
+    const FontScope font(m_canvas, LabelFont(m_canvas));
+    const PenScope pen(m_canvas, kLeaderPen);
     const platform::BkMode oldMode = m_canvas.SetBkMode(platform::BkMode::Transparent);
-    // Many objects share a text: each is built and measured once a paint.
-    std::map<std::pair<const CLibraryObject*, uint64_t>, MeasuredText> labels;
-    const std::vector<ItemCentre>& centres = Centres();
-    for (std::size_t i = 0; i < m_doc.Objects().size(); ++i) {
-        const auto& object = m_doc.Objects()[i];
-        if (!object->m_bShowInfoBox)
-            continue;
-        const ItemCentre q = centres[i];
-        const Point s = m_coords.Painted(q.x, q.y);
-        const Point e{SaturatingToInt(zoom * object->m_dInfoBoxOffsetX + zoom * (q.x - m_scroll.x)),
-                      SaturatingToInt(zoom * object->m_dInfoBoxOffsetY + zoom * (q.y - m_scroll.y))};
-        m_canvas.MoveTo(s.x, s.y);
-        m_canvas.LineTo(e.x, e.y);
-
-        const CLibraryObject* library = object->GetLibraryObject();
-        const double length = library && library->m_bVariableLength ? object->GetEffectiveWidth() : 0.0;
-        const auto [label, added] = labels.try_emplace({library, std::bit_cast<uint64_t>(length)});
-        if (added) {
-            label->second.text = InfoBoxText(*object);
-            label->second.box = {0, 0, 10000, 10000};
-            m_canvas.DrawText(label->second.text, label->second.box,
-                              platform::DT_CALCRECT | platform::DT_WORDBREAK | platform::DT_CENTER);
-        }
-        const std::string& text = label->second.text;
-        Rect box = label->second.box;
-        // The measured box centred on E, then grown by a sixth of its width.
-        const int32_t width = box.Width(), height = box.Height();
-        box.Offset(e.x, e.y);
-        box.Offset(-(width / 2), -(height / 2));
-        const int32_t k = width / 6;
-        box.Inflate(k, k);
+    for (const InfoBoxItem& item : m_infoBoxes) {
         // Every box can be hit, painted or not.
-        recorder.Record(box, object.get());
-        Rect textBox = box;
-        textBox.Offset(k, 0);
-        if (!m_canvas.Touches({box.left, box.top, std::max(box.right, textBox.right), box.bottom}))
+        recorder.Record(item.box, item.object);
+        if (item.hidden) {
+            // Where the leader would have left the current position.
+            m_canvas.MoveTo(item.end.x, item.end.y);
+            continue;
+        }
+        m_canvas.MoveTo(item.start.x, item.start.y);
+        m_canvas.LineTo(item.end.x, item.end.y);
+        const Rect& box = item.box;
+        if (!m_canvas.Touches({box.left, box.top, std::max(box.right, item.textBox.right), box.bottom}))
             continue;
         m_canvas.FillRect(box, SolidBrush(kInfoBoxFill));
         m_canvas.FrameRect(box, SolidBrush(kDrawingDarkGrey));
-        m_canvas.DrawText(text, textBox, platform::DT_WORDBREAK | platform::DT_CENTER);
+        Rect textBox = item.textBox;
+        m_canvas.DrawText(*item.text, textBox, platform::DT_WORDBREAK | platform::DT_CENTER);
     }
     recorder.Finish();
     m_canvas.SetBkMode(oldMode);
@@ -218,37 +268,89 @@ void Renderer::PaintGraphicItems()
         item->Draw(m_canvas, m_coords.zoom, &m_scroll);
 }
 
+void Renderer::LayOutDescriptions()
+{
+    if (!m_doc.m_bShowDescriptions)
+        return;
+    const FontScope font(m_canvas, LabelFont(m_canvas));
+    // Objects of one library object share their text: measured once a paint.
+    std::unordered_map<const CLibraryObject*, platform::Size> extents;
+    const std::vector<ItemCentre>& centres = Centres();
+    m_descriptions.reserve(m_doc.Objects().size());
+    for (std::size_t i = 0; i < m_doc.Objects().size(); ++i) {
+        const CLibraryObject* library = m_doc.Objects()[i]->GetLibraryObject();
+        DescriptionItem item;
+        item.text = ShortName(library, m_language);
+        const auto [measured, added] = extents.try_emplace(library);
+        if (added)
+            measured->second = m_canvas.GetTextExtent(item.text);
+        const platform::Size extent = measured->second;
+        const ItemCentre q = centres[i];
+        item.box = Around(m_coords.Painted(q.x, q.y), 0);
+        item.box.Inflate(extent.cx / 2 + 2, extent.cy / 2 + 2);
+        // The text may reach a cell height past its box, as the canvas
+        // allows for glyph overhangs.
+        item.reach = item.box;
+        item.reach.Inflate(extent.cy + 2, extent.cy + 2);
+        item.cover = SureFillCover(item.box);
+        m_descriptions.push_back(item);
+    }
+}
+
 void Renderer::PaintDescriptions()
 {
     if (!m_doc.m_bShowDescriptions)
         return;
-    const FontScope font(m_canvas, platform::PointFont(kLabelPointSize, "Arial", m_canvas.LogPixelsY()));
-    // Objects of one library object share their text: measured once a paint.
-    std::unordered_map<const CLibraryObject*, platform::Size> extents;
-    const std::vector<ItemCentre>& centres = Centres();
-    for (std::size_t i = 0; i < m_doc.Objects().size(); ++i) {
-        const CLibraryObject* library = m_doc.Objects()[i]->GetLibraryObject();
-        const std::string_view text = ShortName(library, m_language);
-        const auto [measured, added] = extents.try_emplace(library);
-        if (added)
-            measured->second = m_canvas.GetTextExtent(text);
-        const platform::Size extent = measured->second;
-        const ItemCentre q = centres[i];
-        Rect box = Around(m_coords.Painted(q.x, q.y), 0);
-        box.Inflate(extent.cx / 2 + 2, extent.cy / 2 + 2);
-        // The text may reach a cell height past its box, as the canvas
-        // allows for glyph overhangs.
-        Rect reach = box;
-        reach.Inflate(extent.cy + 2, extent.cy + 2);
-        if (!m_canvas.Touches(reach)) {
+    const FontScope font(m_canvas, LabelFont(m_canvas));
+    for (const DescriptionItem& item : m_descriptions) {
+        if (item.hidden || !m_canvas.Touches(item.reach)) {
             // The background colour the frame would have left.
             m_canvas.SetBkColor(kYellow);
             continue;
         }
         // The fill leaves its colour as the text background.
-        m_canvas.FillSolidRect(box, kDescriptionFill);
-        m_canvas.TextOut(box.left + 2, box.top + 2, text);
-        m_canvas.Draw3dRect(box, kWhite, kYellow);
+        m_canvas.FillSolidRect(item.box, kDescriptionFill);
+        m_canvas.TextOut(item.box.left + 2, item.box.top + 2, item.text);
+        m_canvas.Draw3dRect(item.box, kWhite, kYellow);
+    }
+}
+
+void Renderer::LayOutNumbers()
+{
+    if (!m_doc.m_bShowNumbers)
+        return;
+    const FontScope font(m_canvas, LabelFont(m_canvas));
+    const DigitWidths digits = MeasureDigits();
+    const std::vector<ItemCentre>& centres = Centres();
+    m_numbers.reserve(m_doc.Objects().size());
+    // Reach and cover around the centre, the same for numbers of as many
+    // digits.
+    int32_t shapedFor = 0;
+    Rect reach, cover;
+    for (std::size_t i = 0; i < m_doc.Objects().size(); ++i) {
+        const int32_t count = Digits(i + 1);
+        if (count != shapedFor) {
+            // The disc is 4 pixels more all round than the number's width
+            // or its cell, whichever is more. The number is no wider than
+            // its digits at the widest digit's width and no narrower than at
+            // the narrowest's, a pixel each for rounding. Its text reaches a
+            // cell height around its box, as the canvas allows for
+            // overhangs, and the disc the pen's margin around its box.
+            const int32_t widest = count * (digits.widest + 1) + 2;
+            const int32_t narrowest = count * (digits.narrowest - 1) - 1;
+            const int32_t largest = std::max(widest, digits.cell) / 2 + 4 + StrokeMargin(kNumberPen);
+            reach = Around({0, 0}, 0);
+            reach.Inflate(std::max(widest / 2 + digits.cell + 1, largest),
+                          std::max(digits.cell + digits.cell / 2 + 1, largest));
+            cover = SureDiscCover({0, 0}, std::max(narrowest, digits.cell) / 2 + 4);
+            shapedFor = count;
+        }
+        NumberItem item;
+        const ItemCentre q = centres[i];
+        item.centre = m_coords.Painted(q.x, q.y);
+        item.reach = Placed(reach, item.centre);
+        item.cover = Placed(cover, item.centre);
+        m_numbers.push_back(item);
     }
 }
 
@@ -256,23 +358,15 @@ void Renderer::PaintNumbers()
 {
     if (!m_doc.m_bShowNumbers)
         return;
-    const FontScope font(m_canvas, platform::PointFont(kLabelPointSize, "Arial", m_canvas.LogPixelsY()));
-    const PenScope pen(m_canvas, Pen{1, kNumberGreen});
+    const FontScope font(m_canvas, LabelFont(m_canvas));
+    const PenScope pen(m_canvas, kNumberPen);
     const BrushScope brush(m_canvas, SolidBrush(kNumberGreen));
     const platform::BkMode oldMode = m_canvas.SetBkMode(platform::BkMode::Transparent);
-    const platform::Size digit = WidestDigit();
-    const std::vector<ItemCentre>& centres = Centres();
-    for (std::size_t i = 0; i < m_doc.Objects().size(); ++i) {
-        const ItemCentre q = centres[i];
-        const Point centre = m_coords.Painted(q.x, q.y);
-        // Disc and number lie within this reach of the centre: the number
-        // no wider than its digits at the widest digit's width (a pixel
-        // each for rounding), its text a cell height around it as the
-        // canvas allows for overhangs, and the pen's margin.
-        const int32_t width = Digits(i + 1) * (digit.cx + 1) + 2;
-        if (!m_canvas.Touches(Around(centre, width / 2 + 2 * digit.cy + 8)))
+    for (std::size_t i = 0; i < m_numbers.size(); ++i) {
+        const NumberItem& item = m_numbers[i];
+        if (item.hidden || !m_canvas.Touches(item.reach))
             continue;
-        DrawPieceNumber(m_canvas, i + 1, centre);
+        DrawPieceNumber(m_canvas, i + 1, item.centre);
     }
     m_canvas.SetBkMode(oldMode);
 }
@@ -288,14 +382,15 @@ const std::vector<ItemCentre>& Renderer::Centres()
     return m_centres;
 }
 
-platform::Size Renderer::WidestDigit()
+Renderer::DigitWidths Renderer::MeasureDigits()
 {
-    platform::Size widest;
+    DigitWidths widths{INT32_MAX, 0, 0};
     for (const char digit : std::string_view("0123456789")) {
         const platform::Size extent = m_canvas.GetTextExtent(std::string_view(&digit, 1));
-        widest = {std::max(widest.cx, extent.cx), std::max(widest.cy, extent.cy)};
+        widths = {std::min(widths.narrowest, extent.cx), std::max(widths.widest, extent.cx),
+                  std::max(widths.cell, extent.cy)};
     }
-    return widest;
+    return widths;
 }
 
 void Renderer::PaintAccessories()
@@ -325,37 +420,63 @@ void Renderer::PaintAccessoriesOf(const CConnectionEntry& entry)
     }
 }
 
-void Renderer::PaintMarkers()
+void Renderer::LayOutMarkers()
 {
     if (!m_doc.m_bShowConnectionPoints && !m_doc.m_bDimensionMode)
         return;
     const int32_t radius = MarkRadius();
-    const DimensionState& dimension = m_state.dimension;
     // The canvas's allowance for the widest outline a marker gets.
     // Saturated: a far zoom makes the radius itself the largest int.
     const int32_t reach =
         SaturatingToInt(static_cast<double>(radius) + std::max(3, m_canvas.State().pen.width) / 2 + 2);
+    m_markers.reserve(m_doc.Connections().size());
+    const Rect cover = SureDiscCover({0, 0}, radius);
     for (const auto& entry : m_doc.Connections()) {
-        const Point centre = m_coords.Marker(entry->m_dX, entry->m_dY);
-        if (!m_canvas.Touches(Around(centre, reach)))
+        MarkerItem item;
+        item.entry = entry.get();
+        item.centre = m_coords.Marker(entry->m_dX, entry->m_dY);
+        item.reach = Around(item.centre, reach);
+        item.cover = Placed(cover, item.centre);
+        m_markers.push_back(item);
+    }
+}
+
+void Renderer::PaintMarkers()
+{
+    const int32_t radius = MarkRadius();
+    const DimensionState& dimension = m_state.dimension;
+    for (const MarkerItem& item : m_markers) {
+        if (item.hidden || !m_canvas.Touches(item.reach))
             continue;
-        const bool connected = entry->m_nFromObject != 0 && entry->m_nToObject != 0;
-        const bool accessories = !entry->m_Accessories.empty();
+        const CConnectionEntry& entry = *item.entry;
+        const bool connected = entry.m_nFromObject != 0 && entry.m_nToObject != 0;
+        const bool accessories = !entry.m_Accessories.empty();
         const Color fill = connected ? (accessories ? kConnectedWithAccessories : kConnectedBare)
                                      : (accessories ? kOpenWithAccessories : kOpenBare);
         Pen pen = m_canvas.State().pen;
         if (m_doc.m_bDimensionMode) {
-            if (entry.get() == dimension.pDimensionFirst || entry.get() == dimension.pDimensionSecond)
+            if (item.entry == dimension.pDimensionFirst || item.entry == dimension.pDimensionSecond)
                 pen = Pen{3, kChosenOrange};
-        } else if (m_doc.SelectedConnections().contains(entry.get())) {
+        } else if (m_doc.SelectedConnections().contains(item.entry)) {
             pen = kSelectedPen;
         }
         const PenScope penScope(m_canvas, pen);
         const BrushScope brush(m_canvas, SolidBrush(fill));
-        m_canvas.Ellipse(Around(centre, radius));
+        m_canvas.Ellipse(Around(item.centre, radius));
     }
 }
 
+void Renderer::HideCovered(platform::Size client)
+{
+    // Backwards through the paint: an item can only be covered by what is
+    // painted after it.
+    CoverageMask mask(client);
+    const auto painted = [this](const Rect& reach) { return m_canvas.Touches(reach); };
+    mask.HideCovered(std::span(m_markers), painted);
+    mask.HideCovered(std::span(m_numbers), painted);
+    mask.HideCovered(std::span(m_descriptions), painted);
+    mask.HideCovered(std::span(m_infoBoxes), painted);
+}
 
 void Renderer::PaintDimensions()
 {

@@ -18,18 +18,29 @@
 // Under an update region, items wholly outside it are passed over before
 // their symbols are turned or their texts laid out, leaving the canvas as
 // drawing them would have.
+//
+// Info boxes, descriptions, piece numbers and connection markers that the
+// opaque boxes and discs painted after them cover completely are passed
+// over the same way (CoverageMask): the picture stays the same, and a whole
+// big drawing, whose boxes and discs pile up, paints at a fraction of the
+// cost. Hidden info boxes are still recorded for hitting.
 
+#include "view/CoverageMask.h"
 #include "view/DrawingItems.h"
 #include "view/ViewCoords.h"
 
 #include "platform/Rect.h"
 
+#include <map>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 class CBrenvikCADDoc;
 class CCadObject;
 class CConnectionEntry;
+class CLibraryObject;
 struct ViewState;
 
 namespace platform {
@@ -38,13 +49,50 @@ class Canvas;
 
 class Renderer {
 public:
-    static platform::Point Paint(const CBrenvikCADDoc& doc, ViewState& state, const ViewCoords& coords, platform::Canvas& canvas,
-                      platform::Size client);
+    // Whether covered items are left out (the view's paints) or painted
+    // (for comparing both pictures).
+    enum class Covered { Skip, Paint };
+
+    static platform::Point Paint(const CBrenvikCADDoc& doc, ViewState& state, const ViewCoords& coords,
+                                 platform::Canvas& canvas, platform::Size client, Covered covered = Covered::Skip);
 
 private:
+    // An info box's text and its measured box, at the origin.
+    struct MeasuredText {
+        std::string text;
+        platform::Rect box;
+    };
+    struct InfoBoxItem : Footprint {
+        CCadObject* object = nullptr;
+        const std::string* text = nullptr;
+        platform::Point start;  // the leader line, from the object
+        platform::Point end;    // to the middle of the box
+        platform::Rect box;
+        platform::Rect textBox;
+    };
+    struct DescriptionItem : Footprint {
+        std::string_view text;
+        platform::Rect box;
+    };
+    struct NumberItem : Footprint {
+        platform::Point centre;
+    };
+    struct MarkerItem : Footprint {
+        CConnectionEntry* entry = nullptr;
+        platform::Point centre;
+    };
+
     Renderer(const CBrenvikCADDoc& doc, ViewState& state, const ViewCoords& coords, platform::Canvas& canvas);
 
     platform::Point ViewCentre(platform::Size client) const;
+    // Where the info boxes, descriptions, numbers and markers go, and what
+    // each reaches and covers.
+    void LayOutInfoBoxes();
+    void LayOutDescriptions();
+    void LayOutNumbers();
+    void LayOutMarkers();
+    // Marks the items of those layers that later ones cover.
+    void HideCovered(platform::Size client);
     void PaintTexts();
     void PaintInfoBoxes();
     void PaintObjects();
@@ -64,8 +112,13 @@ private:
     // The object centres (ObjectCentre) in array order, worked out once a
     // paint for the info boxes, descriptions and numbers.
     const std::vector<ItemCentre>& Centres();
-    // The widest extent of one digit in the selected font.
-    platform::Size WidestDigit();
+    // The narrowest and widest digit and the cell in the selected font.
+    struct DigitWidths {
+        int32_t narrowest;
+        int32_t widest;
+        int32_t cell;
+    };
+    DigitWidths MeasureDigits();
 
     const CBrenvikCADDoc& m_doc;
     ViewState& m_state;
@@ -74,4 +127,11 @@ private:
     const platform::Point m_scroll;  // the scroll position in drawing units
     const std::string m_language;
     std::vector<ItemCentre> m_centres;
+    // Many objects share an info box text: each is built and measured once
+    // a paint.
+    std::map<std::pair<const CLibraryObject*, uint64_t>, MeasuredText> m_labels;
+    std::vector<InfoBoxItem> m_infoBoxes;
+    std::vector<DescriptionItem> m_descriptions;
+    std::vector<NumberItem> m_numbers;
+    std::vector<MarkerItem> m_markers;
 };

@@ -208,6 +208,39 @@ TEST_F(RendererTest, InfoBoxesFollowTheSwitchAndTheObjectsFlag)
     EXPECT_EQ(state.infoBoxes.GetAt(0)->m_pObject, &hidden);
 }
 
+// A box that later, wider boxes cover completely is left out of the paint,
+// yet it is still recorded, first, so that a click on it still finds it.
+TEST_F(RendererTest, ACoveredInfoBoxIsLeftOutButCanStillBeHit)
+{
+    CLibraryObject& long_ = document_fixtures::AddLibrary(102, 1000, 100, 10, "Rohr mit einem langen Namen");
+    long_.m_strOrderNumber = "648102";
+    CCadObject& covered = Place(doc, *m_pipe, 0, 200);
+    // Two pixels above and below, so that together they cover its edges.
+    Place(doc, long_, 0, 198);
+    Place(doc, long_, 0, 202);
+    for (const auto& object : doc.Objects())
+        object->m_dInfoBoxOffsetX = object->m_dInfoBoxOffsetY = 0;
+    const auto boxes = [&] {
+        return Matching(canvas, [](const Record& r) { return r.op == Op::FillRect && r.color == Rgb(232, 232, 232); });
+    };
+
+    Paint();
+    ASSERT_EQ(boxes().size(), 2u);
+    EXPECT_TRUE(Texts(canvas, "Rohr").empty());
+    ASSERT_EQ(state.infoBoxes.GetSize(), 3);
+    EXPECT_EQ(state.infoBoxes.GetAt(0)->m_pObject, &covered);
+    const Rect box = state.infoBoxes.GetAt(0)->m_Box;
+    EXPECT_EQ(Centre(box), (Point{500, 250}));
+    EXPECT_EQ(box.Width(), LabelExtent("648101").cx + 2 * (LabelExtent("648101").cx / 6));
+
+    canvas.ClearRecords();
+    canvas.RestoreDC(1);
+    canvas.SaveDC();
+    Renderer::Paint(doc, state, {1.0, 0, 0}, canvas, {800, 600}, Renderer::Covered::Paint);
+    ASSERT_EQ(boxes().size(), 3u);
+    EXPECT_EQ(boxes()[0].rect, box);
+}
+
 // The box hangs at the offset from the object's centre, centred on that
 // point and grown by a sixth of its width; it names the article and, for a
 // variable-length one, the length.
