@@ -588,6 +588,27 @@ void ccListBox::SelectEntries(const std::function<bool(void* data)>& select)
     Repaint();
 }
 
+void ccListBox::SelectOnlyEntries(const std::vector<void*>& data)
+{
+    // Rows that are selected lie anywhere: the walk ends once it met them all.
+    int unmet = m_selectedCount;
+    if (unmet > 0) {
+        WalkRows(m_root, [&](int, ccListBoxEntry& node) {
+            if (!node.selected)
+                return true;
+            if (node.type == ccListBoxEntry::kEntry)
+                SetSelected(node, false);
+            return --unmet > 0;
+        });
+    }
+    for (void* item : data) {
+        const auto found = m_entryMap.find(item);
+        if (found != m_entryMap.end() && IsShown(found->second))
+            SetSelected(*found->second, true);
+    }
+    Repaint();
+}
+
 void ccListBox::ClearSelection()
 {
     if (m_selectedCount > 0)
