@@ -21,20 +21,26 @@ struct TenderTexts {
 };
 // Each order number's tender texts, looked up once per build: many rows
 // share an article, and reading the texts out of the file is the dearest
-// part of a row.
+// part of a row. Keyed by the order number as the row has it, so a row
+// that finds its texts builds no key.
 using TenderTextMemo = std::unordered_map<std::string, TenderTexts>;
 
-// The tender file keys its products by the order number without blanks.
 void TakeTenderTexts(CPieceEntry& row, TenderTextMemo& memo)
 {
-    std::string key = row.m_strOrderNumber;
-    key.erase(std::remove(key.begin(), key.end(), ' '), key.end());
-    if (key.empty())
+    if (row.m_strOrderNumber.empty())
         return;
-    const auto [found, added] = memo.try_emplace(key);
-    TenderTexts& texts = found->second;
-    if (added)
-        g_TenderTexts.GetTenderText(key, texts.title, texts.text, texts.supplierLabel, texts.productText);
+    auto found = memo.find(row.m_strOrderNumber);
+    if (found == memo.end()) {
+        found = memo.try_emplace(row.m_strOrderNumber).first;
+        // The tender file keys its products by the order number without
+        // blanks.
+        std::string key = row.m_strOrderNumber;
+        key.erase(std::remove(key.begin(), key.end(), ' '), key.end());
+        TenderTexts& texts = found->second;
+        if (!key.empty())
+            g_TenderTexts.GetTenderText(key, texts.title, texts.text, texts.supplierLabel, texts.productText);
+    }
+    const TenderTexts& texts = found->second;
     row.m_strTenderTitle = texts.title;
     row.m_strTenderText = texts.text;
     row.m_strSupplierLabel = texts.supplierLabel;
