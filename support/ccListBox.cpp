@@ -329,7 +329,7 @@ int ccListBox::AddEntryRows(void* data)
     entry->expanded = true;
     entry->data = data;
     ccListBoxEntry* inserted = InsertSorted(group, entry);
-    m_entryMap[data] = inserted;
+    m_entryIndex.Add(data, inserted);
     if (!IsShown(inserted))
         return -1;
     const int row = RowOf(inserted);
@@ -353,7 +353,7 @@ bool ccListBox::RemoveEntry(void* data)
     // An editor on this entry would commit into freed data on focus loss.
     if (m_editing && m_editData == data)
         CancelEdit();
-    m_entryMap.erase(data);
+    m_entryIndex.Erase(data);
     // The groups the entry leaves empty go with it, upwards: the outermost
     // of them is cut off with everything below it.
     ccListBoxEntry* node = GetRowEntry(row);
@@ -376,7 +376,7 @@ void ccListBox::ClearEntries()
 {
     m_root.children.Clear();
     m_nodes.DeleteAll();
-    m_entryMap.clear();
+    m_entryIndex.Clear();
     m_selectedCount = 0;
     m_caret = m_anchor = -1;
 }
@@ -415,8 +415,8 @@ void* ccListBox::GetRowData(int row) const
 
 int ccListBox::FindRow(void* data) const
 {
-    const auto found = m_entryMap.find(data);
-    return found == m_entryMap.end() ? -1 : RowOf(found->second);
+    const ccListBoxEntry* node = m_entryIndex.Find(data);
+    return node ? RowOf(node) : -1;
 }
 
 void ccListBox::ExpandGroup(ccListBoxEntry* group, bool expand)
@@ -602,9 +602,9 @@ void ccListBox::SelectOnlyEntries(const std::vector<void*>& data)
         });
     }
     for (void* item : data) {
-        const auto found = m_entryMap.find(item);
-        if (found != m_entryMap.end() && IsShown(found->second))
-            SetSelected(*found->second, true);
+        ccListBoxEntry* node = m_entryIndex.Find(item);
+        if (node && IsShown(node))
+            SetSelected(*node, true);
     }
     Repaint();
 }

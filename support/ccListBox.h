@@ -22,16 +22,15 @@
 
 #include "platform/Canvas.h"
 #include "support/ccListBoxChildren.h"
+#include "support/ccListBoxEntryIndex.h"
 #include "support/ccListBoxNodes.h"
 #include "support/ccVariant.h"
 
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <memory_resource>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -184,7 +183,7 @@ public:
     // row shows it, also when it lies in a collapsed group.
     bool RemoveEntry(void* data);
     void RemoveAllEntries();
-    bool HasEntry(void* data) const { return m_entryMap.count(data) != 0; }
+    bool HasEntry(void* data) const { return m_entryIndex.Find(data) != nullptr; }
     int GetRowCount() const { return m_root.children.Rows(); }
     ccListBoxEntry* GetRowEntry(int row) const;
     // The data of an entry row; null for a group row or a bad row.
@@ -386,9 +385,7 @@ private:
     std::vector<ccListBoxColumn*> m_sortColumns;
     ccListBoxNodes m_nodes; // every node below the root
     ccListBoxEntry m_root;
-    // The map's nodes come back to this pool when a refill clears it.
-    std::pmr::unsynchronized_pool_resource m_entryMapMemory;
-    std::pmr::unordered_map<void*, ccListBoxEntry*> m_entryMap{&m_entryMapMemory};
+    ccListBoxEntryIndex m_entryIndex;
     unsigned m_doubleClickCommand = 0;
     unsigned m_deleteCommand = 0;
     unsigned m_shiftDeleteCommand = 0;
