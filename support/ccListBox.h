@@ -54,17 +54,18 @@ struct ccListBoxColumn {
     int image = -1; // index in the header images, drawn in place of the title; -1 none
 };
 
+// The small members lie together: a big list's refill writes every node.
 struct ccListBoxEntry {
     enum Type { kRoot = 0, kGroup = 1, kEntry = 2 };
     Type type = kEntry;
+    bool expanded = false;
+    bool selected = false; // only while the node has a row
     ccListBoxEntry* parent = nullptr;
+    void* data = nullptr;
+    ccListBoxChildren::Links links; // its place among its siblings
     ccListBoxChildren children; // sorted
     ccListBoxColumn* groupColumn = nullptr;
     ccVariant groupValue;
-    bool expanded = false;
-    void* data = nullptr;
-    bool selected = false; // only while the node has a row
-    ccListBoxChildren::Links links; // its place among its siblings
 };
 
 // The system colours the list paints with; the window side reads the

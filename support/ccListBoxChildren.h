@@ -82,6 +82,6 @@ private:
 
     ccListBoxEntry* m_root = nullptr;
     ccListBoxEntry* m_last = nullptr; // the last child in order
-    std::size_t m_size = 0;
+    uint32_t m_size = 0;
     uint32_t m_seed = 0x9E3779B9u;
 };
