@@ -9,6 +9,8 @@ constexpr int kFirstBits = 6;
 // Fewer noted pairs than this go in as they come.
 constexpr std::size_t kSortFrom = 1024;
 constexpr int kRegionBits = 8;
+// Lookups that read all noted pairs before they are taken into the table.
+constexpr std::size_t kScansBeforeTaking = 8;
 
 } // namespace
 
@@ -30,7 +32,25 @@ std::size_t ccListBoxEntryIndex::Probe(const void* data) const
 
 ccListBoxEntry* ccListBoxEntryIndex::Find(const void* data) const
 {
-    TakeNoted();
+    if (!m_noted.empty()) {
+        // The first few lookups after a fill (a pane selecting the rows of
+        // one object) read the noted pairs, latest first: cheaper than
+        // taking them all into the table, until they add up to as much.
+        if (m_scanned < kScansBeforeTaking * m_noted.size()) {
+            m_scanned += m_noted.size();
+            for (auto pair = m_noted.rbegin(); pair != m_noted.rend(); ++pair) {
+                if (pair->data == data)
+                    return pair->node;
+            }
+            return FindInTable(data);
+        }
+        TakeNoted();
+    }
+    return FindInTable(data);
+}
+
+ccListBoxEntry* ccListBoxEntryIndex::FindInTable(const void* data) const
+{
     if (!data)
         return m_nullNode;
     if (m_count == 0)
@@ -99,6 +119,7 @@ void ccListBoxEntryIndex::TakeNoted() const
             Set(pair.data, pair.node);
     }
     m_noted.clear();
+    m_scanned = 0;
 }
 
 void ccListBoxEntryIndex::Erase(const void* data)
@@ -130,6 +151,7 @@ void ccListBoxEntryIndex::Erase(const void* data)
 void ccListBoxEntryIndex::Clear()
 {
     m_noted.clear();
+    m_scanned = 0;
     if (m_count > 0)
         std::fill(m_slots.begin(), m_slots.end(), Slot{});
     m_count = 0;

@@ -5,11 +5,12 @@
 // refills the parts and connection panes) neither allocates nor frees per
 // entry.
 //
-// Add only notes a pair; the table takes the noted pairs in when it is
-// next asked, sorted by where they go, so a big fill writes the table
-// region by region instead of one cache miss per entry, and a fill nobody
-// looks up in costs no table work at all. Pairs noted later win, as if
-// each had been Set in turn.
+// Add only notes a pair. The first few lookups after a fill read the noted
+// pairs; later ones take them into the table first, sorted by where they
+// go, so a big fill writes the table region by region instead of one
+// cache miss per entry. A fill looked up in a few times or never costs no
+// table work at all. Pairs noted later win, as if each had been set in
+// turn.
 //
 // The table never reads through the data pointers; any pointer, null
 // included, is a key.
@@ -36,6 +37,7 @@ private:
         ccListBoxEntry* node = nullptr;
     };
 
+    ccListBoxEntry* FindInTable(const void* data) const;
     std::size_t Home(const void* data) const;
     // The slot holding `data`, or the free slot where the search ended.
     std::size_t Probe(const void* data) const;
@@ -50,5 +52,6 @@ private:
     mutable int m_bits = 0; // of the table size
     mutable ccListBoxEntry* m_nullNode = nullptr; // the null key's: null marks free slots
     mutable std::vector<Slot> m_noted;
+    mutable std::size_t m_scanned = 0; // pairs read by lookups since the last take-in
     mutable std::vector<Slot> m_sorted; // TakeNoted's, kept for its memory
 };
