@@ -232,13 +232,39 @@ int ccListBox::CompareNodes(const ccListBoxEntry& a, const ccListBoxEntry& b)
     return 0;
 }
 
+int ccListBox::CompareWithNewEntry(const ccListBoxEntry& other)
+{
+    for (std::size_t i = 0; i < m_sortColumns.size(); ++i) {
+        const ccListBoxColumn* column = m_sortColumns[i];
+        int result = ccCompareSortKeys(column->dataType, m_newEntryKeys[i],
+                                       ccMakeSortKey(column->dataType, GetCellSortValue(column->id, other.data)));
+        if (column->descending)
+            result = -result;
+        if (result != 0)
+            return result;
+    }
+    return 0;
+}
+
 ccListBoxEntry* ccListBox::InsertSorted(ccListBoxEntry* parent, ccListBoxEntry* node)
 {
     // Upper bound: a node equal to others goes after them, so equal entries
     // keep the order in which they came.
     node->parent = parent;
-    ccListBoxEntry* inserted = parent->children.InsertUpperBound(
-        node, [this](const ccListBoxEntry& a, const ccListBoxEntry& b) { return CompareNodes(a, b) < 0; });
+    ccListBoxEntry* inserted = nullptr;
+    if (node->type == ccListBoxEntry::kEntry && !m_sortColumns.empty()) {
+        // The new entry is compared with a whole path of others: its sort
+        // values are read and folded once, not at every comparison.
+        m_newEntryKeys.resize(m_sortColumns.size());
+        for (std::size_t i = 0; i < m_sortColumns.size(); ++i)
+            m_newEntryKeys[i] = ccMakeSortKey(m_sortColumns[i]->dataType,
+                                              GetCellSortValue(m_sortColumns[i]->id, node->data));
+        inserted = parent->children.InsertUpperBound(
+            node, [this](const ccListBoxEntry&, const ccListBoxEntry& b) { return CompareWithNewEntry(b) < 0; });
+    } else {
+        inserted = parent->children.InsertUpperBound(
+            node, [this](const ccListBoxEntry& a, const ccListBoxEntry& b) { return CompareNodes(a, b) < 0; });
+    }
     RecountRows(parent);
     return inserted;
 }

@@ -24,6 +24,7 @@
 #include "support/ccListBoxChildren.h"
 #include "support/ccListBoxEntryIndex.h"
 #include "support/ccListBoxNodes.h"
+#include "support/ccTypedValue.h"
 #include "support/ccVariant.h"
 
 #include <functional>
@@ -334,6 +335,8 @@ public:
 
 private:
     int CompareNodes(const ccListBoxEntry& a, const ccListBoxEntry& b);
+    // CompareNodes(the entry being inserted, other), from m_newEntryKeys.
+    int CompareWithNewEntry(const ccListBoxEntry& other);
     ccListBoxEntry* FindOrCreateGroup(void* data);
     ccListBoxEntry* InsertSorted(ccListBoxEntry* parent, ccListBoxEntry* node);
     int AddEntryRows(void* data);
@@ -387,6 +390,7 @@ private:
     ccListBoxNodes m_nodes; // every node below the root
     ccListBoxEntry m_root;
     ccListBoxEntryIndex m_entryIndex;
+    std::vector<ccSortKey> m_newEntryKeys; // InsertSorted's, per sort column
     unsigned m_doubleClickCommand = 0;
     unsigned m_deleteCommand = 0;
     unsigned m_shiftDeleteCommand = 0;
