@@ -212,10 +212,10 @@ public:
     // one walk over the rows; group rows keep their selection.
     void SelectEntries(const std::function<bool(void* data)>& select);
     // Selects the entry rows of `data` and deselects every other entry row,
-    // as SelectEntries does, but at the cost of the selection instead of the
-    // list: a lookup per item, and a walk over the rows only as far as rows
-    // selected before still need deselecting. Items not in the list, or in a
-    // collapsed group, are passed over; each entry's data must be its own.
+    // as SelectEntries does, without asking every row: a lookup per item,
+    // and a walk over the rows only as far as rows selected before still
+    // need deselecting. Items not in the list, or in a collapsed group, are
+    // passed over; each entry's data must be its own.
     void SelectOnlyEntries(const std::vector<void*>& data);
     void ClearSelection();
     int GetCaret() const { return m_caret; }
