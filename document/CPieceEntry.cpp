@@ -19,22 +19,28 @@ struct TenderTexts {
     std::string supplierLabel;
     std::string productText;
 };
-// Each order number's tender texts, looked up once per build: many rows
-// share an article, and reading the texts out of the file is the dearest
-// part of a row.
-using TenderTextMemo = std::unordered_map<std::string, TenderTexts>;
+// Each article's tender texts, looked up once per build: many rows share
+// an article, and reading the texts out of the file is the dearest part of
+// a row. Keyed by the catalogue's order number string the row copied, so a
+// row that finds its texts neither builds nor compares a text.
+using TenderTextMemo = std::unordered_map<const std::string*, TenderTexts>;
 
-// The tender file keys its products by the order number without blanks.
-void TakeTenderTexts(CPieceEntry& row, TenderTextMemo& memo)
+// `orderNumber`: the catalogue's, which the row holds a copy of; null when
+// the catalogue lacks the article.
+void TakeTenderTexts(CPieceEntry& row, const std::string* orderNumber, TenderTextMemo& memo)
 {
-    std::string key = row.m_strOrderNumber;
-    key.erase(std::remove(key.begin(), key.end(), ' '), key.end());
-    if (key.empty())
+    if (!orderNumber || orderNumber->empty())
         return;
-    const auto [found, added] = memo.try_emplace(key);
+    const auto [found, added] = memo.try_emplace(orderNumber);
     TenderTexts& texts = found->second;
-    if (added)
-        g_TenderTexts.GetTenderText(key, texts.title, texts.text, texts.supplierLabel, texts.productText);
+    if (added) {
+        // The tender file keys its products by the order number without
+        // blanks.
+        std::string key = *orderNumber;
+        key.erase(std::remove(key.begin(), key.end(), ' '), key.end());
+        if (!key.empty())
+            g_TenderTexts.GetTenderText(key, texts.title, texts.text, texts.supplierLabel, texts.productText);
+    }
     row.m_strTenderTitle = texts.title;
     row.m_strTenderText = texts.text;
     row.m_strSupplierLabel = texts.supplierLabel;
@@ -79,15 +85,15 @@ private:
 };
 
 // A row for one accessory line; order number and caption come from its
-// article when the catalogue has it.
-CPieceEntry& AccessoryRow(RowSink& rows, const CAdditionalObject& accessory, const std::string& language,
-                          int32_t number)
+// article (FindArticle of the line's) when the catalogue has it.
+CPieceEntry& AccessoryRow(RowSink& rows, const CAdditionalObject& accessory, const CCadObjectArticle* article,
+                          const std::string& language, int32_t number)
 {
     CPieceEntry& row = rows.Next();
     row.m_nCount = accessory.m_nCount;
     row.m_nNumber = number;
     row.m_bSubRow = true;
-    if (const CCadObjectArticle* article = FindArticle(accessory.m_nArticleId)) {
+    if (article) {
         row.m_strOrderNumber = article->m_strOrderNumber;
         row.m_strCaption = TextInLanguage(article->m_Captions, language);
         const MediumFlags fits = MediumFlagsOf(*article);
@@ -105,17 +111,19 @@ void BuildPartsRows(const CBrenvikCADDoc& doc, RowSink& rows, const std::string&
     for (const auto& object : doc.Objects()) {
         CPieceEntry& row = rows.Next();
         row.m_nCount = 1;
-        if (const CLibraryObject* library = object->GetLibraryObject()) {
+        const CLibraryObject* library = object->GetLibraryObject();
+        if (library) {
             row.m_strOrderNumber = library->m_strOrderNumber;
             row.m_strCaption = TextInLanguage(library->m_Captions, language);
         }
-        TakeTenderTexts(row, tenderTexts);
+        TakeTenderTexts(row, library ? &library->m_strOrderNumber : nullptr, tenderTexts);
         row.m_strComment = object->m_strComment;
         row.m_pObject = object.get();
         row.m_nNumber = ++piece;
         for (const auto& accessory : object->m_Accessories) {
-            CPieceEntry& sub = AccessoryRow(rows, accessory, language, piece);
-            TakeTenderTexts(sub, tenderTexts);
+            const CCadObjectArticle* article = FindArticle(accessory.m_nArticleId);
+            CPieceEntry& sub = AccessoryRow(rows, accessory, article, language, piece);
+            TakeTenderTexts(sub, article ? &article->m_strOrderNumber : nullptr, tenderTexts);
             sub.m_pObject = object.get();
         }
     }
@@ -133,7 +141,8 @@ void BuildConnectionRows(const CBrenvikCADDoc& doc, RowSink& rows, const std::st
             continue;
         }
         for (const auto& accessory : connection->m_Accessories) {
-            CPieceEntry& row = AccessoryRow(rows, accessory, language, number);
+            CPieceEntry& row =
+                AccessoryRow(rows, accessory, FindArticle(accessory.m_nArticleId), language, number);
             // The connection list shows no media.
             row.m_bFitsGas = row.m_bFitsWater = row.m_bFitsSewage = false;
             row.m_pConnection = connection.get();

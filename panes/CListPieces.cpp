@@ -5,6 +5,8 @@
 
 #include "support/ccLanguage.h"
 
+#include <algorithm>
+
 namespace {
 
 const CPieceEntry& EntryRow(void* data) { return *static_cast<const CPieceEntry*>(data); }
@@ -23,20 +25,39 @@ void CListPieces::Refill(PieceEntryList& rows)
     // The entries point at the rows: they go first.
     RemoveAllEntries();
     BuildPieceEntries(m_doc, rows, m_mode);
-    for (const auto& row : rows)
+    m_rowOwners.clear();
+    for (const auto& row : rows) {
+        const void* owner = m_mode == kPieceModeParts ? static_cast<const void*>(row->m_pObject)
+                                                      : static_cast<const void*>(row->m_pConnection);
+        m_rowOwners.emplace_back(owner, row.get());
         AddEntry(row.get());
+    }
 }
 
-bool CListPieces::IsSelectedInDocument(const CPieceEntry& row) const
+std::vector<const void*> CListPieces::SortedDocumentSelection() const
 {
+    std::vector<const void*> selected;
     if (m_mode == kPieceModeParts)
-        return row.m_pObject && m_doc.SelectedObjects().contains(row.m_pObject);
-    return row.m_pConnection && m_doc.SelectedConnections().contains(row.m_pConnection);
+        selected.assign(m_doc.SelectedObjects().begin(), m_doc.SelectedObjects().end());
+    else
+        selected.assign(m_doc.SelectedConnections().begin(), m_doc.SelectedConnections().end());
+    std::sort(selected.begin(), selected.end());
+    return selected;
 }
 
 void CListPieces::FollowDocumentSelection()
 {
-    SelectEntries([this](void* data) { return IsSelectedInDocument(EntryRow(data)); });
+    // A big drawing's rows lie far apart in memory, the owners the refill
+    // noted lie together: reading those instead of every row keeps this cheap.
+    const std::vector<const void*> selected = SortedDocumentSelection();
+    std::vector<void*> selectedRows;
+    if (!selected.empty()) {
+        for (const auto& [owner, row] : m_rowOwners) {
+            if (owner && std::binary_search(selected.begin(), selected.end(), owner))
+                selectedRows.push_back(row);
+        }
+    }
+    SelectOnlyEntries(selectedRows);
     UpdateDependentControls();
 }
 

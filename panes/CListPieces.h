@@ -10,6 +10,8 @@
 #include "support/ccListBox.h"
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 class CBrenvikCADDoc;
 
@@ -38,10 +40,14 @@ public:
     ccVariant GetCellValue(unsigned columnId, void* data) override;
 
 private:
-    bool IsSelectedInDocument(const CPieceEntry& row) const;
+    // The document's selected objects (parts) or connections, sorted.
+    std::vector<const void*> SortedDocumentSelection() const;
 
     const CBrenvikCADDoc& m_doc;
     const int32_t m_mode;
     const unsigned m_doubleClickCommand;
     std::function<void()> m_selectionChanged;
+    // Each listed row's object or connection with the row, in row-build
+    // order: following the selection reads this instead of every row.
+    std::vector<std::pair<const void*, void*>> m_rowOwners;
 };

@@ -232,13 +232,39 @@ int ccListBox::CompareNodes(const ccListBoxEntry& a, const ccListBoxEntry& b)
     return 0;
 }
 
+int ccListBox::CompareWithNewEntry(const ccListBoxEntry& other)
+{
+    for (std::size_t i = 0; i < m_sortColumns.size(); ++i) {
+        const ccListBoxColumn* column = m_sortColumns[i];
+        int result = ccCompareSortKeys(column->dataType, m_newEntryKeys[i],
+                                       ccMakeSortKey(column->dataType, GetCellSortValue(column->id, other.data)));
+        if (column->descending)
+            result = -result;
+        if (result != 0)
+            return result;
+    }
+    return 0;
+}
+
 ccListBoxEntry* ccListBox::InsertSorted(ccListBoxEntry* parent, ccListBoxEntry* node)
 {
     // Upper bound: a node equal to others goes after them, so equal entries
     // keep the order in which they came.
     node->parent = parent;
-    ccListBoxEntry* inserted = parent->children.InsertUpperBound(
-        node, [this](const ccListBoxEntry& a, const ccListBoxEntry& b) { return CompareNodes(a, b) < 0; });
+    ccListBoxEntry* inserted = nullptr;
+    if (node->type == ccListBoxEntry::kEntry && !m_sortColumns.empty()) {
+        // The new entry is compared with a whole path of others: its sort
+        // values are read and folded once, not at every comparison.
+        m_newEntryKeys.resize(m_sortColumns.size());
+        for (std::size_t i = 0; i < m_sortColumns.size(); ++i)
+            m_newEntryKeys[i] = ccMakeSortKey(m_sortColumns[i]->dataType,
+                                              GetCellSortValue(m_sortColumns[i]->id, node->data));
+        inserted = parent->children.InsertUpperBound(
+            node, [this](const ccListBoxEntry&, const ccListBoxEntry& b) { return CompareWithNewEntry(b) < 0; });
+    } else {
+        inserted = parent->children.InsertUpperBound(
+            node, [this](const ccListBoxEntry& a, const ccListBoxEntry& b) { return CompareNodes(a, b) < 0; });
+    }
     RecountRows(parent);
     return inserted;
 }
@@ -329,7 +355,7 @@ int ccListBox::AddEntryRows(void* data)
     entry->expanded = true;
     entry->data = data;
     ccListBoxEntry* inserted = InsertSorted(group, entry);
-    m_entryMap[data] = inserted;
+    m_entryIndex.Add(data, inserted);
     if (!IsShown(inserted))
         return -1;
     const int row = RowOf(inserted);
@@ -353,7 +379,7 @@ bool ccListBox::RemoveEntry(void* data)
     // An editor on this entry would commit into freed data on focus loss.
     if (m_editing && m_editData == data)
         CancelEdit();
-    m_entryMap.erase(data);
+    m_entryIndex.Erase(data);
     // The groups the entry leaves empty go with it, upwards: the outermost
     // of them is cut off with everything below it.
     ccListBoxEntry* node = GetRowEntry(row);
@@ -376,7 +402,7 @@ void ccListBox::ClearEntries()
 {
     m_root.children.Clear();
     m_nodes.DeleteAll();
-    m_entryMap.clear();
+    m_entryIndex.Clear();
     m_selectedCount = 0;
     m_caret = m_anchor = -1;
 }
@@ -415,8 +441,8 @@ void* ccListBox::GetRowData(int row) const
 
 int ccListBox::FindRow(void* data) const
 {
-    const auto found = m_entryMap.find(data);
-    return found == m_entryMap.end() ? -1 : RowOf(found->second);
+    const ccListBoxEntry* node = m_entryIndex.Find(data);
+    return node ? RowOf(node) : -1;
 }
 
 void ccListBox::ExpandGroup(ccListBoxEntry* group, bool expand)
@@ -585,6 +611,27 @@ void ccListBox::SelectEntries(const std::function<bool(void* data)>& select)
             SetSelected(node, select(node.data));
         return true;
     });
+    Repaint();
+}
+
+void ccListBox::SelectOnlyEntries(const std::vector<void*>& data)
+{
+    // Rows that are selected lie anywhere: the walk ends once it met them all.
+    int unmet = m_selectedCount;
+    if (unmet > 0) {
+        WalkRows(m_root, [&](int, ccListBoxEntry& node) {
+            if (!node.selected)
+                return true;
+            if (node.type == ccListBoxEntry::kEntry)
+                SetSelected(node, false);
+            return --unmet > 0;
+        });
+    }
+    for (void* item : data) {
+        ccListBoxEntry* node = m_entryIndex.Find(item);
+        if (node && IsShown(node))
+            SetSelected(*node, true);
+    }
     Repaint();
 }
 

@@ -22,16 +22,16 @@
 
 #include "platform/Canvas.h"
 #include "support/ccListBoxChildren.h"
+#include "support/ccListBoxEntryIndex.h"
 #include "support/ccListBoxNodes.h"
+#include "support/ccTypedValue.h"
 #include "support/ccVariant.h"
 
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <memory_resource>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -55,17 +55,18 @@ struct ccListBoxColumn {
     int image = -1; // index in the header images, drawn in place of the title; -1 none
 };
 
+// The small members lie together: a big list's refill writes every node.
 struct ccListBoxEntry {
     enum Type { kRoot = 0, kGroup = 1, kEntry = 2 };
     Type type = kEntry;
+    bool expanded = false;
+    bool selected = false; // only while the node has a row
     ccListBoxEntry* parent = nullptr;
+    void* data = nullptr;
+    ccListBoxChildren::Links links; // its place among its siblings
     ccListBoxChildren children; // sorted
     ccListBoxColumn* groupColumn = nullptr;
     ccVariant groupValue;
-    bool expanded = false;
-    void* data = nullptr;
-    bool selected = false; // only while the node has a row
-    ccListBoxChildren::Links links; // its place among its siblings
 };
 
 // The system colours the list paints with; the window side reads the
@@ -184,7 +185,7 @@ public:
     // row shows it, also when it lies in a collapsed group.
     bool RemoveEntry(void* data);
     void RemoveAllEntries();
-    bool HasEntry(void* data) const { return m_entryMap.count(data) != 0; }
+    bool HasEntry(void* data) const { return m_entryIndex.Find(data) != nullptr; }
     int GetRowCount() const { return m_root.children.Rows(); }
     ccListBoxEntry* GetRowEntry(int row) const;
     // The data of an entry row; null for a group row or a bad row.
@@ -210,6 +211,12 @@ public:
     // Selects or deselects every entry row as `select`(its data) says, in
     // one walk over the rows; group rows keep their selection.
     void SelectEntries(const std::function<bool(void* data)>& select);
+    // Selects the entry rows of `data` and deselects every other entry row,
+    // as SelectEntries does, without asking every row: a lookup per item,
+    // and a walk over the rows only as far as rows selected before still
+    // need deselecting. Items not in the list, or in a collapsed group, are
+    // passed over; each entry's data must be its own.
+    void SelectOnlyEntries(const std::vector<void*>& data);
     void ClearSelection();
     int GetCaret() const { return m_caret; }
     int GetAnchor() const { return m_anchor; }
@@ -328,6 +335,8 @@ public:
 
 private:
     int CompareNodes(const ccListBoxEntry& a, const ccListBoxEntry& b);
+    // CompareNodes(the entry being inserted, other), from m_newEntryKeys.
+    int CompareWithNewEntry(const ccListBoxEntry& other);
     ccListBoxEntry* FindOrCreateGroup(void* data);
     ccListBoxEntry* InsertSorted(ccListBoxEntry* parent, ccListBoxEntry* node);
     int AddEntryRows(void* data);
@@ -380,9 +389,8 @@ private:
     std::vector<ccListBoxColumn*> m_sortColumns;
     ccListBoxNodes m_nodes; // every node below the root
     ccListBoxEntry m_root;
-    // The map's nodes come back to this pool when a refill clears it.
-    std::pmr::unsynchronized_pool_resource m_entryMapMemory;
-    std::pmr::unordered_map<void*, ccListBoxEntry*> m_entryMap{&m_entryMapMemory};
+    ccListBoxEntryIndex m_entryIndex;
+    std::vector<ccSortKey> m_newEntryKeys; // InsertSorted's, per sort column
     unsigned m_doubleClickCommand = 0;
     unsigned m_deleteCommand = 0;
     unsigned m_shiftDeleteCommand = 0;

@@ -32,11 +32,19 @@ ccListBoxEntry* Leftmost(ccListBoxEntry* node)
     return node;
 }
 
+ccListBoxEntry* Rightmost(ccListBoxEntry* node)
+{
+    while (node && L(node).right)
+        node = L(node).right;
+    return node;
+}
+
 } // namespace
 
 void ccListBoxChildren::Clear()
 {
     m_root = nullptr;
+    m_last = nullptr;
     m_size = 0;
 }
 
@@ -86,14 +94,25 @@ ccListBoxEntry* ccListBoxChildren::InsertUpperBound(
     node->links.priority = NextPriority();
     ccListBoxEntry* parent = nullptr;
     ccListBoxEntry** link = &m_root;
-    while (*link) {
-        parent = *link;
-        link = before(*node, *parent) ? &L(parent).left : &L(parent).right;
+    if (m_last && !before(*node, *m_last)) {
+        // Children often come in their order (always in a list without sort
+        // keys): after the last one, the child needs no search.
+        parent = m_last;
+        link = &L(parent).right;
+    } else {
+        while (*link) {
+            parent = *link;
+            link = before(*node, *parent) ? &L(parent).left : &L(parent).right;
+        }
     }
+    if (!m_last || (parent == m_last && link == &L(parent).right))
+        m_last = node;
     L(node).up = parent;
     *link = node;
     ++m_size;
-    PullUp(parent);
+    // The new leaf adds its rows to every subtree above it.
+    for (ccListBoxEntry* p = parent; p; p = L(p).up)
+        L(p).sumRows += L(node).sumRows;
     while (L(node).up && L(L(node).up).priority < L(node).priority)
         RotateUp(node);
     return node;
@@ -115,6 +134,8 @@ ccListBoxEntry* ccListBoxChildren::LowerBound(const std::function<bool(const ccL
 
 void ccListBoxChildren::Erase(ccListBoxEntry* child)
 {
+    if (child == m_last)
+        m_last = Previous(child);
     // Down to a leaf, keeping the priorities in order, then cut off.
     while (L(child).left || L(child).right) {
         ccListBoxEntry* left = L(child).left;
@@ -135,6 +156,9 @@ void ccListBoxChildren::Erase(ccListBoxEntry* child)
 
 int ccListBoxChildren::RowsBefore(const ccListBoxEntry* child) const
 {
+    // The child added last is usually the last one: the rows of all others.
+    if (child == m_last)
+        return Rows() - child->links.rows;
     int rows = SumOf(child->links.left);
     for (const ccListBoxEntry* node = child; node->links.up; node = node->links.up) {
         const Links& up = node->links.up->links;
@@ -181,6 +205,16 @@ ccListBoxEntry* ccListBoxChildren::Next(const ccListBoxEntry* child)
         return Leftmost(child->links.right);
     const ccListBoxEntry* node = child;
     while (node->links.up && node->links.up->links.right == node)
+        node = node->links.up;
+    return node->links.up;
+}
+
+ccListBoxEntry* ccListBoxChildren::Previous(const ccListBoxEntry* child)
+{
+    if (child->links.left)
+        return Rightmost(child->links.left);
+    const ccListBoxEntry* node = child;
+    while (node->links.up && node->links.up->links.left == node)
         node = node->links.up;
     return node->links.up;
 }

@@ -10,7 +10,9 @@
 // is the list's (ccListBoxNodes). Each child carries its own links in the
 // tree (ccListBoxEntry::links), so it can be erased or re-weighed without a
 // search and costs no allocation of its own. A child's row count is 1 until
-// SetRows says otherwise.
+// SetRows says otherwise. A child that sorts after the last one is
+// appended after a single comparison, so children added in their order
+// cost no search.
 
 #include <cstddef>
 #include <cstdint>
@@ -61,8 +63,11 @@ public:
     void SetRows(ccListBoxEntry* child, int rows);
 
     ccListBoxEntry* First() const;
+    ccListBoxEntry* Last() const { return m_last; }
     // The sibling after `child`, or null.
     static ccListBoxEntry* Next(const ccListBoxEntry* child);
+    // The sibling before `child`, or null.
+    static ccListBoxEntry* Previous(const ccListBoxEntry* child);
 
     template <typename F>
     void ForEach(F&& f) const
@@ -76,6 +81,7 @@ private:
     uint32_t NextPriority();
 
     ccListBoxEntry* m_root = nullptr;
-    std::size_t m_size = 0;
+    ccListBoxEntry* m_last = nullptr; // the last child in order
+    uint32_t m_size = 0;
     uint32_t m_seed = 0x9E3779B9u;
 };

@@ -335,13 +335,19 @@ std::string ccGetValueText(int code, int formatOption, const char* formatText, c
     }
 }
 
+namespace {
+
+bool SortsAsText(int code) { return IsTextCode(code) || IsLanguageCode(code) || IsOneOf(code, {26, 90, 100}); }
+
+} // namespace
+
 int ccCompareValues(int code, const ccVariant& a, const ccVariant& b)
 {
     if (ccSameVariant(a, b))
         return 0;
     if (a.vt == VT_EMPTY || b.vt == VT_EMPTY)
         return a.vt == VT_EMPTY ? -1 : 1;
-    if (IsTextCode(code) || IsLanguageCode(code) || IsOneOf(code, {26, 90, 100}))
+    if (SortsAsText(code))
         return CompareTexts(a, b);
     switch (code) {
     case 30:
@@ -367,6 +373,26 @@ int ccCompareValues(int code, const ccVariant& a, const ccVariant& b)
     default:
         return 0;
     }
+}
+
+ccSortKey ccMakeSortKey(int code, ccVariant value)
+{
+    ccSortKey key;
+    if (SortsAsText(code) && value.vt != VT_EMPTY)
+        key.folded = SortFolded(ccVariantToText(value));
+    key.value = std::move(value);
+    return key;
+}
+
+int ccCompareSortKeys(int code, const ccSortKey& a, const ccSortKey& b)
+{
+    if (!SortsAsText(code))
+        return ccCompareValues(code, a.value, b.value);
+    if (ccSameVariant(a.value, b.value))
+        return 0;
+    if (a.value.vt == VT_EMPTY || b.value.vt == VT_EMPTY)
+        return a.value.vt == VT_EMPTY ? -1 : 1;
+    return Sign(a.folded.compare(b.folded), 0);
 }
 
 void ccCurrencyValue::SetFromText(const std::string& text)

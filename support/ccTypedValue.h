@@ -33,6 +33,17 @@ std::string ccGetValueText(int code, int formatOption, const char* formatText, c
 // empty variant sorts before any other.
 int ccCompareValues(int code, const ccVariant& a, const ccVariant& b);
 
+// A value made ready once for sorting by a code, to be compared many times
+// (a list inserting an entry compares it with a path of others):
+// ccCompareSortKeys on two keys gives what ccCompareValues gives on their
+// values, without folding texts again.
+struct ccSortKey {
+    ccVariant value;
+    std::string folded; // the text compared, for codes that sort as text
+};
+ccSortKey ccMakeSortKey(int code, ccVariant value);
+int ccCompareSortKeys(int code, const ccSortKey& a, const ccSortKey& b);
+
 // Cells of these codes are drawn right-aligned whatever their column says.
 bool ccIsRightAlignedCode(int code);
 

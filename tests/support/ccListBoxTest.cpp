@@ -15,6 +15,8 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -218,6 +220,64 @@ TEST_F(ListTest, SelectingFromCodeLeavesTheCaretAndAnchorAlone)
     EXPECT_TRUE(list.IsRowSelected(2)) << "Shift extends from the anchor the click set";
     EXPECT_TRUE(list.IsRowSelected(3));
     EXPECT_EQ(list.GetSelectedCount(), 2);
+}
+
+// Selecting the rows of a few items by lookup must give exactly what the
+// walk over every row gives: the same rows, group rows kept, rows selected
+// before deselected, entries in collapsed groups passed over.
+TEST(ListSelectOnly, SelectsExactlyTheRowsTheFullWalkSelects)
+{
+    std::deque<TestRecord> records;
+    for (int i = 0; i < 60; ++i)
+        records.push_back(TestRecord{"r" + std::to_string(i * 37 % 60), i, 0, false, "g" + std::to_string(i % 4)});
+    const auto rowsOf = [](const TestList& list) {
+        std::vector<int> rows;
+        for (int row = 0; row < list.GetRowCount(); ++row) {
+            if (list.IsRowSelected(row))
+                rows.push_back(row);
+        }
+        return rows;
+    };
+    const struct {
+        bool grouped;
+        bool sorted;
+        std::vector<int> selectedBefore; // rows the user selected first
+        std::vector<int> wanted;         // records to select
+    } cases[] = {
+        {false, false, {}, {}},
+        {false, false, {}, {7}},
+        {false, true, {3, 4, 59}, {0, 7, 8, 59}},
+        {false, true, {10}, {}},
+        {true, false, {0}, {1, 2, 5, 6, 40}},      // group row 0 stays selected
+        {true, true, {0, 5, 6, 20}, {3, 4, 11, 58}}, // some wanted lie in the collapsed group
+    };
+    for (const auto& c : cases) {
+        TestList walked(c.grouped);
+        TestList looked(c.grouped);
+        for (TestList* list : {&walked, &looked}) {
+            list->InitColumns();
+            if (c.sorted)
+                list->HeaderClick(1, false);
+            for (TestRecord& r : records)
+                list->AddEntry(&r);
+            // Three of the four groups open.
+            for (int row = list->GetRowCount() - 1; row > 0 && c.grouped; --row) {
+                if (list->GetRowEntry(row)->type == ccListBoxEntry::kGroup)
+                    list->ExpandGroup(list->GetRowEntry(row), true);
+            }
+            list->ClearSelection();
+            for (int row : c.selectedBefore)
+                list->SelectRow(row, true);
+        }
+        std::vector<void*> wanted;
+        for (int i : c.wanted)
+            wanted.push_back(&records[static_cast<std::size_t>(i)]);
+        walked.SelectEntries(
+            [&](void* data) { return std::find(wanted.begin(), wanted.end(), data) != wanted.end(); });
+        looked.SelectOnlyEntries(wanted);
+        EXPECT_EQ(rowsOf(looked), rowsOf(walked)) << "grouped " << c.grouped << ", " << c.wanted.size() << " wanted";
+        EXPECT_EQ(looked.GetSelectedCount(), walked.GetSelectedCount());
+    }
 }
 
 // A refill in a batch fits the columns and lays the window out once, when

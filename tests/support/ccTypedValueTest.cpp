@@ -190,4 +190,36 @@ TEST(ccTypedValueTest, KeyListsReadTheDataTypeTable)
     g_DataTypeTable.RemoveAll(true);
 }
 
+// A sort key made once compares as the values compare, for every code and
+// every kind of value, also a text in a number column and the reverse.
+TEST(ccTypedValueTest, SortKeysCompareAsTheirValues)
+{
+    const ccVariant values[] = {
+        {},
+        ccVariant::FromText(""),
+        ccVariant::FromText("\xC4pfel"),
+        ccVariant::FromText("Aepfel"),
+        ccVariant::FromText("apfel"),
+        ccVariant::FromText("stra\xDF" "e"),
+        ccVariant::FromText("STRASSE"),
+        ccVariant::FromText("5"),
+        ccVariant::FromLong(5),
+        ccVariant::FromLong(-3),
+        ccVariant::FromLong(kNoLongValue),
+        ccVariant::FromDouble(2.5),
+        ccVariant::FromDouble(kNoDoubleValue),
+        ccVariant::FromDate(45356.5),
+        ccVariant::FromBool(true),
+    };
+    for (const int code : {10, 11, 20, 26, 90, 100, 30, 520, 522, 40, 41, 51, 80, 999}) {
+        for (const ccVariant& a : values) {
+            for (const ccVariant& b : values) {
+                EXPECT_EQ(ccCompareSortKeys(code, ccMakeSortKey(code, a), ccMakeSortKey(code, b)),
+                          ccCompareValues(code, a, b))
+                    << "code " << code << ": " << ccVariantToText(a) << " / " << ccVariantToText(b);
+            }
+        }
+    }
+}
+
 } // namespace
