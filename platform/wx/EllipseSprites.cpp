@@ -46,6 +46,12 @@ int Margin(int penWidth) { return std::max(penWidth, 1) + 1; }
 
 } // namespace
 
+EllipseSprites& EllipseSprites::OfThisThread()
+{
+    thread_local EllipseSprites sprites;
+    return sprites;
+}
+
 void EllipseSprites::SurfaceRelease::operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
 
 EllipseSprites::EllipseSprites() = default;
@@ -72,7 +78,10 @@ bool EllipseSprites::Draw(wxDC& dc, int x, int y, int width, int height)
     if (!cr || !CopiesExactly(cr, place))
         return false;
 
-    const Key key{width,
+    cairo_surface_t* target = cairo_get_group_target(cr);
+    const Key key{cairo_surface_get_type(target),
+                  reinterpret_cast<uintptr_t>(cairo_surface_get_device(target)),
+                  width,
                   height,
                   pen.GetWidth(),
                   pen.GetStyle(),
@@ -85,7 +94,7 @@ bool EllipseSprites::Draw(wxDC& dc, int x, int y, int width, int height)
     if (it == m_sprites.end()) {
         if (m_sprites.size() >= kMostSprites)
             m_sprites.clear();
-        Surface sprite = Render(dc, cairo_get_group_target(cr), key);
+        Surface sprite = Render(dc, target, key);
         if (!sprite)
             return false;
         it = m_sprites.emplace(key, std::move(sprite)).first;

@@ -13,6 +13,10 @@
 // fractionally shifted device, a pen or brush that is not plain, another
 // logical function, a vector target such as a PDF page, or a large
 // ellipse), Draw declines and the caller draws as before.
+//
+// A thread's canvases share one bounded set of sprites, kept apart by the
+// kind of surface they were drawn for, so that each repaint does not draw
+// them anew.
 
 #include <wx/dc.h>
 
@@ -27,6 +31,9 @@ namespace platform {
 
 class EllipseSprites {
 public:
+    // The sprites of the calling thread.
+    static EllipseSprites& OfThisThread();
+
     EllipseSprites();
     ~EllipseSprites();
     EllipseSprites(const EllipseSprites&) = delete;
@@ -39,6 +46,8 @@ public:
 
 private:
     struct Key {
+        int targetType;
+        uintptr_t targetDevice;
         int width, height;
         int penWidth, penStyle, penCap, penJoin;
         uint32_t penColour;

@@ -42,7 +42,7 @@ std::vector<wxPoint> ToWxPoints(std::span<const Point> points)
 
 } // namespace
 
-WxCanvas::WxCanvas(wxDC& dc) : WxCanvas(dc, PageUnits{}) { m_sprites = std::make_unique<EllipseSprites>(); }
+WxCanvas::WxCanvas(wxDC& dc) : WxCanvas(dc, PageUnits{}) { m_sprites = &EllipseSprites::OfThisThread(); }
 
 WxCanvas::WxCanvas(wxDC& dc, const PageUnits& units)
     : m_dc(dc), m_ppi(dc.GetPPI()),
@@ -52,8 +52,6 @@ WxCanvas::WxCanvas(wxDC& dc, const PageUnits& units)
     if (wxGraphicsContext* gc = m_dc.GetGraphicsContext())
         gc->SetAntialiasMode(wxANTIALIAS_NONE);
 }
-
-WxCanvas::~WxCanvas() = default;
 
 int32_t WxCanvas::LogPixelsX() const { return m_logPixels.x; }
 int32_t WxCanvas::LogPixelsY() const { return m_logPixels.y; }

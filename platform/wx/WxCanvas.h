@@ -22,8 +22,6 @@
 #include <wx/dc.h>
 #include <wx/font.h>
 
-#include <memory>
-
 namespace platform {
 
 class EllipseSprites;
@@ -47,7 +45,6 @@ public:
     // outlive the canvas. Every shape is drawn as a shape: a page may be
     // vector output.
     WxCanvas(wxDC& dc, const PageUnits& units);
-    ~WxCanvas() override;
 
     // Whether small ellipses may be copied rather than drawn.
     bool CopiesSmallEllipses() const { return m_sprites != nullptr; }
@@ -91,7 +88,7 @@ private:
     // Pango for them on every measurement dominated text layout.
     wxFontMetrics m_fontMetrics;
     // Null on a page canvas.
-    std::unique_ptr<EllipseSprites> m_sprites;
+    EllipseSprites* m_sprites = nullptr;
 };
 
 } // namespace platform
