@@ -1,5 +1,6 @@
 #include "WxCanvas.h"
 
+#include "platform/wx/EllipseSprites.h"
 #include "platform/wx/WxText.h"
 
 #include <wx/graphics.h>
@@ -41,7 +42,7 @@ std::vector<wxPoint> ToWxPoints(std::span<const Point> points)
 
 } // namespace
 
-WxCanvas::WxCanvas(wxDC& dc) : WxCanvas(dc, PageUnits{}) {}
+WxCanvas::WxCanvas(wxDC& dc) : WxCanvas(dc, PageUnits{}) { m_sprites = &EllipseSprites::OfThisThread(); }
 
 WxCanvas::WxCanvas(wxDC& dc, const PageUnits& units)
     : m_dc(dc), m_ppi(dc.GetPPI()),
@@ -146,7 +147,9 @@ void WxCanvas::DoEllipse(const Rect& rect)
 {
     UsePen();
     UseBrush();
-    m_dc.DrawEllipse(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1);
+    const int width = rect.Width() - 1, height = rect.Height() - 1;
+    if (!m_sprites || !m_sprites->Draw(m_dc, rect.left, rect.top, width, height))
+        m_dc.DrawEllipse(rect.left, rect.top, width, height);
 }
 
 void WxCanvas::DoPolygon(std::span<const Point> points)

@@ -24,6 +24,8 @@
 
 namespace platform {
 
+class EllipseSprites;
+
 class WxCanvas final : public Canvas {
 public:
     // How a page canvas differs from a screen canvas.
@@ -35,11 +37,17 @@ public:
         int32_t thinnest = 1;
     };
 
-    // `dc` must outlive the canvas.
+    // `dc` must outlive the canvas. Small ellipses are copied from
+    // pictures of each (see EllipseSprites), where that draws the same
+    // pixels.
     explicit WxCanvas(wxDC& dc);
     // `dc` (in device units of `units.logPixels`) and the measurer must
-    // outlive the canvas.
+    // outlive the canvas. Every shape is drawn as a shape: a page may be
+    // vector output.
     WxCanvas(wxDC& dc, const PageUnits& units);
+
+    // Whether small ellipses may be copied rather than drawn.
+    bool CopiesSmallEllipses() const { return m_sprites != nullptr; }
 
     int32_t LogPixelsX() const override;
     int32_t LogPixelsY() const override;
@@ -79,6 +87,8 @@ private:
     // The metrics of m_font on this device, taken once per font: asking
     // Pango for them on every measurement dominated text layout.
     wxFontMetrics m_fontMetrics;
+    // Null on a page canvas.
+    EllipseSprites* m_sprites = nullptr;
 };
 
 } // namespace platform
