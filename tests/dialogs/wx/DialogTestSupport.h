@@ -5,11 +5,10 @@
 #include "support/ccLanguage.h"
 #include "view/PrintPages.h"
 
+#include "ScreenGrab.h"
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
-#include <wx/bitmap.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/dialog.h>
 #include <wx/image.h>
 #include <wx/ctrlsub.h>
@@ -91,15 +90,7 @@ inline int RunModal(wxDialog& dialog, const std::function<void()>& whileShown)
 // What the screen shows in the window's client area.
 inline wxImage GrabClientArea(wxWindow* window)
 {
-    const wxPoint origin = window->ClientToScreen(wxPoint(0, 0));
-    const wxSize size = window->GetClientSize();
-    wxBitmap bitmap(size);
-    {
-        wxMemoryDC memory(bitmap);
-        wxScreenDC screen;
-        memory.Blit(0, 0, size.x, size.y, &screen, origin.x, origin.y);
-    }
-    return bitmap.ConvertToImage();
+    return testing_support::GrabScreen(wxRect(window->ClientToScreen(wxPoint(0, 0)), window->GetClientSize()));
 }
 
 // With BRENVIK_SCREENSHOT_DIR set, saves the window as the user sees it,
@@ -110,14 +101,8 @@ inline void SaveScreenshot(wxWindow& window, const char* name)
     if (!folder)
         return;
     wxImage::AddHandler(new wxPNGHandler);
-    const wxRect frame = window.GetScreenRect();
-    wxBitmap bitmap(frame.GetSize());
-    {
-        wxMemoryDC memory(bitmap);
-        wxScreenDC screen;
-        memory.Blit(0, 0, frame.width, frame.height, &screen, frame.x, frame.y);
-    }
-    EXPECT_TRUE(bitmap.SaveFile(wxString::FromUTF8(folder) + "/" + name, wxBITMAP_TYPE_PNG));
+    const wxImage shown = testing_support::GrabScreen(window.GetScreenRect());
+    EXPECT_TRUE(shown.SaveFile(wxString::FromUTF8(folder) + "/" + name, wxBITMAP_TYPE_PNG));
 }
 
 // An A4 sheet at 600 dpi less GTK's default margins, as the print system

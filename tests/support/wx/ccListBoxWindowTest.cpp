@@ -1,6 +1,7 @@
 #include "support/wx/ccListBoxWindow.h"
 
 #include "FileText.h"
+#include "ScreenGrab.h"
 #include "ScriptedUi.h"
 #include "TempFolder.h"
 #include "TestList.h"
@@ -17,7 +18,6 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/filedlg.h>
 #include <wx/menu.h>
 #include <wx/modalhook.h>
@@ -467,14 +467,7 @@ TEST_F(ListWindowTest, HeaderShowsAColumnImageInPlaceOfItsTitle)
     list.GetDisplayedColumns()[2]->image = 0; // Anzahl, 130..190
     window->Invalidate();
     Pump(40);
-    const wxRect header = window->GetHeader()->GetScreenRect();
-    wxBitmap grab(header.width, header.height, 24);
-    {
-        wxMemoryDC memory(grab);
-        wxScreenDC screen;
-        memory.Blit(0, 0, header.width, header.height, &screen, header.x, header.y);
-    }
-    const wxImage image = grab.ConvertToImage();
+    const wxImage image = testing_support::GrabScreen(window->GetHeader()->GetScreenRect());
     EXPECT_EQ(wxColour(image.GetRed(160, 9), image.GetGreen(160, 9), image.GetBlue(160, 9)), *wxRED);
 }
 
@@ -550,14 +543,8 @@ TEST_F(ListWindowTest, OnTheScreenWithGroups)
     EXPECT_EQ(list.GetRowCount(), 7);
     if (const char* folder = std::getenv("BRENVIK_SCREENSHOT_DIR")) {
         wxImage::AddHandler(new wxPNGHandler);
-        const wxRect frame = m_frame->GetScreenRect();
-        wxBitmap bitmap(frame.GetSize());
-        {
-            wxMemoryDC memory(bitmap);
-            wxScreenDC screen;
-            memory.Blit(0, 0, frame.width, frame.height, &screen, frame.x, frame.y);
-        }
-        EXPECT_TRUE(bitmap.SaveFile(wxString::FromUTF8(folder) + "/list-control.png", wxBITMAP_TYPE_PNG));
+        const wxImage shown = testing_support::GrabScreen(m_frame->GetScreenRect());
+        EXPECT_TRUE(shown.SaveFile(wxString::FromUTF8(folder) + "/list-control.png", wxBITMAP_TYPE_PNG));
     }
 }
 
