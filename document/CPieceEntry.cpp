@@ -13,17 +13,12 @@
 
 namespace {
 
-struct TenderTexts {
-    std::string title;
-    std::string text;
-    std::string supplierLabel;
-    std::string productText;
-};
 // Each article's tender texts, looked up once per build: many rows share
 // an article, and reading the texts out of the file is the dearest part of
 // a row. Keyed by the catalogue's order number string the row copied, so a
-// row that finds its texts neither builds nor compares a text.
-using TenderTextMemo = std::unordered_map<const std::string*, TenderTexts>;
+// row that finds its texts neither builds nor compares a text. Null: the
+// article has none.
+using TenderTextMemo = std::unordered_map<const std::string*, std::shared_ptr<const PieceTenderTexts>>;
 
 // `orderNumber`: the catalogue's, which the row holds a copy of; null when
 // the catalogue lacks the article.
@@ -32,19 +27,18 @@ void TakeTenderTexts(CPieceEntry& row, const std::string* orderNumber, TenderTex
     if (!orderNumber || orderNumber->empty())
         return;
     const auto [found, added] = memo.try_emplace(orderNumber);
-    TenderTexts& texts = found->second;
     if (added) {
         // The tender file keys its products by the order number without
         // blanks.
         std::string key = *orderNumber;
         key.erase(std::remove(key.begin(), key.end(), ' '), key.end());
-        if (!key.empty())
-            g_TenderTexts.GetTenderText(key, texts.title, texts.text, texts.supplierLabel, texts.productText);
+        PieceTenderTexts texts;
+        if (!key.empty() &&
+            g_TenderTexts.GetTenderText(key, texts.m_strTitle, texts.m_strText, texts.m_strSupplierLabel,
+                                        texts.m_strProductText) == CTenderTextFile::kFound)
+            found->second = std::make_shared<const PieceTenderTexts>(std::move(texts));
     }
-    row.m_strTenderTitle = texts.title;
-    row.m_strTenderText = texts.text;
-    row.m_strSupplierLabel = texts.supplierLabel;
-    row.m_strProductText = texts.productText;
+    row.m_pTenderTexts = found->second;
 }
 
 // The rows of one build. A build reuses the rows of the last one, texts
@@ -75,10 +69,8 @@ public:
     }
 
 private:
-    static constexpr std::string CPieceEntry::*kTexts[] = {
-        &CPieceEntry::m_strOrderNumber,   &CPieceEntry::m_strCaption,    &CPieceEntry::m_strComment,
-        &CPieceEntry::m_strTenderTitle,   &CPieceEntry::m_strTenderText, &CPieceEntry::m_strSupplierLabel,
-        &CPieceEntry::m_strProductText};
+    static constexpr std::string CPieceEntry::*kTexts[] = {&CPieceEntry::m_strOrderNumber, &CPieceEntry::m_strCaption,
+                                                           &CPieceEntry::m_strComment};
 
     PieceEntryList& m_rows;
     std::size_t m_used = 0;
@@ -151,6 +143,12 @@ void BuildConnectionRows(const CBrenvikCADDoc& doc, RowSink& rows, const std::st
 }
 
 } // namespace
+
+const PieceTenderTexts& CPieceEntry::Tender() const
+{
+    static const PieceTenderTexts none;
+    return m_pTenderTexts ? *m_pTenderTexts : none;
+}
 
 void BuildPieceEntries(const CBrenvikCADDoc& doc, PieceEntryList& rows, int32_t mode)
 {

@@ -15,6 +15,16 @@ class CBrenvikCADDoc;
 class CCadObject;
 class CConnectionEntry;
 
+// An article's texts from the tender-text file. The rows of one article
+// share one copy: a town's network lists thousands of rows of a few
+// articles, and copies of these long texts made a big drawing's lists slow.
+struct PieceTenderTexts {
+    std::string m_strTitle;         // the group's title
+    std::string m_strText;          // the group's tender text
+    std::string m_strSupplierLabel;
+    std::string m_strProductText;   // the product's own tender text
+};
+
 struct CPieceEntry {
     std::string m_strOrderNumber;  // as the catalogue stores it, blanks kept
     std::string m_strCaption;      // in the current language
@@ -29,12 +39,13 @@ struct CPieceEntry {
     bool m_bFitsGas = false;
     bool m_bFitsWater = false;
     bool m_bFitsSewage = false;
-    std::string m_strTenderTitle;
-    std::string m_strTenderText;
-    std::string m_strSupplierLabel;
-    std::string m_strProductText;
+    // Null when the row has no tender texts; Tender() reads them either way.
+    std::shared_ptr<const PieceTenderTexts> m_pTenderTexts;
     CCadObject* m_pObject = nullptr;          // not owned
     CConnectionEntry* m_pConnection = nullptr;  // not owned
+
+    // The row's tender texts, all empty when it has none.
+    const PieceTenderTexts& Tender() const;
 };
 
 using PieceEntryList = std::vector<std::unique_ptr<CPieceEntry>>;

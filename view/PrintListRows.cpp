@@ -21,7 +21,8 @@ std::string PartsListSecondText(const CPieceEntry& row, bool extendedTenderTexts
         return text;
     if (!row.m_strComment.empty())
         text += "\n\n";
-    for (const std::string* part : {&row.m_strTenderTitle, &row.m_strTenderText, &row.m_strProductText}) {
+    const PieceTenderTexts& tender = row.Tender();
+    for (const std::string* part : {&tender.m_strTitle, &tender.m_strText, &tender.m_strProductText}) {
         if (!part->empty())
             text += *part + "\n\n";
     }
@@ -35,12 +36,13 @@ std::string TenderSecondText(const CPieceEntry& row)
     std::string text = row.m_strComment + "\n";
     if (!row.m_strComment.empty())
         text += "\n";
-    if (!row.m_strTenderTitle.empty())
-        text += row.m_strTenderTitle + "\n\n";
-    if (!row.m_strTenderText.empty())
-        text += row.m_strTenderText + "\n\n";
-    if (!row.m_strProductText.empty())
-        text += row.m_strProductText + "\n";
+    const PieceTenderTexts& tender = row.Tender();
+    if (!tender.m_strTitle.empty())
+        text += tender.m_strTitle + "\n\n";
+    if (!tender.m_strText.empty())
+        text += tender.m_strText + "\n\n";
+    if (!tender.m_strProductText.empty())
+        text += tender.m_strProductText + "\n";
     return text;
 }
 
@@ -82,7 +84,7 @@ PrintListRows::PrintListRows(PrintSection section, const PieceEntryList& parts, 
             const std::string& number = row->m_strOrderNumber;
             if (std::any_of(printed.begin(), printed.end(), [&](const std::string* p) { return *p == number; }))
                 continue;
-            if (row->m_strTenderText.empty() && row->m_strProductText.empty())
+            if (row->Tender().m_strText.empty() && row->Tender().m_strProductText.empty())
                 continue;
             printed.push_back(&number);
             m_rows.push_back({row.get(), false});

@@ -130,12 +130,13 @@ TEST_F(PieceEntryTest, PartsRowsFollowEachObjectWithItsAccessories)
                                    {3, 1, false, "648 404 0104", "", "", 2, -1},  // no German caption
                                }));
     // Tender texts by the order number without blanks; none for the others.
-    EXPECT_EQ(rows[0]->m_strTenderTitle, "Rohre");
-    EXPECT_EQ(rows[0]->m_strTenderText, "verlegen");
-    EXPECT_EQ(rows[0]->m_strSupplierLabel, "Lab");
-    EXPECT_EQ(rows[0]->m_strProductText, "Rohr d110");
-    EXPECT_EQ(rows[1]->m_strTenderTitle, "Rohre") << "accessories get their article's texts";
-    EXPECT_EQ(rows[4]->m_strTenderTitle, "");
+    EXPECT_EQ(rows[0]->Tender().m_strTitle, "Rohre");
+    EXPECT_EQ(rows[0]->Tender().m_strText, "verlegen");
+    EXPECT_EQ(rows[0]->Tender().m_strSupplierLabel, "Lab");
+    EXPECT_EQ(rows[0]->Tender().m_strProductText, "Rohr d110");
+    EXPECT_EQ(rows[1]->Tender().m_strTitle, "Rohre") << "accessories get their article's texts";
+    EXPECT_EQ(rows[3]->m_pTenderTexts, rows[0]->m_pTenderTexts) << "the rows of one article share its texts";
+    EXPECT_EQ(rows[4]->Tender().m_strTitle, "");
     EXPECT_EQ(rows[0]->m_strComment, "erste\r\n  Lage");
     EXPECT_EQ(rows[1]->m_strComment, "");
 }
@@ -151,7 +152,7 @@ TEST_F(PieceEntryTest, ConnectionRowsAreTheAccessoriesOrTheConnectionItself)
                                    {2, 2, true, "648 300 0100", "Dichtung", "", -1, 1},
                                    {2, 3, true, "648 300 0200", "Gasdichtung", "", -1, 1},
                                }));
-    EXPECT_EQ(rows[1]->m_strTenderTitle, "");
+    EXPECT_EQ(rows[1]->Tender().m_strTitle, "");
 }
 
 TEST_F(PieceEntryTest, ModesReplaceTheRowsOrLeaveThemAlone)
@@ -181,8 +182,8 @@ std::vector<std::string> AllTexts(const PieceEntryList& rows)
 {
     std::vector<std::string> out;
     for (const auto& row : rows)
-        out.push_back(row->m_strComment + "|" + row->m_strTenderTitle + "|" + row->m_strTenderText + "|" +
-                      row->m_strSupplierLabel + "|" + row->m_strProductText);
+        out.push_back(row->m_strComment + "|" + row->Tender().m_strTitle + "|" + row->Tender().m_strText + "|" +
+                      row->Tender().m_strSupplierLabel + "|" + row->Tender().m_strProductText);
     return out;
 }
 

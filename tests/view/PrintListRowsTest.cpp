@@ -143,10 +143,8 @@ TEST_F(PrintListRowsTest, TenderBlocksOfThePartsListAndOfTheTenderSection)
         parts.clear();
         CPieceEntry& row = Add(parts, 1, false, 1, "648 101 0110", "PE-Rohr");
         row.m_strComment = c.comment;
-        row.m_strTenderTitle = c.title;
-        row.m_strTenderText = c.text;
-        row.m_strProductText = c.product;
-        row.m_strSupplierLabel = "never printed";
+        row.m_pTenderTexts = std::make_shared<const PieceTenderTexts>(
+            PieceTenderTexts{c.title, c.text, "never printed", c.product});
         EXPECT_EQ(Rows(PrintSection::PartsList, true).at(0).secondTexts.at(3), c.partsExtended);
         EXPECT_EQ(Rows(PrintSection::PartsList, false).at(0).secondTexts.at(3), c.comment);
         EXPECT_EQ(Rows(PrintSection::TenderTexts, true).at(0),
@@ -173,9 +171,7 @@ TEST_F(PrintListRowsTest, TenderSectionPrintsEachArticleOnceWhereItFirstHasATend
     };
     for (const auto& r : rows) {
         CPieceEntry& row = Add(parts, 1, r.subRow, 1, r.orderNumber, "");
-        row.m_strTenderTitle = r.title;
-        row.m_strTenderText = r.text;
-        row.m_strProductText = r.product;
+        row.m_pTenderTexts = std::make_shared<const PieceTenderTexts>(PieceTenderTexts{r.title, r.text, "", r.product});
     }
     std::vector<std::string> printed;
     for (const Cells& cells : Rows(PrintSection::TenderTexts, true))
