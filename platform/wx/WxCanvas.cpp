@@ -1,5 +1,6 @@
 #include "WxCanvas.h"
 
+#include "platform/wx/CairoTextLayout.h"
 #include "platform/wx/EllipseSprites.h"
 #include "platform/wx/WxText.h"
 
@@ -42,7 +43,11 @@ std::vector<wxPoint> ToWxPoints(std::span<const Point> points)
 
 } // namespace
 
-WxCanvas::WxCanvas(wxDC& dc) : WxCanvas(dc, PageUnits{}) { m_sprites = &EllipseSprites::OfThisThread(); }
+WxCanvas::WxCanvas(wxDC& dc) : WxCanvas(dc, PageUnits{})
+{
+    m_sprites = &EllipseSprites::OfThisThread();
+    m_textLayout = std::make_unique<CairoTextLayout>();
+}
 
 WxCanvas::WxCanvas(wxDC& dc, const PageUnits& units)
     : m_dc(dc), m_ppi(dc.GetPPI()),
@@ -52,6 +57,8 @@ WxCanvas::WxCanvas(wxDC& dc, const PageUnits& units)
     if (wxGraphicsContext* gc = m_dc.GetGraphicsContext())
         gc->SetAntialiasMode(wxANTIALIAS_NONE);
 }
+
+WxCanvas::~WxCanvas() = default;
 
 int32_t WxCanvas::LogPixelsX() const { return m_logPixels.x; }
 int32_t WxCanvas::LogPixelsY() const { return m_logPixels.y; }
@@ -205,6 +212,8 @@ void WxCanvas::DoText(const TextRun& run)
         gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
     if (turned)
         m_dc.DrawRotatedText(ToWx(run.text), x, y, run.escapement / 10.0);
+    else if (wxGraphicsContext* kept = KeptLayoutContext())
+        m_textLayout->Draw(*kept, m_font, run.text, x, y, ToColour(State().textColor));
     else if (gc)
         // The DC's DrawText draws through the same context and then lays
         // the text out once more to grow its bounding box, which no one
@@ -215,6 +224,12 @@ void WxCanvas::DoText(const TextRun& run)
         m_dc.DrawText(ToWx(run.text), x, y);
     if (gc)
         gc->SetAntialiasMode(wxANTIALIAS_NONE);
+}
+
+wxGraphicsContext* WxCanvas::KeptLayoutContext()
+{
+    wxGraphicsContext* gc = m_textLayout ? m_dc.GetGraphicsContext() : nullptr;
+    return gc && CairoTextLayout::Serves(*gc, m_font) ? gc : nullptr;
 }
 
 TextMetrics WxCanvas::MeasureIn(const Font& font, std::string_view text)
@@ -232,7 +247,11 @@ TextMetrics WxCanvas::DoMeasureText(std::string_view text)
     if (m_measurer)
         return m_measurer->MeasureIn(State().font, text);
     UseFont();
-    const int32_t width = text.empty() ? 0 : m_dc.GetTextExtent(ToWx(text)).x;
+    int32_t width = 0;
+    if (!text.empty()) {
+        wxGraphicsContext* kept = KeptLayoutContext();
+        width = kept ? m_textLayout->Width(*kept, m_font, text) : m_dc.GetTextExtent(ToWx(text)).x;
+    }
     return TextMetrics{width, m_fontMetrics.height, m_fontMetrics.ascent};
 }
 

@@ -8,6 +8,10 @@
 // opaque text cells, alignment flags, escapement) are mapped onto wx here,
 // once. The canvas leaves its pen, brush, font and text colour on the DC.
 //
+// A screen canvas measures and draws plain text through one kept Pango
+// layout (see CairoTextLayout), so that a text measured and then drawn is
+// laid out once; the pixels and widths are those of wx's own calls.
+//
 // Font heights are pixels of the DC: a character height h becomes a
 // fractional point size of h * 72 / the DC's pixels per inch, which wx turns
 // back into h pixels on any DC (screen, bitmap or printer).
@@ -22,8 +26,13 @@
 #include <wx/dc.h>
 #include <wx/font.h>
 
+#include <memory>
+
+class wxGraphicsContext;
+
 namespace platform {
 
+class CairoTextLayout;
 class EllipseSprites;
 
 class WxCanvas final : public Canvas {
@@ -45,6 +54,7 @@ public:
     // outlive the canvas. Every shape is drawn as a shape: a page may be
     // vector output.
     WxCanvas(wxDC& dc, const PageUnits& units);
+    ~WxCanvas() override;
 
     // Whether small ellipses may be copied rather than drawn.
     bool CopiesSmallEllipses() const { return m_sprites != nullptr; }
@@ -73,6 +83,9 @@ private:
     void UseBrush();
     void UseFont();
     wxFont MakeFont(const Font& font, double charHeight) const;
+    // The DC's graphics context where texts in the current font go through
+    // the kept layout; null where they take wx's own calls.
+    wxGraphicsContext* KeptLayoutContext();
 
     wxDC& m_dc;
     // The device's resolution, asked once: wx finds it through the display
@@ -89,6 +102,7 @@ private:
     wxFontMetrics m_fontMetrics;
     // Null on a page canvas.
     EllipseSprites* m_sprites = nullptr;
+    std::unique_ptr<CairoTextLayout> m_textLayout;
 };
 
 } // namespace platform
