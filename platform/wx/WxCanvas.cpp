@@ -63,16 +63,26 @@ WxCanvas::~WxCanvas() = default;
 int32_t WxCanvas::LogPixelsX() const { return m_logPixels.x; }
 int32_t WxCanvas::LogPixelsY() const { return m_logPixels.y; }
 
+// Whatever set the DC's pen or brush since (a fill, a focus frame, an
+// opaque text cell, a caller), the comparison with the DC's own finds it.
 void WxCanvas::UsePen()
 {
     const Pen& pen = State().pen;
-    m_dc.SetPen(wxPen(ToColour(pen.color), std::max(m_thinnest, pen.width)));
+    if (m_pen.IsOk() && pen == m_penMadeFor && m_dc.GetPen() == m_pen)
+        return;
+    m_pen = wxPen(ToColour(pen.color), std::max(m_thinnest, pen.width));
+    m_penMadeFor = pen;
+    m_dc.SetPen(m_pen);
 }
 
 void WxCanvas::UseBrush()
 {
     const Brush& brush = State().brush;
-    m_dc.SetBrush(brush.style == BrushStyle::Hollow ? *wxTRANSPARENT_BRUSH : wxBrush(ToColour(brush.color)));
+    if (m_brush.IsOk() && brush == m_brushMadeFor && m_dc.GetBrush() == m_brush)
+        return;
+    m_brush = brush.style == BrushStyle::Hollow ? *wxTRANSPARENT_BRUSH : wxBrush(ToColour(brush.color));
+    m_brushMadeFor = brush;
+    m_dc.SetBrush(m_brush);
 }
 
 wxFont WxCanvas::MakeFont(const Font& font, double charHeight) const

@@ -6,7 +6,9 @@
 // context, so lines are as crisp as GDI's. The GDI rules (exclusive right and
 // bottom edges, the left-out last pixel of a line, arcs between radials,
 // opaque text cells, alignment flags, escapement) are mapped onto wx here,
-// once. The canvas leaves its pen, brush, font and text colour on the DC.
+// once. The canvas leaves its pen, brush, font and text colour on the DC;
+// it sets a pen or brush only where the DC's differs from the one wanted,
+// as wx builds a new graphics pen or brush for every one set.
 //
 // A screen canvas measures and draws plain text through one kept Pango
 // layout (see CairoTextLayout), so that a text measured and then drawn is
@@ -24,7 +26,9 @@
 #include "platform/Canvas.h"
 
 #include <wx/dc.h>
+#include <wx/brush.h>
 #include <wx/font.h>
+#include <wx/pen.h>
 
 #include <memory>
 
@@ -94,6 +98,11 @@ private:
     const wxSize m_logPixels;
     WxCanvas* const m_measurer = nullptr;
     const int32_t m_thinnest = 1;
+    // The pen and brush this canvas set last, and what they were made for.
+    Pen m_penMadeFor;
+    wxPen m_pen;
+    Brush m_brushMadeFor;
+    wxBrush m_brush;
     bool m_fontMade = false;
     Font m_madeFor;
     wxFont m_font;

@@ -1,6 +1,6 @@
-// The screen canvas spares the device work: texts go through a kept layout.
-// What it draws and measures must stay exactly what the plain wx calls draw
-// and measure.
+// The screen canvas spares the device work: texts go through a kept layout,
+// pens and brushes are set only when they change. What it draws and
+// measures must stay exactly what the plain wx calls draw and measure.
 
 #include "platform/wx/WxCanvas.h"
 
@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <wx/graphics.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -96,4 +97,166 @@ TEST(WxCanvasDeviceCalls, ScreenTextsAreThoseOfTheDevicesOwnCalls)
         const std::optional<wxPoint> first = FirstDifference(byWx.Image(), screen.Image());
         EXPECT_FALSE(first) << Describe(font) << ": first different pixel " << first->x << "," << first->y;
     }
+}
+
+namespace {
+
+wxColour ToWx(Color c) { return wxColour(c.red, c.green, c.blue); }
+
+// One drawing step, on the screen canvas and as plain wx calls set the
+// device up for it.
+struct Step {
+    std::function<void(WxCanvas&, wxDC&)> onCanvas;
+    std::function<void(wxDC&)> byWx;
+};
+
+Step RectangleIn(Pen pen, Brush brush, Rect r)
+{
+    return {[=](WxCanvas& c, wxDC&) {
+                c.SelectPen(pen);
+                c.SelectBrush(brush);
+                c.Rectangle(r);
+            },
+            [=](wxDC& dc) {
+                dc.SetPen(wxPen(ToWx(pen.color), std::max(1, pen.width)));
+                dc.SetBrush(brush.style == BrushStyle::Hollow ? *wxTRANSPARENT_BRUSH : wxBrush(ToWx(brush.color)));
+                dc.DrawRectangle(r.left, r.top, r.Width(), r.Height());
+            }};
+}
+
+Step EllipseIn(Pen pen, Brush brush, Rect r)
+{
+    return {[=](WxCanvas& c, wxDC&) {
+                c.SelectPen(pen);
+                c.SelectBrush(brush);
+                c.Ellipse(r);
+            },
+            [=](wxDC& dc) {
+                dc.SetPen(wxPen(ToWx(pen.color), std::max(1, pen.width)));
+                dc.SetBrush(brush.style == BrushStyle::Hollow ? *wxTRANSPARENT_BRUSH : wxBrush(ToWx(brush.color)));
+                dc.DrawEllipse(r.left, r.top, r.Width() - 1, r.Height() - 1);
+            }};
+}
+
+Step TriangleIn(Pen pen, Brush brush, Point a, Point b, Point c)
+{
+    return {[=](WxCanvas& canvas, wxDC&) {
+                canvas.SelectPen(pen);
+                canvas.SelectBrush(brush);
+                const Point points[] = {a, b, c};
+                canvas.Polygon(points);
+            },
+            [=](wxDC& dc) {
+                dc.SetPen(wxPen(ToWx(pen.color), std::max(1, pen.width)));
+                dc.SetBrush(brush.style == BrushStyle::Hollow ? *wxTRANSPARENT_BRUSH : wxBrush(ToWx(brush.color)));
+                const wxPoint points[] = {{a.x, a.y}, {b.x, b.y}, {c.x, c.y}};
+                dc.DrawPolygon(3, points, 0, 0, wxODDEVEN_RULE);
+            }};
+}
+
+// An arc sets a hollow brush of its own.
+Step ArcIn(Pen pen, Rect box, Point start, Point end)
+{
+    return {[=](WxCanvas& c, wxDC&) {
+                c.SelectPen(pen);
+                c.Arc(box, start, end);
+            },
+            [=](wxDC& dc) {
+                dc.SetPen(wxPen(ToWx(pen.color), std::max(1, pen.width)));
+                dc.SetBrush(*wxTRANSPARENT_BRUSH);
+                const ArcAngles angles = ArcRadialAngles(box, start, end);
+                dc.DrawEllipticArc(box.left, box.top, box.Width() - 1, box.Height() - 1, angles.start, angles.end);
+            }};
+}
+
+// A fill sets a hollow pen and its own brush.
+Step FillIn(Color color, Rect r)
+{
+    return {[=](WxCanvas& c, wxDC&) { c.FillRect(r, SolidBrush(color)); },
+            [=](wxDC& dc) {
+                dc.SetPen(*wxTRANSPARENT_PEN);
+                dc.SetBrush(wxBrush(ToWx(color)));
+                dc.DrawRectangle(r.left, r.top, r.Width(), r.Height());
+            }};
+}
+
+// A focus frame sets a dotted pen and a hollow brush.
+Step FocusFrameIn(Rect r)
+{
+    return {[=](WxCanvas& c, wxDC&) { c.DrawFocusRect(r); },
+            [=](wxDC& dc) {
+                dc.SetPen(wxPen(*wxBLACK, 1, wxPENSTYLE_DOT));
+                dc.SetBrush(*wxTRANSPARENT_BRUSH);
+                dc.DrawRectangle(r.left, r.top, r.Width(), r.Height());
+            }};
+}
+
+// An opaque text cell sets a hollow pen and a brush in the background
+// colour; the text itself as the page canvas draws it with wx's calls.
+Step OpaqueTextAt(Point at, const std::string& text)
+{
+    const auto draw = [=](WxCanvas& c) {
+        c.SetBkMode(BkMode::Opaque);
+        c.SetBkColor(Rgb(120, 220, 120));
+        c.TextOut(at.x, at.y, text);
+    };
+    return {[=](WxCanvas& c, wxDC&) { draw(c); }, [=](wxDC& dc) {
+                WxCanvas page(dc, WxCanvas::PageUnits{});
+                draw(page);
+            }};
+}
+
+// Whoever holds the device may set a pen and brush of its own between
+// two of the canvas's shapes.
+Step CallerSetsPenAndBrush()
+{
+    const auto set = [](wxDC& dc) {
+        dc.SetPen(wxPen(wxColour(0, 0, 255), 3));
+        dc.SetBrush(wxBrush(wxColour(0, 0, 255)));
+    };
+    return {[=](WxCanvas&, wxDC& dc) { set(dc); }, set};
+}
+
+} // namespace
+
+TEST(WxCanvasDeviceCalls, ShapesBetweenDirectlySetPensAndBrushesHaveTheirOwn)
+{
+    const Pen grey{1, Rgb(90, 90, 90)}, red{2, Rgb(220, 30, 30)}, thin{0, Rgb(10, 10, 10)};
+    const Brush yellow = SolidBrush(Rgb(250, 240, 10)), hollow = HollowBrush();
+    const std::vector<Step> steps = {
+        RectangleIn(grey, yellow, {10, 10, 40, 30}),
+        FillIn(Rgb(200, 0, 0), {50, 10, 70, 30}),
+        RectangleIn(grey, yellow, {80, 10, 110, 30}),
+        FocusFrameIn({120, 10, 150, 30}),
+        RectangleIn(grey, yellow, {160, 10, 190, 30}),
+        OpaqueTextAt({200, 10}, "123"),
+        RectangleIn(grey, yellow, {240, 10, 270, 30}),
+        EllipseIn(grey, yellow, {10, 40, 30, 60}),
+        CallerSetsPenAndBrush(),
+        EllipseIn(grey, yellow, {40, 40, 60, 60}),
+        CallerSetsPenAndBrush(),
+        TriangleIn(grey, yellow, {70, 60}, {90, 40}, {110, 60}),
+        ArcIn(red, {120, 40, 160, 80}, {160, 60}, {120, 60}),
+        RectangleIn(red, yellow, {170, 40, 200, 70}),
+        RectangleIn(red, hollow, {210, 40, 240, 70}),
+        RectangleIn(red, yellow, {250, 40, 280, 70}),
+        EllipseIn(thin, hollow, {10, 90, 40, 120}),
+        RectangleIn(thin, yellow, {50, 90, 80, 120}),
+        EllipseIn(red, yellow, {90, 90, 100, 100}),
+        FillIn(Rgb(250, 240, 10), {110, 90, 130, 120}),
+        RectangleIn(red, yellow, {140, 90, 170, 120}),
+        EllipseIn(red, yellow, {180, 90, 190, 100}),
+    };
+
+    PatternedPicture byWx(kWidth, kHeight), screen(kWidth, kHeight);
+    byWx.Dc().GetGraphicsContext()->SetAntialiasMode(wxANTIALIAS_NONE);
+    for (const Step& step : steps)
+        step.byWx(byWx.Dc());
+    {
+        WxCanvas canvas(screen.Dc());
+        for (const Step& step : steps)
+            step.onCanvas(canvas, screen.Dc());
+    }
+    const std::optional<wxPoint> first = FirstDifference(byWx.Image(), screen.Image());
+    EXPECT_FALSE(first) << "first different pixel " << first->x << "," << first->y;
 }
