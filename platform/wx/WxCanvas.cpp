@@ -214,7 +214,10 @@ void WxCanvas::DoText(const TextRun& run)
         }
     }
     m_dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    m_dc.SetTextForeground(ToColour(State().textColor));
+    // wx makes a new graphics font for every colour set, even an equal one.
+    const wxColour ink = ToColour(State().textColor);
+    if (m_dc.GetTextForeground() != ink)
+        m_dc.SetTextForeground(ink);
     // Glyphs keep their smoothing: without it Cairo renders them in
     // monochrome and jams the letters of turned text together.
     wxGraphicsContext* gc = m_dc.GetGraphicsContext();
@@ -223,7 +226,7 @@ void WxCanvas::DoText(const TextRun& run)
     if (turned)
         m_dc.DrawRotatedText(ToWx(run.text), x, y, run.escapement / 10.0);
     else if (wxGraphicsContext* kept = KeptLayoutContext())
-        m_textLayout->Draw(*kept, m_font, run.text, x, y, ToColour(State().textColor));
+        m_textLayout->Draw(*kept, m_font, run.text, x, y, ink);
     else if (gc)
         // The DC's DrawText draws through the same context and then lays
         // the text out once more to grow its bounding box, which no one
