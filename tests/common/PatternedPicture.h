@@ -26,8 +26,8 @@ private:
         wxImage image(width, height);
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
-                image.SetRGB(x, y, static_cast<unsigned char>(x * 37 + y * 11), static_cast<unsigned char>(x * 5 + y * 23),
-                             static_cast<unsigned char>((x ^ y) * 13));
+                image.SetRGB(x, y, static_cast<unsigned char>(x * 37 + y * 11),
+                             static_cast<unsigned char>(x * 5 + y * 23), static_cast<unsigned char>((x ^ y) * 13));
         return image;
     }
 

@@ -114,8 +114,12 @@ void ExpectSameAsWx(const std::vector<Step>& steps, const std::string& what)
     PatternedPicture byWx(kWidth, kHeight);
     const std::vector<int> expected = Run(
         byWx.Dc(), steps,
-        [&](wxGraphicsContext&, const wxFont&, const std::string& text) { return byWx.Dc().GetTextExtent(ToWx(text)).x; },
-        [](wxGraphicsContext& gc, const wxFont&, const std::string& text, wxPoint at) { gc.DrawText(ToWx(text), at.x, at.y); });
+        [&](wxGraphicsContext&, const wxFont&, const std::string& text) {
+            return byWx.Dc().GetTextExtent(ToWx(text)).x;
+        },
+        [](wxGraphicsContext& gc, const wxFont&, const std::string& text, wxPoint at) {
+            gc.DrawText(ToWx(text), at.x, at.y);
+        });
 
     PatternedPicture kept(kWidth, kHeight);
     CairoTextLayout layout;
@@ -130,8 +134,8 @@ void ExpectSameAsWx(const std::vector<Step>& steps, const std::string& what)
         });
 
     for (size_t i = 0; i < steps.size(); ++i)
-        EXPECT_EQ(actual[i], expected[i]) << what << ", " << Describe(*steps[i].font) << ": width of \"" << *steps[i].text
-                                          << "\"";
+        EXPECT_EQ(actual[i], expected[i])
+            << what << ", " << Describe(*steps[i].font) << ": width of \"" << *steps[i].text << "\"";
     const std::optional<wxPoint> first = FirstDifference(byWx.Image(), kept.Image());
     EXPECT_FALSE(first) << what << ": first different pixel " << first->x << "," << first->y;
 }
@@ -146,7 +150,8 @@ TEST(CairoTextLayout, MeasuresAndDrawsEachFontAsWxDoes)
 
 TEST(CairoTextLayout, MeasuresAndDrawsAsWxDoesWhenTheFontChangesFromTextToText)
 {
-    ExpectSameAsWx(Steps([](size_t i) -> const FontCase& { return kFonts[(i * 3) % kFonts.size()]; }), "fonts by turns");
+    const auto byTurns = [](size_t i) -> const FontCase& { return kFonts[(i * 3) % kFonts.size()]; };
+    ExpectSameAsWx(Steps(byTurns), "fonts by turns");
 }
 
 TEST(CairoTextLayout, ServesOnlyWhereItDrawsWhatWxDraws)
