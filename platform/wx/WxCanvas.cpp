@@ -4,6 +4,7 @@
 #include "platform/wx/EllipseSprites.h"
 #include "platform/wx/WxText.h"
 
+#include <cairo.h>
 #include <wx/graphics.h>
 
 #include <algorithm>
@@ -126,9 +127,30 @@ void WxCanvas::DoLine(Point from, Point to)
     }
     const Point end = PixelBeforeEnd(from, to);
     if (end == from)
-        m_dc.DrawPoint(from.x, from.y);
+        DrawPixel(from);
     else
         m_dc.DrawLine(from.x, from.y, end.x, end.y);
+}
+
+void WxCanvas::DrawPixel(Point at)
+{
+    // wx draws a point as one pixel filled with a brush of the pen's colour
+    // and no pen, and sets four graphics pens and brushes to do so. On an
+    // unscaled screen device the same fill goes to cairo directly.
+    wxGraphicsContext* gc = m_sprites ? m_dc.GetGraphicsContext() : nullptr;
+    auto* cr = gc ? static_cast<cairo_t*>(gc->GetNativeContext()) : nullptr;
+    double userX = 0, userY = 0, logicalX = 0, logicalY = 0;
+    m_dc.GetUserScale(&userX, &userY);
+    m_dc.GetLogicalScale(&logicalX, &logicalY);
+    if (!cr || m_dc.GetLogicalFunction() != wxCOPY || userX * logicalX != 1 || userY * logicalY != 1) {
+        m_dc.DrawPoint(at.x, at.y);
+        return;
+    }
+    const wxColour colour = m_dc.GetPen().GetColour();
+    cairo_set_source_rgba(cr, colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0,
+                          colour.Alpha() / 255.0);
+    cairo_rectangle(cr, at.x, at.y, 1, 1);
+    cairo_fill(cr);
 }
 
 void WxCanvas::DoPolyline(std::span<const Point> points)

@@ -87,6 +87,8 @@ private:
     void UseBrush();
     void UseFont();
     wxFont MakeFont(const Font& font, double charHeight) const;
+    // What the DC's DrawPoint draws with the current pen.
+    void DrawPixel(Point at);
     // The DC's graphics context where texts in the current font go through
     // the kept layout; null where they take wx's own calls.
     wxGraphicsContext* KeptLayoutContext();

@@ -260,3 +260,61 @@ TEST(WxCanvasDeviceCalls, ShapesBetweenDirectlySetPensAndBrushesHaveTheirOwn)
     const std::optional<wxPoint> first = FirstDifference(byWx.Image(), screen.Image());
     EXPECT_FALSE(first) << "first different pixel " << first->x << "," << first->y;
 }
+
+namespace {
+
+// A line one pixel long, a dot, is the device's DrawPoint of the pen.
+struct DotCase {
+    std::string what;
+    std::function<void(wxDC&)> setUp; // on both devices before drawing
+};
+
+} // namespace
+
+TEST(WxCanvasDeviceCalls, DotsAreTheDevicesOwnPoints)
+{
+    const std::vector<DotCase> cases = {
+        {"plain", [](wxDC&) {}},
+        {"clipped", [](wxDC& dc) { dc.SetClippingRegion(20, 15, 30, 25); }},
+        {"shifted", [](wxDC& dc) { dc.SetDeviceOrigin(7, -3); }},
+        {"scaled", [](wxDC& dc) { dc.SetUserScale(2, 3); }},
+        {"logically scaled", [](wxDC& dc) { dc.SetLogicalScale(0.5, 2); }},
+        {"inverting", [](wxDC& dc) { dc.SetLogicalFunction(wxINVERT); }},
+        {"and-inverting", [](wxDC& dc) { dc.SetLogicalFunction(wxAND_INVERT); }},
+        {"no-op", [](wxDC& dc) { dc.SetLogicalFunction(wxNO_OP); }},
+    };
+    const std::vector<Pen> pens = {
+        {1, Rgb(0, 0, 0)}, {0, Rgb(200, 30, 90)}, {1, Rgb(255, 255, 255)}, {1, Rgb(7, 250, 128)}};
+    for (const DotCase& c : cases) {
+        PatternedPicture byWx(kWidth, kHeight), screen(kWidth, kHeight);
+        c.setUp(byWx.Dc());
+        c.setUp(screen.Dc());
+        byWx.Dc().GetGraphicsContext()->SetAntialiasMode(wxANTIALIAS_NONE);
+        {
+            WxCanvas canvas(screen.Dc());
+            int n = 0;
+            for (const Pen& pen : pens) {
+                canvas.SelectPen(pen);
+                byWx.Dc().SetPen(wxPen(ToWx(pen.color), 1));
+                // Dots everywhere, across the clip's edges and off the
+                // picture; each line's one drawn pixel is its start.
+                for (int y = -2; y < kHeight; y += 13)
+                    for (int x = -1 + n; x < kWidth; x += 11) {
+                        // Right, up or down to the right by turns.
+                        const Point steps[] = {{x + 1, y}, {x, y - 1}, {x + 1, y + 1}};
+                        const Point to = steps[(x + y + 300) % 3];
+                        canvas.MoveTo(x, y);
+                        canvas.LineTo(to.x, to.y);
+                        byWx.Dc().DrawPoint(x, y);
+                    }
+                // A shape between dots sets the canvas's brush.
+                canvas.Rectangle({40 + 5 * n, 40, 60 + 5 * n, 60});
+                byWx.Dc().SetBrush(*wxWHITE_BRUSH);
+                byWx.Dc().DrawRectangle(40 + 5 * n, 40, 20, 20);
+                ++n;
+            }
+        }
+        const std::optional<wxPoint> first = FirstDifference(byWx.Image(), screen.Image());
+        EXPECT_FALSE(first) << c.what << ": first different pixel " << first->x << "," << first->y;
+    }
+}
