@@ -12,7 +12,8 @@
 //
 // A screen canvas measures and draws plain text through one kept Pango
 // layout (see CairoTextLayout), so that a text measured and then drawn is
-// laid out once; the pixels and widths are those of wx's own calls.
+// laid out once, and fills the dot of a one-pixel line on cairo itself;
+// the pixels and widths are those of wx's own calls.
 //
 // Font heights are pixels of the DC: a character height h becomes a
 // fractional point size of h * 72 / the DC's pixels per inch, which wx turns
@@ -25,8 +26,8 @@
 
 #include "platform/Canvas.h"
 
-#include <wx/dc.h>
 #include <wx/brush.h>
+#include <wx/dc.h>
 #include <wx/font.h>
 #include <wx/pen.h>
 
