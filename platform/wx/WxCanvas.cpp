@@ -1,8 +1,10 @@
 #include "WxCanvas.h"
 
+#include "platform/wx/CairoTextLayout.h"
 #include "platform/wx/EllipseSprites.h"
 #include "platform/wx/WxText.h"
 
+#include <cairo.h>
 #include <wx/graphics.h>
 
 #include <algorithm>
@@ -42,7 +44,11 @@ std::vector<wxPoint> ToWxPoints(std::span<const Point> points)
 
 } // namespace
 
-WxCanvas::WxCanvas(wxDC& dc) : WxCanvas(dc, PageUnits{}) { m_sprites = &EllipseSprites::OfThisThread(); }
+WxCanvas::WxCanvas(wxDC& dc) : WxCanvas(dc, PageUnits{})
+{
+    m_sprites = &EllipseSprites::OfThisThread();
+    m_textLayout = std::make_unique<CairoTextLayout>();
+}
 
 WxCanvas::WxCanvas(wxDC& dc, const PageUnits& units)
     : m_dc(dc), m_ppi(dc.GetPPI()),
@@ -53,19 +59,31 @@ WxCanvas::WxCanvas(wxDC& dc, const PageUnits& units)
         gc->SetAntialiasMode(wxANTIALIAS_NONE);
 }
 
+WxCanvas::~WxCanvas() = default;
+
 int32_t WxCanvas::LogPixelsX() const { return m_logPixels.x; }
 int32_t WxCanvas::LogPixelsY() const { return m_logPixels.y; }
 
+// Whatever set the DC's pen or brush since (a fill, a focus frame, an
+// opaque text cell, a caller), the comparison with the DC's own finds it.
 void WxCanvas::UsePen()
 {
     const Pen& pen = State().pen;
-    m_dc.SetPen(wxPen(ToColour(pen.color), std::max(m_thinnest, pen.width)));
+    if (m_pen.IsOk() && pen == m_penMadeFor && m_dc.GetPen() == m_pen)
+        return;
+    m_pen = wxPen(ToColour(pen.color), std::max(m_thinnest, pen.width));
+    m_penMadeFor = pen;
+    m_dc.SetPen(m_pen);
 }
 
 void WxCanvas::UseBrush()
 {
     const Brush& brush = State().brush;
-    m_dc.SetBrush(brush.style == BrushStyle::Hollow ? *wxTRANSPARENT_BRUSH : wxBrush(ToColour(brush.color)));
+    if (m_brush.IsOk() && brush == m_brushMadeFor && m_dc.GetBrush() == m_brush)
+        return;
+    m_brush = brush.style == BrushStyle::Hollow ? *wxTRANSPARENT_BRUSH : wxBrush(ToColour(brush.color));
+    m_brushMadeFor = brush;
+    m_dc.SetBrush(m_brush);
 }
 
 wxFont WxCanvas::MakeFont(const Font& font, double charHeight) const
@@ -109,9 +127,30 @@ void WxCanvas::DoLine(Point from, Point to)
     }
     const Point end = PixelBeforeEnd(from, to);
     if (end == from)
-        m_dc.DrawPoint(from.x, from.y);
+        DrawPixel(from);
     else
         m_dc.DrawLine(from.x, from.y, end.x, end.y);
+}
+
+void WxCanvas::DrawPixel(Point at)
+{
+    // wx draws a point as one pixel filled with a brush of the pen's colour
+    // and no pen, and sets four graphics pens and brushes to do so. On an
+    // unscaled screen device the same fill goes to cairo directly.
+    wxGraphicsContext* gc = m_sprites ? m_dc.GetGraphicsContext() : nullptr;
+    auto* cr = gc ? static_cast<cairo_t*>(gc->GetNativeContext()) : nullptr;
+    double userX = 0, userY = 0, logicalX = 0, logicalY = 0;
+    m_dc.GetUserScale(&userX, &userY);
+    m_dc.GetLogicalScale(&logicalX, &logicalY);
+    if (!cr || m_dc.GetLogicalFunction() != wxCOPY || userX * logicalX != 1 || userY * logicalY != 1) {
+        m_dc.DrawPoint(at.x, at.y);
+        return;
+    }
+    const wxColour colour = m_dc.GetPen().GetColour();
+    cairo_set_source_rgba(cr, colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0,
+                          colour.Alpha() / 255.0);
+    cairo_rectangle(cr, at.x, at.y, 1, 1);
+    cairo_fill(cr);
 }
 
 void WxCanvas::DoPolyline(std::span<const Point> points)
@@ -197,7 +236,10 @@ void WxCanvas::DoText(const TextRun& run)
         }
     }
     m_dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    m_dc.SetTextForeground(ToColour(State().textColor));
+    // wx makes a new graphics font for every colour set, even an equal one.
+    const wxColour ink = ToColour(State().textColor);
+    if (m_dc.GetTextForeground() != ink)
+        m_dc.SetTextForeground(ink);
     // Glyphs keep their smoothing: without it Cairo renders them in
     // monochrome and jams the letters of turned text together.
     wxGraphicsContext* gc = m_dc.GetGraphicsContext();
@@ -205,6 +247,8 @@ void WxCanvas::DoText(const TextRun& run)
         gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
     if (turned)
         m_dc.DrawRotatedText(ToWx(run.text), x, y, run.escapement / 10.0);
+    else if (wxGraphicsContext* kept = KeptLayoutContext())
+        m_textLayout->Draw(*kept, m_font, run.text, x, y, ink);
     else if (gc)
         // The DC's DrawText draws through the same context and then lays
         // the text out once more to grow its bounding box, which no one
@@ -215,6 +259,12 @@ void WxCanvas::DoText(const TextRun& run)
         m_dc.DrawText(ToWx(run.text), x, y);
     if (gc)
         gc->SetAntialiasMode(wxANTIALIAS_NONE);
+}
+
+wxGraphicsContext* WxCanvas::KeptLayoutContext()
+{
+    wxGraphicsContext* gc = m_textLayout ? m_dc.GetGraphicsContext() : nullptr;
+    return gc && CairoTextLayout::Serves(*gc, m_font) ? gc : nullptr;
 }
 
 TextMetrics WxCanvas::MeasureIn(const Font& font, std::string_view text)
@@ -232,7 +282,11 @@ TextMetrics WxCanvas::DoMeasureText(std::string_view text)
     if (m_measurer)
         return m_measurer->MeasureIn(State().font, text);
     UseFont();
-    const int32_t width = text.empty() ? 0 : m_dc.GetTextExtent(ToWx(text)).x;
+    int32_t width = 0;
+    if (!text.empty()) {
+        wxGraphicsContext* kept = KeptLayoutContext();
+        width = kept ? m_textLayout->Width(*kept, m_font, text) : m_dc.GetTextExtent(ToWx(text)).x;
+    }
     return TextMetrics{width, m_fontMetrics.height, m_fontMetrics.ascent};
 }
 

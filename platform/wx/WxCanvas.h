@@ -6,7 +6,14 @@
 // context, so lines are as crisp as GDI's. The GDI rules (exclusive right and
 // bottom edges, the left-out last pixel of a line, arcs between radials,
 // opaque text cells, alignment flags, escapement) are mapped onto wx here,
-// once. The canvas leaves its pen, brush, font and text colour on the DC.
+// once. The canvas leaves its pen, brush, font and text colour on the DC;
+// it sets a pen or brush only where the DC's differs from the one wanted,
+// as wx builds a new graphics pen or brush for every one set.
+//
+// A screen canvas measures and draws plain text through one kept Pango
+// layout (see CairoTextLayout), so that a text measured and then drawn is
+// laid out once, and fills the dot of a one-pixel line on cairo itself;
+// the pixels and widths are those of wx's own calls.
 //
 // Font heights are pixels of the DC: a character height h becomes a
 // fractional point size of h * 72 / the DC's pixels per inch, which wx turns
@@ -19,11 +26,18 @@
 
 #include "platform/Canvas.h"
 
+#include <wx/brush.h>
 #include <wx/dc.h>
 #include <wx/font.h>
+#include <wx/pen.h>
+
+#include <memory>
+
+class wxGraphicsContext;
 
 namespace platform {
 
+class CairoTextLayout;
 class EllipseSprites;
 
 class WxCanvas final : public Canvas {
@@ -45,6 +59,7 @@ public:
     // outlive the canvas. Every shape is drawn as a shape: a page may be
     // vector output.
     WxCanvas(wxDC& dc, const PageUnits& units);
+    ~WxCanvas() override;
 
     // Whether small ellipses may be copied rather than drawn.
     bool CopiesSmallEllipses() const { return m_sprites != nullptr; }
@@ -73,6 +88,11 @@ private:
     void UseBrush();
     void UseFont();
     wxFont MakeFont(const Font& font, double charHeight) const;
+    // What the DC's DrawPoint draws with the current pen.
+    void DrawPixel(Point at);
+    // The DC's graphics context where texts in the current font go through
+    // the kept layout; null where they take wx's own calls.
+    wxGraphicsContext* KeptLayoutContext();
 
     wxDC& m_dc;
     // The device's resolution, asked once: wx finds it through the display
@@ -81,6 +101,11 @@ private:
     const wxSize m_logPixels;
     WxCanvas* const m_measurer = nullptr;
     const int32_t m_thinnest = 1;
+    // The pen and brush this canvas set last, and what they were made for.
+    Pen m_penMadeFor;
+    wxPen m_pen;
+    Brush m_brushMadeFor;
+    wxBrush m_brush;
     bool m_fontMade = false;
     Font m_madeFor;
     wxFont m_font;
@@ -89,6 +114,7 @@ private:
     wxFontMetrics m_fontMetrics;
     // Null on a page canvas.
     EllipseSprites* m_sprites = nullptr;
+    std::unique_ptr<CairoTextLayout> m_textLayout;
 };
 
 } // namespace platform

@@ -4,6 +4,8 @@
 
 #include "platform/wx/WxCanvas.h"
 
+#include "PatternedPicture.h"
+
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
@@ -20,31 +22,10 @@ namespace {
 
 constexpr int kSide = 100;
 
-// A bitmap over a background in which no two neighbouring pixels are alike,
-// so that a copy off by one pixel or with stray background shows.
-class Picture {
+// A picture of the test's size.
+class Picture : public PatternedPicture {
 public:
-    Picture() : m_bitmap(Background()), m_dc(m_bitmap) {}
-    wxMemoryDC& Dc() { return m_dc; }
-    wxImage Image()
-    {
-        m_dc.SelectObject(wxNullBitmap);
-        return m_bitmap.ConvertToImage();
-    }
-
-private:
-    static wxImage Background()
-    {
-        wxImage image(kSide, kSide);
-        for (int y = 0; y < kSide; ++y)
-            for (int x = 0; x < kSide; ++x)
-                image.SetRGB(x, y, static_cast<unsigned char>(x * 37 + y * 11), static_cast<unsigned char>(x * 5 + y * 23),
-                             static_cast<unsigned char>((x ^ y) * 13));
-        return image;
-    }
-
-    wxBitmap m_bitmap;
-    wxMemoryDC m_dc;
+    Picture() : PatternedPicture(kSide, kSide) {}
 };
 
 struct Case {
@@ -133,17 +114,8 @@ TEST(EllipseSprites, CopiedEllipsesHaveThePixelsTheDeviceDraws)
         const wxImage expected = DrawnByTheDevice(c);
         const wxImage actual = DrawnByTheScreenCanvas(c);
         ASSERT_EQ(actual.GetWidth(), kSide);
-        bool same = true;
-        int firstX = -1, firstY = -1;
-        for (int y = 0; y < kSide && same; ++y)
-            for (int x = 0; x < kSide && same; ++x)
-                if (expected.GetRed(x, y) != actual.GetRed(x, y) || expected.GetGreen(x, y) != actual.GetGreen(x, y) ||
-                    expected.GetBlue(x, y) != actual.GetBlue(x, y)) {
-                    same = false;
-                    firstX = x;
-                    firstY = y;
-                }
-        EXPECT_TRUE(same) << Describe(c) << ": first different pixel " << firstX << "," << firstY;
+        const std::optional<wxPoint> first = FirstDifference(expected, actual);
+        EXPECT_FALSE(first) << Describe(c) << ": first different pixel " << first->x << "," << first->y;
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 using namespace platform;
 
@@ -242,35 +243,41 @@ TEST(WxCanvas, EachTextRunHasItsOwnColourAndFont)
                                    {Rgb(0, 0, 255), 12, 60, BkMode::Transparent},
                                    {Rgb(0, 160, 0), 30, 100, BkMode::Opaque},
                                    {kBlack, 16, 160, BkMode::Transparent}}};
-    Surface surface;
-    std::array<Size, 4> extents{};
-    {
-        WxCanvas canvas(surface.Dc());
-        canvas.SetBkColor(Rgb(255, 255, 0));
-        for (std::size_t i = 0; i < runs.size(); ++i) {
-            canvas.SelectFont(CharHeight(runs[i].height));
-            canvas.SetTextColor(runs[i].color);
-            canvas.SetBkMode(runs[i].mode);
-            canvas.TextOut(10, runs[i].top, "HHH");
-            extents[i] = canvas.GetTextExtent("HHH");
+    // The screen canvas draws texts through its kept layout, a page canvas
+    // through the DC and its text colour.
+    for (const bool page : {false, true}) {
+        Surface surface;
+        std::array<Size, 4> extents{};
+        {
+            auto made = page ? std::make_unique<WxCanvas>(surface.Dc(), WxCanvas::PageUnits{})
+                             : std::make_unique<WxCanvas>(surface.Dc());
+            WxCanvas& canvas = *made;
+            canvas.SetBkColor(Rgb(255, 255, 0));
+            for (std::size_t i = 0; i < runs.size(); ++i) {
+                canvas.SelectFont(CharHeight(runs[i].height));
+                canvas.SetTextColor(runs[i].color);
+                canvas.SetBkMode(runs[i].mode);
+                canvas.TextOut(10, runs[i].top, "HHH");
+                extents[i] = canvas.GetTextExtent("HHH");
+            }
         }
-    }
-    const wxImage image = surface.Image();
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-        const Run& run = runs[i];
-        const int32_t bottom = run.top + extents[i].cy;
-        const Rect ink = InkBox(image, {0, run.top, 200, bottom});
-        ASSERT_FALSE(ink.IsEmpty()) << i;
-        EXPECT_LE(ink.right, 10 + extents[i].cx) << i;
-        EXPECT_GE(ink.Height(), run.height * 6 / 10) << i;
-        EXPECT_LE(ink.Height(), extents[i].cy) << i;
-        // The stems of the letters are the run's colour.
-        bool found = false;
-        for (int y = ink.top; y < ink.bottom; ++y)
-            for (int x = ink.left; x < ink.right; ++x)
-                found = found || (image.GetRed(x, y) == run.color.red && image.GetGreen(x, y) == run.color.green &&
-                                  image.GetBlue(x, y) == run.color.blue);
-        EXPECT_TRUE(found) << i;
+        const wxImage image = surface.Image();
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            const Run& run = runs[i];
+            const int32_t bottom = run.top + extents[i].cy;
+            const Rect ink = InkBox(image, {0, run.top, 200, bottom});
+            ASSERT_FALSE(ink.IsEmpty()) << i << (page ? " page" : "");
+            EXPECT_LE(ink.right, 10 + extents[i].cx) << i;
+            EXPECT_GE(ink.Height(), run.height * 6 / 10) << i;
+            EXPECT_LE(ink.Height(), extents[i].cy) << i;
+            // The stems of the letters are the run's colour.
+            bool found = false;
+            for (int y = ink.top; y < ink.bottom; ++y)
+                for (int x = ink.left; x < ink.right; ++x)
+                    found = found || (image.GetRed(x, y) == run.color.red && image.GetGreen(x, y) == run.color.green &&
+                                      image.GetBlue(x, y) == run.color.blue);
+            EXPECT_TRUE(found) << i << (page ? " page" : "");
+        }
     }
 }
 
