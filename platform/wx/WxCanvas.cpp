@@ -216,9 +216,19 @@ void WxCanvas::DoFocusRect(const Rect& rect)
 void WxCanvas::DoText(const TextRun& run)
 {
     UseFont();
+    wxGraphicsContext* gc = m_dc.GetGraphicsContext();
+    // wx's clipper ends by resetting the context's clip and making graphics
+    // pens and brushes anew for the DC's; a screen canvas saves the
+    // context's clip and restores it, which leaves the same state.
+    auto* clipped = run.clipped && m_textLayout && gc ? static_cast<cairo_t*>(gc->GetNativeContext()) : nullptr;
     std::optional<wxDCClipper> clipper;
-    if (run.clipped)
+    if (clipped) {
+        cairo_save(clipped);
+        cairo_rectangle(clipped, run.clip.left, run.clip.top, run.clip.Width(), run.clip.Height());
+        cairo_clip(clipped);
+    } else if (run.clipped) {
         clipper.emplace(m_dc, run.clip.left, run.clip.top, run.clip.Width(), run.clip.Height());
+    }
 
     const int x = static_cast<int>(std::lround(run.left));
     const int y = static_cast<int>(std::lround(run.top));
@@ -242,7 +252,6 @@ void WxCanvas::DoText(const TextRun& run)
         m_dc.SetTextForeground(ink);
     // Glyphs keep their smoothing: without it Cairo renders them in
     // monochrome and jams the letters of turned text together.
-    wxGraphicsContext* gc = m_dc.GetGraphicsContext();
     if (gc)
         gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
     if (turned)
@@ -257,6 +266,8 @@ void WxCanvas::DoText(const TextRun& run)
         gc->DrawText(ToWx(run.text), x, y);
     else
         m_dc.DrawText(ToWx(run.text), x, y);
+    if (clipped)
+        cairo_restore(clipped);
     if (gc)
         gc->SetAntialiasMode(wxANTIALIAS_NONE);
 }

@@ -318,3 +318,72 @@ TEST(WxCanvasDeviceCalls, DotsAreTheDevicesOwnPoints)
         EXPECT_FALSE(first) << c.what << ": first different pixel " << first->x << "," << first->y;
     }
 }
+
+namespace {
+
+// Texts clipped to their boxes between unclipped texts, lines, dots, fills
+// and outlines that cross the boxes: whatever is drawn after a clipped text
+// shows whether its clip is gone.
+void DrawClippedTexts(Canvas& canvas, const Font& font)
+{
+    canvas.SelectFont(font);
+    canvas.SetTextColor(Rgb(30, 60, 160));
+    canvas.SelectPen({1, Rgb(200, 40, 40)});
+    canvas.SelectBrush(SolidBrush(Rgb(240, 230, 120)));
+    const std::string label = "Hauptleitung PE-HD DN 150 Wasser";
+    for (int32_t row = 0; row < 4; ++row) {
+        const int32_t top = 5 + row * 48;
+        canvas.SetBkMode(row % 2 ? BkMode::Opaque : BkMode::Transparent);
+        canvas.SetBkColor(Rgb(150, 230, 150));
+        Rect box{20 + row * 9, top, 90 + row * 9, top + 22};
+        canvas.DrawText(label, box, DT_WORDBREAK | DT_CENTER);
+        canvas.MoveTo(0, top + 6);
+        canvas.LineTo(kWidth, top + 9);
+        canvas.MoveTo(30 + row, top + 12);
+        canvas.LineTo(31 + row, top + 12);
+        canvas.FillRect({60, top + 15, 140, top + 19}, SolidBrush(Rgb(20, 160, 200)));
+        canvas.Rectangle({80, top - 2, 130, top + 30});
+        canvas.SetBkMode(BkMode::Transparent);
+        canvas.TextOut(70, top + 3, label);
+        Rect single{150, top, 200, top + 14};
+        canvas.DrawText(label, single, DT_SINGLELINE);
+        canvas.DrawText("ohne Rand", single, DT_SINGLELINE | DT_NOCLIP | DT_RIGHT);
+        canvas.MoveTo(140, top + 4);
+        canvas.LineTo(kWidth - 10, top + 30);
+    }
+}
+
+} // namespace
+
+TEST(WxCanvasDeviceCalls, ClippedTextsLeaveTheDeviceAsWxsClipperLeavesIt)
+{
+    Font turned = PointFont(80, "Arial", 96);
+    turned.escapement = 300;
+    const std::vector<DotCase> cases = {
+        {"plain", [](wxDC&) {}},
+        {"clipped by the caller", [](wxDC& dc) { dc.SetClippingRegion(40, 12, 200, 150); }},
+        {"shifted", [](wxDC& dc) { dc.SetDeviceOrigin(7, -3); }},
+    };
+    for (const Font& font : {PointFont(80, "Arial", 96), turned}) {
+        for (const DotCase& c : cases) {
+            // The page canvas clips its texts with wx's own clipper.
+            PatternedPicture byWx(kWidth, kHeight), screen(kWidth, kHeight);
+            c.setUp(byWx.Dc());
+            c.setUp(screen.Dc());
+            {
+                WxCanvas canvas(byWx.Dc(), WxCanvas::PageUnits{});
+                DrawClippedTexts(canvas, font);
+            }
+            {
+                WxCanvas canvas(screen.Dc());
+                DrawClippedTexts(canvas, font);
+            }
+            const std::string what = c.what + ", " + Describe(font);
+            wxRect byWxClip, screenClip;
+            EXPECT_EQ(screen.Dc().GetClippingBox(screenClip), byWx.Dc().GetClippingBox(byWxClip)) << what;
+            EXPECT_EQ(screenClip, byWxClip) << what;
+            const std::optional<wxPoint> first = FirstDifference(byWx.Image(), screen.Image());
+            EXPECT_FALSE(first) << what << ": first different pixel " << first->x << "," << first->y;
+        }
+    }
+}
