@@ -12,7 +12,7 @@
 //
 // A screen canvas measures and draws plain text through kept Pango layouts
 // (see CairoTextLayout), so that a text measured and then drawn, or drawn
-// again, is laid out once, clips a text to its box and fills the dot of a
+// again, is laid out once, and clips a text to its box and draws a
 // one-pixel line on cairo itself; the pixels and widths are those of wx's
 // own calls.
 //
@@ -35,6 +35,7 @@
 #include <memory>
 
 class wxGraphicsContext;
+typedef struct _cairo cairo_t;
 
 namespace platform {
 
@@ -89,8 +90,10 @@ private:
     void UseBrush();
     void UseFont();
     wxFont MakeFont(const Font& font, double charHeight) const;
-    // What the DC's DrawPoint draws with the current pen.
-    void DrawPixel(Point at);
+    // The cairo context of an unscaled screen device drawing with wxCOPY,
+    // on which a one-pixel line drawn directly has wx's pixels; null
+    // elsewhere.
+    cairo_t* DirectContext();
     // The DC's graphics context where texts in the current font go through
     // the kept layout; null where they take wx's own calls.
     wxGraphicsContext* KeptLayoutContext();

@@ -269,23 +269,30 @@ struct DotCase {
     std::function<void(wxDC&)> setUp; // on both devices before drawing
 };
 
-} // namespace
-
-TEST(WxCanvasDeviceCalls, DotsAreTheDevicesOwnPoints)
+// Device states under which the screen canvas must still draw as wx does.
+std::vector<DotCase> DeviceStates()
 {
-    const std::vector<DotCase> cases = {
+    return {
         {"plain", [](wxDC&) {}},
         {"clipped", [](wxDC& dc) { dc.SetClippingRegion(20, 15, 30, 25); }},
+        {"clipped wide", [](wxDC& dc) { dc.SetClippingRegion(20, 15, 130, 90); }},
         {"shifted", [](wxDC& dc) { dc.SetDeviceOrigin(7, -3); }},
         {"scaled", [](wxDC& dc) { dc.SetUserScale(2, 3); }},
         {"logically scaled", [](wxDC& dc) { dc.SetLogicalScale(0.5, 2); }},
         {"inverting", [](wxDC& dc) { dc.SetLogicalFunction(wxINVERT); }},
         {"and-inverting", [](wxDC& dc) { dc.SetLogicalFunction(wxAND_INVERT); }},
         {"no-op", [](wxDC& dc) { dc.SetLogicalFunction(wxNO_OP); }},
+        {"xor", [](wxDC& dc) { dc.SetLogicalFunction(wxXOR); }},
     };
+}
+
+} // namespace
+
+TEST(WxCanvasDeviceCalls, DotsAreTheDevicesOwnPoints)
+{
     const std::vector<Pen> pens = {
         {1, Rgb(0, 0, 0)}, {0, Rgb(200, 30, 90)}, {1, Rgb(255, 255, 255)}, {1, Rgb(7, 250, 128)}};
-    for (const DotCase& c : cases) {
+    for (const DotCase& c : DeviceStates()) {
         PatternedPicture byWx(kWidth, kHeight), screen(kWidth, kHeight);
         c.setUp(byWx.Dc());
         c.setUp(screen.Dc());
@@ -385,5 +392,58 @@ TEST(WxCanvasDeviceCalls, ClippedTextsLeaveTheDeviceAsWxsClipperLeavesIt)
             const std::optional<wxPoint> first = FirstDifference(byWx.Image(), screen.Image());
             EXPECT_FALSE(first) << what << ": first different pixel " << first->x << "," << first->y;
         }
+    }
+}
+
+namespace {
+
+// Lines of one pixel width, 1 to 50 pixels long, from centres spread over the
+// picture and past its edges, in sixteen directions each: along the axes, on
+// the diagonals, shallow and steep; pens of width 0 and 1 in changing colours.
+void DrawThinLines(Canvas& canvas)
+{
+    for (int32_t length = 1; length <= 50; ++length) {
+        const Point centre{(length * 37) % (kWidth + 20) - 10, (length * 53) % (kHeight + 20) - 10};
+        const int32_t k = length * 2 / 5, l = length;
+        const Point ends[] = {{l, 0}, {l, k},  {l, l},   {k, l},   {0, l},   {-k, l},  {-l, l},  {-l, k},
+                              {-l, 0}, {-l, -k}, {-l, -l}, {-k, -l}, {0, -l}, {k, -l}, {l, -l}, {l, -k}};
+        int32_t n = 0;
+        for (const Point& end : ends) {
+            canvas.SelectPen({n % 2, Rgb(static_cast<uint8_t>(length * 41 + n * 17), static_cast<uint8_t>(n * 53),
+                                         static_cast<uint8_t>(255 - length * 5))});
+            canvas.MoveTo(centre.x, centre.y);
+            canvas.LineTo(centre.x + end.x, centre.y + end.y);
+            ++n;
+        }
+        // A focus frame between lines sets a dotted pen.
+        if (length == 25)
+            canvas.DrawFocusRect({40, 30, 260, 170});
+    }
+    // A filled shape between lines sets a brush of its own.
+    canvas.SelectBrush(SolidBrush(Rgb(250, 240, 10)));
+    canvas.Rectangle({100, 60, 130, 90});
+    canvas.MoveTo(90, 75);
+    canvas.LineTo(140, 77);
+}
+
+} // namespace
+
+TEST(WxCanvasDeviceCalls, ThinLinesAreTheDevicesOwnLines)
+{
+    for (const DotCase& c : DeviceStates()) {
+        // The page canvas draws each line with the device's own DrawLine.
+        PatternedPicture byWx(kWidth, kHeight), screen(kWidth, kHeight);
+        c.setUp(byWx.Dc());
+        c.setUp(screen.Dc());
+        {
+            WxCanvas canvas(byWx.Dc(), WxCanvas::PageUnits{});
+            DrawThinLines(canvas);
+        }
+        {
+            WxCanvas canvas(screen.Dc());
+            DrawThinLines(canvas);
+        }
+        const std::optional<wxPoint> first = FirstDifference(byWx.Image(), screen.Image());
+        EXPECT_FALSE(first) << c.what << ": first different pixel " << first->x << "," << first->y;
     }
 }
