@@ -126,31 +126,47 @@ void WxCanvas::DoLine(Point from, Point to)
         return;
     }
     const Point end = PixelBeforeEnd(from, to);
-    if (end == from)
-        DrawPixel(from);
-    else
-        m_dc.DrawLine(from.x, from.y, end.x, end.y);
+    cairo_t* cr = DirectContext();
+    if (!cr) {
+        if (end == from)
+            m_dc.DrawPoint(from.x, from.y);
+        else
+            m_dc.DrawLine(from.x, from.y, end.x, end.y);
+        return;
+    }
+    // wx draws a point as one pixel filled with a brush of the pen's colour
+    // and no pen, setting four graphics pens and brushes to do so, and a
+    // line through a path object made on a surface of its own. The same
+    // fill and stroke go to cairo directly.
+    const wxColour colour = m_dc.GetPen().GetColour();
+    cairo_set_source_rgba(cr, colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0,
+                          colour.Alpha() / 255.0);
+    if (end == from) {
+        cairo_rectangle(cr, from.x, from.y, 1, 1);
+        cairo_fill(cr);
+        return;
+    }
+    // wx's one-pixel pen: round caps and joins, no dashes, through the
+    // pixels' centres.
+    cairo_set_line_width(cr, 1);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    cairo_move_to(cr, from.x + 0.5, from.y + 0.5);
+    cairo_line_to(cr, end.x + 0.5, end.y + 0.5);
+    cairo_stroke(cr);
 }
 
-void WxCanvas::DrawPixel(Point at)
+cairo_t* WxCanvas::DirectContext()
 {
-    // wx draws a point as one pixel filled with a brush of the pen's colour
-    // and no pen, and sets four graphics pens and brushes to do so. On an
-    // unscaled screen device the same fill goes to cairo directly.
     wxGraphicsContext* gc = m_sprites ? m_dc.GetGraphicsContext() : nullptr;
     auto* cr = gc ? static_cast<cairo_t*>(gc->GetNativeContext()) : nullptr;
     double userX = 0, userY = 0, logicalX = 0, logicalY = 0;
     m_dc.GetUserScale(&userX, &userY);
     m_dc.GetLogicalScale(&logicalX, &logicalY);
-    if (!cr || m_dc.GetLogicalFunction() != wxCOPY || userX * logicalX != 1 || userY * logicalY != 1) {
-        m_dc.DrawPoint(at.x, at.y);
-        return;
-    }
-    const wxColour colour = m_dc.GetPen().GetColour();
-    cairo_set_source_rgba(cr, colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0,
-                          colour.Alpha() / 255.0);
-    cairo_rectangle(cr, at.x, at.y, 1, 1);
-    cairo_fill(cr);
+    if (!cr || m_dc.GetLogicalFunction() != wxCOPY || userX * logicalX != 1 || userY * logicalY != 1)
+        return nullptr;
+    return cr;
 }
 
 void WxCanvas::DoPolyline(std::span<const Point> points)
@@ -216,9 +232,19 @@ void WxCanvas::DoFocusRect(const Rect& rect)
 void WxCanvas::DoText(const TextRun& run)
 {
     UseFont();
+    wxGraphicsContext* gc = m_dc.GetGraphicsContext();
+    // wx's clipper ends by resetting the context's clip and making graphics
+    // pens and brushes anew for the DC's; a screen canvas saves the
+    // context's clip and restores it, which leaves the same state.
+    auto* clipped = run.clipped && m_textLayout && gc ? static_cast<cairo_t*>(gc->GetNativeContext()) : nullptr;
     std::optional<wxDCClipper> clipper;
-    if (run.clipped)
+    if (clipped) {
+        cairo_save(clipped);
+        cairo_rectangle(clipped, run.clip.left, run.clip.top, run.clip.Width(), run.clip.Height());
+        cairo_clip(clipped);
+    } else if (run.clipped) {
         clipper.emplace(m_dc, run.clip.left, run.clip.top, run.clip.Width(), run.clip.Height());
+    }
 
     const int x = static_cast<int>(std::lround(run.left));
     const int y = static_cast<int>(std::lround(run.top));
@@ -242,7 +268,6 @@ void WxCanvas::DoText(const TextRun& run)
         m_dc.SetTextForeground(ink);
     // Glyphs keep their smoothing: without it Cairo renders them in
     // monochrome and jams the letters of turned text together.
-    wxGraphicsContext* gc = m_dc.GetGraphicsContext();
     if (gc)
         gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
     if (turned)
@@ -257,6 +282,8 @@ void WxCanvas::DoText(const TextRun& run)
         gc->DrawText(ToWx(run.text), x, y);
     else
         m_dc.DrawText(ToWx(run.text), x, y);
+    if (clipped)
+        cairo_restore(clipped);
     if (gc)
         gc->SetAntialiasMode(wxANTIALIAS_NONE);
 }

@@ -10,10 +10,11 @@
 // it sets a pen or brush only where the DC's differs from the one wanted,
 // as wx builds a new graphics pen or brush for every one set.
 //
-// A screen canvas measures and draws plain text through one kept Pango
-// layout (see CairoTextLayout), so that a text measured and then drawn is
-// laid out once, and fills the dot of a one-pixel line on cairo itself;
-// the pixels and widths are those of wx's own calls.
+// A screen canvas measures and draws plain text through kept Pango layouts
+// (see CairoTextLayout), so that a text measured and then drawn, or drawn
+// again, is laid out once, and clips a text to its box and draws a
+// one-pixel line on cairo itself; the pixels and widths are those of wx's
+// own calls.
 //
 // Font heights are pixels of the DC: a character height h becomes a
 // fractional point size of h * 72 / the DC's pixels per inch, which wx turns
@@ -34,6 +35,7 @@
 #include <memory>
 
 class wxGraphicsContext;
+typedef struct _cairo cairo_t;
 
 namespace platform {
 
@@ -88,8 +90,10 @@ private:
     void UseBrush();
     void UseFont();
     wxFont MakeFont(const Font& font, double charHeight) const;
-    // What the DC's DrawPoint draws with the current pen.
-    void DrawPixel(Point at);
+    // The cairo context of an unscaled screen device drawing with wxCOPY,
+    // on which a one-pixel line drawn directly has wx's pixels; null
+    // elsewhere.
+    cairo_t* DirectContext();
     // The DC's graphics context where texts in the current font go through
     // the kept layout; null where they take wx's own calls.
     wxGraphicsContext* KeptLayoutContext();

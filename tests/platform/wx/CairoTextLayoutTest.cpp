@@ -1,5 +1,6 @@
-// Texts measured and drawn through the kept layout must give what wx's own
-// calls give on the same context: the same widths and the same pixels.
+// Texts measured and drawn through the kept layouts must give what wx's own
+// calls give on the same context: the same widths and the same pixels,
+// however often a text comes again and whichever layout it is kept in.
 
 #include "platform/wx/CairoTextLayout.h"
 
@@ -107,9 +108,10 @@ std::vector<int> Run(wxDC& dc, const std::vector<Step>& steps, Measure measure, 
     return widths;
 }
 
-// Runs the steps through wx's own calls and through one kept layout, each
+// Runs the steps through wx's own calls and through the kept layouts, each
 // on a picture of its own, and compares widths and pixels.
-void ExpectSameAsWx(const std::vector<Step>& steps, const std::string& what)
+void ExpectSameAsWx(const std::vector<Step>& steps, const std::string& what,
+                    size_t mostKept = CairoTextLayout::kMostKept)
 {
     PatternedPicture byWx(kWidth, kHeight);
     const std::vector<int> expected = Run(
@@ -122,7 +124,7 @@ void ExpectSameAsWx(const std::vector<Step>& steps, const std::string& what)
         });
 
     PatternedPicture kept(kWidth, kHeight);
-    CairoTextLayout layout;
+    CairoTextLayout layout(mostKept);
     const std::vector<int> actual = Run(
         kept.Dc(), steps,
         [&](wxGraphicsContext& gc, const wxFont& font, const std::string& text) {
@@ -169,4 +171,108 @@ TEST(CairoTextLayout, ServesOnlyWhereItDrawsWhatWxDraws)
     EXPECT_FALSE(CairoTextLayout::Serves(gc, plain));
     dc.SetUserScale(1, 1);
     EXPECT_TRUE(CairoTextLayout::Serves(gc, plain));
+}
+
+namespace {
+
+// As a paint draws them: info box lines of a few articles over and over,
+// each piece's own number once between them, the font changing from box to
+// box; spread over the picture, partly off its edges.
+std::vector<Step> RepeatedSteps(const std::vector<FontCase>& fonts, const std::vector<std::string>& numbers)
+{
+    std::vector<Step> steps;
+    for (size_t i = 0; i < 90; ++i) {
+        const std::string* text = i % 3 == 2 ? &numbers[i / 3] : &kTexts[(i * 5) % 7];
+        const int n = static_cast<int>(i);
+        steps.push_back({&fonts[(i / 2) % fonts.size()], text, wxPoint((n * 53) % kWidth - 12, (n * 29) % kHeight - 6),
+                         wxPoint((n * 31) % kWidth - 8, (n * 47) % kHeight - 9)});
+    }
+    return steps;
+}
+
+std::vector<std::string> PieceNumbers(size_t count)
+{
+    std::vector<std::string> numbers;
+    for (size_t i = 1; i <= count; ++i)
+        numbers.push_back(std::to_string(i * 7919 % 100000));
+    return numbers;
+}
+
+// Draws `text` in `font` as the canvas does: measured, then drawn.
+void MeasureAndDraw(CairoTextLayout& layout, wxDC& dc, const wxFont& font, const std::string& text)
+{
+    wxGraphicsContext& gc = *dc.GetGraphicsContext();
+    layout.Width(gc, font, text);
+    layout.Draw(gc, font, text, 1, 1, kInk);
+}
+
+} // namespace
+
+TEST(CairoTextLayout, MeasuresAndDrawsAsWxDoesWhenTextsComeAgain)
+{
+    const std::vector<std::string> numbers = PieceNumbers(30);
+    // More fonts than are kept at once, one size after another.
+    std::vector<FontCase> manyFonts;
+    for (int i = 0; i < 20; ++i)
+        manyFonts.push_back({6 + i * 0.75, "Arial", 400, i % 4 == 3});
+    const std::vector<FontCase> fewFonts(kFonts.begin(), kFonts.begin() + 4);
+    // Room for all, for a few (the least recently used giving way), for none.
+    for (const size_t mostKept : {CairoTextLayout::kMostKept, size_t{3}, size_t{0}}) {
+        ExpectSameAsWx(RepeatedSteps(fewFonts, numbers), "few fonts, " + std::to_string(mostKept) + " kept", mostKept);
+        ExpectSameAsWx(RepeatedSteps(manyFonts, numbers), "many fonts, " + std::to_string(mostKept) + " kept",
+                       mostKept);
+    }
+}
+
+TEST(CairoTextLayout, MeasuresAndDrawsAsWxDoesWhenItStartsAfreshForMoreFonts)
+{
+    // A text in the first font, another in each of the next ones twice (kept
+    // at the second time), a new text in the first font and then in one font
+    // more than are kept at once: the scratch layout still holds that text
+    // in the first font when the kept fonts start afresh.
+    std::vector<FontCase> fonts;
+    for (size_t i = 0; i <= CairoTextLayout::kMostFonts; ++i)
+        fonts.push_back({6 + static_cast<double>(i), "Arial", 400, false});
+    std::vector<Step> steps;
+    const auto add = [&](size_t font, const std::string& text) {
+        const int n = static_cast<int>(steps.size());
+        steps.push_back({&fonts[font], &text, wxPoint(5 + (n * 37) % 200, (n * 23) % 190),
+                         wxPoint(kWidth - 60 - (n * 13) % 80, (n * 41) % 200)});
+    };
+    add(0, kTexts[4]);
+    for (int round = 0; round < 2; ++round)
+        for (size_t font = 1; font < CairoTextLayout::kMostFonts; ++font)
+            add(font, kTexts[10]);
+    add(0, kTexts[3]);
+    add(CairoTextLayout::kMostFonts, kTexts[3]);
+    ExpectSameAsWx(steps, "more fonts than are kept at once");
+}
+
+TEST(CairoTextLayout, KeepsOnlyTextsThatComeAgainAndNoMoreThanItMay)
+{
+    PatternedPicture picture(60, 30);
+    const wxFont font = MakeFont(kFonts.front());
+    const wxFont other = MakeFont(kFonts[1]);
+    const std::vector<std::string> numbers = PieceNumbers(3000);
+
+    CairoTextLayout layout;
+    for (const std::string& number : numbers)
+        MeasureAndDraw(layout, picture.Dc(), font, number);
+    EXPECT_EQ(layout.KeptCount(), 0u) << "texts drawn once";
+
+    // The same text in another font is another text; a text the scratch
+    // layout still holds is not laid out again.
+    const wxFont third = MakeFont(kFonts[2]);
+    for (const wxFont* f : {&font, &other, &other, &third, &font, &other})
+        MeasureAndDraw(layout, picture.Dc(), *f, "Rohr DN 100");
+    EXPECT_EQ(layout.KeptCount(), 2u);
+
+    // Texts coming back, more of them than may be kept.
+    for (int round = 0; round < 3; ++round)
+        for (size_t i = 0; i < CairoTextLayout::kMostKept + 40; ++i)
+            MeasureAndDraw(layout, picture.Dc(), font, numbers[i]);
+    EXPECT_EQ(layout.KeptCount(), CairoTextLayout::kMostKept);
+    for (const std::string& number : numbers)
+        MeasureAndDraw(layout, picture.Dc(), font, number);
+    EXPECT_EQ(layout.KeptCount(), CairoTextLayout::kMostKept);
 }

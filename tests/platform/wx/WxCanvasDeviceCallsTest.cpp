@@ -269,23 +269,30 @@ struct DotCase {
     std::function<void(wxDC&)> setUp; // on both devices before drawing
 };
 
-} // namespace
-
-TEST(WxCanvasDeviceCalls, DotsAreTheDevicesOwnPoints)
+// Device states under which the screen canvas must still draw as wx does.
+std::vector<DotCase> DeviceStates()
 {
-    const std::vector<DotCase> cases = {
+    return {
         {"plain", [](wxDC&) {}},
         {"clipped", [](wxDC& dc) { dc.SetClippingRegion(20, 15, 30, 25); }},
+        {"clipped wide", [](wxDC& dc) { dc.SetClippingRegion(20, 15, 130, 90); }},
         {"shifted", [](wxDC& dc) { dc.SetDeviceOrigin(7, -3); }},
         {"scaled", [](wxDC& dc) { dc.SetUserScale(2, 3); }},
         {"logically scaled", [](wxDC& dc) { dc.SetLogicalScale(0.5, 2); }},
         {"inverting", [](wxDC& dc) { dc.SetLogicalFunction(wxINVERT); }},
         {"and-inverting", [](wxDC& dc) { dc.SetLogicalFunction(wxAND_INVERT); }},
         {"no-op", [](wxDC& dc) { dc.SetLogicalFunction(wxNO_OP); }},
+        {"xor", [](wxDC& dc) { dc.SetLogicalFunction(wxXOR); }},
     };
+}
+
+} // namespace
+
+TEST(WxCanvasDeviceCalls, DotsAreTheDevicesOwnPoints)
+{
     const std::vector<Pen> pens = {
         {1, Rgb(0, 0, 0)}, {0, Rgb(200, 30, 90)}, {1, Rgb(255, 255, 255)}, {1, Rgb(7, 250, 128)}};
-    for (const DotCase& c : cases) {
+    for (const DotCase& c : DeviceStates()) {
         PatternedPicture byWx(kWidth, kHeight), screen(kWidth, kHeight);
         c.setUp(byWx.Dc());
         c.setUp(screen.Dc());
@@ -313,6 +320,128 @@ TEST(WxCanvasDeviceCalls, DotsAreTheDevicesOwnPoints)
                 byWx.Dc().DrawRectangle(40 + 5 * n, 40, 20, 20);
                 ++n;
             }
+        }
+        const std::optional<wxPoint> first = FirstDifference(byWx.Image(), screen.Image());
+        EXPECT_FALSE(first) << c.what << ": first different pixel " << first->x << "," << first->y;
+    }
+}
+
+namespace {
+
+// Texts clipped to their boxes between unclipped texts, lines, dots, fills
+// and outlines that cross the boxes: whatever is drawn after a clipped text
+// shows whether its clip is gone.
+void DrawClippedTexts(Canvas& canvas, const Font& font)
+{
+    canvas.SelectFont(font);
+    canvas.SetTextColor(Rgb(30, 60, 160));
+    canvas.SelectPen({1, Rgb(200, 40, 40)});
+    canvas.SelectBrush(SolidBrush(Rgb(240, 230, 120)));
+    const std::string label = "Hauptleitung PE-HD DN 150 Wasser";
+    for (int32_t row = 0; row < 4; ++row) {
+        const int32_t top = 5 + row * 48;
+        canvas.SetBkMode(row % 2 ? BkMode::Opaque : BkMode::Transparent);
+        canvas.SetBkColor(Rgb(150, 230, 150));
+        Rect box{20 + row * 9, top, 90 + row * 9, top + 22};
+        canvas.DrawText(label, box, DT_WORDBREAK | DT_CENTER);
+        canvas.MoveTo(0, top + 6);
+        canvas.LineTo(kWidth, top + 9);
+        canvas.MoveTo(30 + row, top + 12);
+        canvas.LineTo(31 + row, top + 12);
+        canvas.FillRect({60, top + 15, 140, top + 19}, SolidBrush(Rgb(20, 160, 200)));
+        canvas.Rectangle({80, top - 2, 130, top + 30});
+        canvas.SetBkMode(BkMode::Transparent);
+        canvas.TextOut(70, top + 3, label);
+        Rect single{150, top, 200, top + 14};
+        canvas.DrawText(label, single, DT_SINGLELINE);
+        canvas.DrawText("ohne Rand", single, DT_SINGLELINE | DT_NOCLIP | DT_RIGHT);
+        canvas.MoveTo(140, top + 4);
+        canvas.LineTo(kWidth - 10, top + 30);
+    }
+}
+
+} // namespace
+
+TEST(WxCanvasDeviceCalls, ClippedTextsLeaveTheDeviceAsWxsClipperLeavesIt)
+{
+    Font turned = PointFont(80, "Arial", 96);
+    turned.escapement = 300;
+    const std::vector<DotCase> cases = {
+        {"plain", [](wxDC&) {}},
+        {"clipped by the caller", [](wxDC& dc) { dc.SetClippingRegion(40, 12, 200, 150); }},
+        {"shifted", [](wxDC& dc) { dc.SetDeviceOrigin(7, -3); }},
+    };
+    for (const Font& font : {PointFont(80, "Arial", 96), turned}) {
+        for (const DotCase& c : cases) {
+            // The page canvas clips its texts with wx's own clipper.
+            PatternedPicture byWx(kWidth, kHeight), screen(kWidth, kHeight);
+            c.setUp(byWx.Dc());
+            c.setUp(screen.Dc());
+            {
+                WxCanvas canvas(byWx.Dc(), WxCanvas::PageUnits{});
+                DrawClippedTexts(canvas, font);
+            }
+            {
+                WxCanvas canvas(screen.Dc());
+                DrawClippedTexts(canvas, font);
+            }
+            const std::string what = c.what + ", " + Describe(font);
+            wxRect byWxClip, screenClip;
+            EXPECT_EQ(screen.Dc().GetClippingBox(screenClip), byWx.Dc().GetClippingBox(byWxClip)) << what;
+            EXPECT_EQ(screenClip, byWxClip) << what;
+            const std::optional<wxPoint> first = FirstDifference(byWx.Image(), screen.Image());
+            EXPECT_FALSE(first) << what << ": first different pixel " << first->x << "," << first->y;
+        }
+    }
+}
+
+namespace {
+
+// Lines of one pixel width, 1 to 50 pixels long, from centres spread over the
+// picture and past its edges, in sixteen directions each: along the axes, on
+// the diagonals, shallow and steep; pens of width 0 and 1 in changing colours.
+void DrawThinLines(Canvas& canvas)
+{
+    for (int32_t length = 1; length <= 50; ++length) {
+        const Point centre{(length * 37) % (kWidth + 20) - 10, (length * 53) % (kHeight + 20) - 10};
+        const int32_t k = length * 2 / 5, l = length;
+        const Point ends[] = {{l, 0}, {l, k},  {l, l},   {k, l},   {0, l},   {-k, l},  {-l, l},  {-l, k},
+                              {-l, 0}, {-l, -k}, {-l, -l}, {-k, -l}, {0, -l}, {k, -l}, {l, -l}, {l, -k}};
+        int32_t n = 0;
+        for (const Point& end : ends) {
+            canvas.SelectPen({n % 2, Rgb(static_cast<uint8_t>(length * 41 + n * 17), static_cast<uint8_t>(n * 53),
+                                         static_cast<uint8_t>(255 - length * 5))});
+            canvas.MoveTo(centre.x, centre.y);
+            canvas.LineTo(centre.x + end.x, centre.y + end.y);
+            ++n;
+        }
+        // A focus frame between lines sets a dotted pen.
+        if (length == 25)
+            canvas.DrawFocusRect({40, 30, 260, 170});
+    }
+    // A filled shape between lines sets a brush of its own.
+    canvas.SelectBrush(SolidBrush(Rgb(250, 240, 10)));
+    canvas.Rectangle({100, 60, 130, 90});
+    canvas.MoveTo(90, 75);
+    canvas.LineTo(140, 77);
+}
+
+} // namespace
+
+TEST(WxCanvasDeviceCalls, ThinLinesAreTheDevicesOwnLines)
+{
+    for (const DotCase& c : DeviceStates()) {
+        // The page canvas draws each line with the device's own DrawLine.
+        PatternedPicture byWx(kWidth, kHeight), screen(kWidth, kHeight);
+        c.setUp(byWx.Dc());
+        c.setUp(screen.Dc());
+        {
+            WxCanvas canvas(byWx.Dc(), WxCanvas::PageUnits{});
+            DrawThinLines(canvas);
+        }
+        {
+            WxCanvas canvas(screen.Dc());
+            DrawThinLines(canvas);
         }
         const std::optional<wxPoint> first = FirstDifference(byWx.Image(), screen.Image());
         EXPECT_FALSE(first) << c.what << ": first different pixel " << first->x << "," << first->y;
