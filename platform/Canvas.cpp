@@ -534,4 +534,16 @@ int32_t Canvas::DrawText(std::string_view text, Rect& rect, unsigned format)
     return height;
 }
 
+void Canvas::DrawRepeated(RepeatedPiece& piece, const Rect& box, const std::function<void(Canvas&)>& draw)
+{
+    // A record replaces the calls on later pages, so the calls may depend
+    // on nothing this canvas was left with.
+    const int saved = SaveDC();
+    m_state = CanvasState{};
+    DoRepeated(piece, box, draw);
+    RestoreDC(saved);
+}
+
+void Canvas::DoRepeated(RepeatedPiece&, const Rect&, const std::function<void(Canvas&)>& draw) { draw(*this); }
+
 } // namespace platform

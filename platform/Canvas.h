@@ -30,9 +30,11 @@
 // its range (cairo's fixed point, wx's int sums).
 
 #include "platform/Rect.h"
+#include "platform/RepeatedPiece.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -259,6 +261,14 @@ public:
     // top + the height of all lines.
     int32_t DrawText(std::string_view text, Rect& rect, unsigned format);
 
+    // --- pieces repeated on many pages ---------------------------------------
+    // Draws what `draw` draws in `box`, which must be the same whenever it
+    // is given the same box. `draw` starts from a fresh canvas's attributes
+    // and this canvas's are left as they were. A page of vector output
+    // records the calls into `piece` once for the box and its device mapping
+    // and places that record on later pages; other backends call `draw`.
+    void DrawRepeated(RepeatedPiece& piece, const Rect& box, const std::function<void(Canvas&)>& draw);
+
 protected:
     // Hooks. Rectangles arrive normalised and non-empty, an arc's box at
     // least two pixels each way; the attributes are those of State().
@@ -276,6 +286,8 @@ protected:
     // Width of `text` (no line breaks) and the font's cell in the selected
     // font.
     virtual TextMetrics DoMeasureText(std::string_view text) = 0;
+    // Default: `draw` on this canvas.
+    virtual void DoRepeated(RepeatedPiece& piece, const Rect& box, const std::function<void(Canvas&)>& draw);
 
 private:
     TextRun LayoutRun(std::string_view text, Point reference, unsigned align);

@@ -12,7 +12,12 @@ PrintLogo PrintLogo::FromProgramFolder()
     return PrintLogo(platform::DecodePngFile(GetProgramFolder() + "PrintLogo.png"));
 }
 
-void PrintLogo::DrawInto(platform::Canvas& canvas, platform::Rect room) const
+void PrintLogo::DrawInto(platform::Canvas& canvas, const platform::Rect& room) const
+{
+    canvas.DrawRepeated(m_piece, room, [this, &room](platform::Canvas& target) { DrawFitted(target, room); });
+}
+
+void PrintLogo::DrawFitted(platform::Canvas& canvas, platform::Rect room) const
 {
     const int32_t margin = platform::SaturatingToInt(room.Height() / 10.0);
     room.Inflate(-margin, -margin);

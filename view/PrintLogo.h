@@ -23,8 +23,9 @@ public:
     static PrintLogo FromProgramFolder();
 
     // The logo in `room`, shrunk by a tenth of the room's height on every
-    // side, then to the logo's 3:1 shape, centred.
-    void DrawInto(platform::Canvas& canvas, platform::Rect room) const;
+    // side, then to the logo's 3:1 shape, centred. Drawn as a repeated
+    // piece: a PDF holds the logo of every page once.
+    void DrawInto(platform::Canvas& canvas, const platform::Rect& room) const;
     // Pixel (x, y) fills the square from (trunc(left + x * scale),
     // trunc(top + y * scale)) to (trunc(left + x * scale + scale) + 1,
     // trunc(top + y * scale + scale) + 1), so neighbours overlap and leave
@@ -32,7 +33,11 @@ public:
     void Draw(platform::Canvas& canvas, platform::Point topLeft, double scale) const;
 
 private:
+    void DrawFitted(platform::Canvas& canvas, platform::Rect room) const;
+
     platform::PictureImage m_picture;
+    // What the page backends kept of the logo: a cache, not the logo's state.
+    mutable platform::RepeatedPiece m_piece;
 };
 
 } // namespace view

@@ -31,17 +31,22 @@ public:
     explicit PageDc(wxGraphicsContext* context) : wxDC(new PageDcImpl(this, context)) {}
 };
 
-wxGraphicsContext* ScaledContext(cairo_t* cr, double crUnitsPerInch, int32_t dotsPerInch)
+cairo_t* Scaled(cairo_t* cr, double crUnitsPerInch, int32_t dotsPerInch)
 {
     const double scale = crUnitsPerInch / dotsPerInch;
     cairo_scale(cr, scale, scale);
-    return wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cr);
+    return cr;
 }
 
 } // namespace
 
 CairoPageDc::CairoPageDc(cairo_t* cr, double crUnitsPerInch, int32_t dotsPerInch)
-    : m_dc(std::make_unique<PageDc>(ScaledContext(cr, crUnitsPerInch, dotsPerInch)))
+    : CairoPageDc(Scaled(cr, crUnitsPerInch, dotsPerInch))
+{
+}
+
+CairoPageDc::CairoPageDc(cairo_t* cr)
+    : m_dc(std::make_unique<PageDc>(wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cr)))
 {
 }
 

@@ -17,6 +17,8 @@ public:
     // `cr` counts `crUnitsPerInch` units to the inch (72 on a PDF surface)
     // and must outlive this object; its current transformation is scaled.
     CairoPageDc(cairo_t* cr, double crUnitsPerInch, int32_t dotsPerInch);
+    // Over `cr` in its current units.
+    explicit CairoPageDc(cairo_t* cr);
     ~CairoPageDc();
     CairoPageDc(const CairoPageDc&) = delete;
     CairoPageDc& operator=(const CairoPageDc&) = delete;

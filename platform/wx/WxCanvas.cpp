@@ -1,5 +1,6 @@
 #include "WxCanvas.h"
 
+#include "platform/wx/CairoPieceRecord.h"
 #include "platform/wx/CairoTextLayout.h"
 #include "platform/wx/EllipseSprites.h"
 #include "platform/wx/WxText.h"
@@ -167,6 +168,44 @@ cairo_t* WxCanvas::DirectContext()
     if (!cr || m_dc.GetLogicalFunction() != wxCOPY || userX * logicalX != 1 || userY * logicalY != 1)
         return nullptr;
     return cr;
+}
+
+cairo_t* WxCanvas::VectorPageContext()
+{
+    wxGraphicsContext* gc = m_sprites ? nullptr : m_dc.GetGraphicsContext();
+    auto* cr = gc ? static_cast<cairo_t*>(gc->GetNativeContext()) : nullptr;
+    if (!cr)
+        return nullptr;
+    switch (cairo_surface_get_type(cairo_get_target(cr))) {
+    case CAIRO_SURFACE_TYPE_PDF:
+    case CAIRO_SURFACE_TYPE_PS:
+        return cr;
+    default:
+        return nullptr;
+    }
+}
+
+void WxCanvas::DoRepeated(RepeatedPiece& piece, const Rect& box, const std::function<void(Canvas&)>& draw)
+{
+    cairo_t* cr = VectorPageContext();
+    if (!cr) {
+        draw(*this);
+        return;
+    }
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    const RepeatedPiece::Mapping mapping{m.xx, m.yx, m.xy, m.yy, m.x0, m.y0};
+    auto* record = dynamic_cast<CairoPieceRecord*>(piece.Find(box, mapping));
+    if (!record) {
+        const PageUnits units{m_logPixels.y, m_measurer, m_thinnest};
+        auto made = std::make_unique<CairoPieceRecord>(m, [&](wxDC& dc) {
+            WxCanvas canvas(dc, units);
+            draw(canvas);
+        });
+        record = made.get();
+        piece.Keep(box, mapping, std::move(made));
+    }
+    record->PaintOn(cr);
 }
 
 void WxCanvas::DoPolyline(std::span<const Point> points)

@@ -23,7 +23,9 @@
 // A printed page is drawn in units of one virtual resolution whatever the
 // target (paper, PDF, preview bitmap): such a canvas reports that resolution
 // and takes every text measurement from one measuring canvas, so that the
-// page breaks of print and preview are the same.
+// page breaks of print and preview are the same. On a page of vector output
+// (PDF, PostScript) it draws a repeated piece through a cairo recording
+// (see CairoPieceRecord), which the output holds once for all pages.
 
 #include "platform/Canvas.h"
 
@@ -84,6 +86,7 @@ protected:
     void DoFocusRect(const Rect& rect) override;
     void DoText(const TextRun& run) override;
     TextMetrics DoMeasureText(std::string_view text) override;
+    void DoRepeated(RepeatedPiece& piece, const Rect& box, const std::function<void(Canvas&)>& draw) override;
 
 private:
     void UsePen();
@@ -94,6 +97,9 @@ private:
     // on which a one-pixel line drawn directly has wx's pixels; null
     // elsewhere.
     cairo_t* DirectContext();
+    // The cairo context of a page canvas drawing vector output, where a
+    // recording painted on every page is written once; null elsewhere.
+    cairo_t* VectorPageContext();
     // The DC's graphics context where texts in the current font go through
     // the kept layout; null where they take wx's own calls.
     wxGraphicsContext* KeptLayoutContext();

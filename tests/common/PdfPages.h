@@ -1,9 +1,12 @@
 #pragma once
 // What poppler's tools read from a printed PDF: the size of every page
-// (pdfinfo) and every word with its box (pdftotext -bbox), in points, y
-// downwards from the page's top.
+// (pdfinfo), every word with its box (pdftotext -bbox), in points, y
+// downwards from the page's top, a page's pixels (pdftoppm), and the forms
+// the pages share.
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -60,6 +63,30 @@ inline std::vector<PdfWord> PdfWords(const std::string& path)
         words.push_back(PdfWord{page, m[5], std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])});
     }
     return words;
+}
+
+// How many form objects (pieces drawn once and placed on pages) the file
+// holds, as cairo writes them: each with its own uncompressed dictionary.
+inline int PdfFormCount(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(file), {});
+    int count = 0;
+    for (auto at = bytes.find("/Subtype /Form"); at != std::string::npos; at = bytes.find("/Subtype /Form", at + 1))
+        ++count;
+    return count;
+}
+
+// Page `page` (1-based) of the file as pdftoppm renders it at `dpi`: a
+// binary PPM, header and pixels; empty when it cannot be rendered. The
+// picture passes through `scratch` + ".ppm".
+inline std::string PdfPageRaster(const std::string& path, int page, int dpi, const std::string& scratch)
+{
+    const std::string number = std::to_string(page);
+    CommandOutput("pdftoppm -r " + std::to_string(dpi) + " -f " + number + " -l " + number + " -singlefile '" + path +
+                  "' '" + scratch + "' 2>/dev/null");
+    std::ifstream picture(scratch + ".ppm", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(picture), {});
 }
 
 } // namespace testing_support

@@ -416,3 +416,37 @@ TEST(CanvasDrawText, EveryLineOfAUtf8TextStaysUtf8)
     const Drawn drawn = DrawTextIn("UTF8_\xC3\xA4" "b cd\nef", {0, 0, 10, 100}, DT_WORDBREAK);
     EXPECT_EQ(drawn.lines, (std::vector<std::string>{"UTF8_\xC3\xA4" "b", "UTF8_cd", "UTF8_ef"}));
 }
+
+// A backend may place a record of the piece instead of calling it again, so
+// the piece sees a fresh canvas's attributes and leaves the caller's alone.
+TEST(Canvas, ARepeatedPieceStartsFromFreshAttributesAndLeavesTheCanvasAsItWas)
+{
+    RecordingCanvas canvas;
+    const Pen red{4, Rgb(255, 0, 0)};
+    canvas.SelectPen(red);
+    canvas.SetTextColor(Rgb(1, 2, 3));
+    canvas.SetBkMode(BkMode::Transparent);
+    canvas.MoveTo(5, 6);
+    RepeatedPiece piece;
+    int drawn = 0;
+    for (int i = 0; i < 2; ++i) {
+        canvas.DrawRepeated(piece, {0, 0, 10, 10}, [&](Canvas& target) {
+            ++drawn;
+            EXPECT_EQ(&target, &canvas);
+            EXPECT_EQ(target.State().pen, Pen{});
+            EXPECT_EQ(target.State().textColor, Rgb(0, 0, 0));
+            EXPECT_EQ(target.State().bkMode, BkMode::Opaque);
+            EXPECT_EQ(target.State().position, Point{});
+            target.SelectPen(Pen{2, Rgb(0, 0, 255)});
+            target.LineTo(3, 4);
+        });
+    }
+    // A backend without records draws the piece each time.
+    EXPECT_EQ(drawn, 2);
+    ASSERT_EQ(canvas.Records().size(), 2u);
+    EXPECT_EQ(canvas.Records()[0].state.pen, (Pen{2, Rgb(0, 0, 255)}));
+    EXPECT_EQ(canvas.State().pen, red);
+    EXPECT_EQ(canvas.State().textColor, Rgb(1, 2, 3));
+    EXPECT_EQ(canvas.State().bkMode, BkMode::Transparent);
+    EXPECT_EQ(canvas.State().position, (Point{5, 6}));
+}

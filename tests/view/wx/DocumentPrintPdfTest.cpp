@@ -113,6 +113,9 @@ TEST_F(DocumentPrintPdfTest, EverySectionPrintsOnItsPagesInItsOrientation)
     EXPECT_GT(sizes[0].width, sizes[0].height);
     for (size_t i = 1; i < sizes.size(); ++i)
         EXPECT_LT(sizes[i].width, sizes[i].height) << i + 1;
+    // The logo is written once for the page across and once for the
+    // upright pages, which refer to it.
+    EXPECT_EQ(testing_support::PdfFormCount(pdf), 2);
 
     const auto words = testing_support::PdfWords(pdf);
     const auto find = [&](int page, const std::string& text) { return Find(OnPage(words, page), text) != nullptr; };
