@@ -10,13 +10,18 @@
 //   --unused-dword N   the value of the DWORDs no reader looks at (default 0)
 //   --lint-coverage F  also checks that the catalogue still exercises every
 //                      case the demo is there for (CatalogueCoverage), with
-//                      the pictures below folder F; fails listing what is lost
+//                      the pictures below folder F, and that it shows every
+//                      piece of the sample drawings in F/samples in the
+//                      sample's medium (SampleMediaCheck); fails listing
+//                      what is lost
 
 #include "CatalogueCoverage.h"
 #include "CatalogueFile.h"
 #include "CatalogueSource.h"
+#include "SampleMediaCheck.h"
 #include "SyntheticCatalogue.h"
 
+#include "platform/DataFolders.h"
 #include "platform/SafeFileWriter.h"
 
 #include <cstring>
@@ -126,7 +131,12 @@ int main(int argc, char** argv)
                 CatalogueCoverage(content, *arguments->coverageDataFolder).FindGaps();
             for (const std::string& gap : gaps)
                 std::cerr << "catalogue_builder: " << input << ": the catalogue lacks " << gap << '\n';
-            if (!gaps.empty())
+            const std::vector<std::string> hidden =
+                SampleMediaCheck(content, platform::JoinPath(*arguments->coverageDataFolder, "samples"))
+                    .FindHiddenPieces();
+            for (const std::string& line : hidden)
+                std::cerr << "catalogue_builder: " << input << ": " << line << '\n';
+            if (!gaps.empty() || !hidden.empty())
                 return 1;
         }
         if (arguments->output.empty())

@@ -242,6 +242,11 @@ TEST_F(CatalogueBuilderTest, CoverageCheckNamesWhatTheDemoLost)
         {R"("NL": "Straatpot")", R"("NL": "")", "lacks the NL text of article 1008's caption"},
         {R"("EN": "Hydrant key", "NL")", R"("NL")", "lacks the EN text of article 1016's caption"},
         {R"(, "NL": "MB d160")", "", "lacks the NL text of library object 902's short name"},
+        // The gas sample's service valve.
+        {R"("category": 61, "media": ["gas", "water"], "width": 250)",
+         R"("category": 61, "media": ["water"], "width": 250)",
+         "hides library object 502 (648 502 0032) in gas drawings, yet the sample Gas-Hausanschluss.bv2 uses it"},
+        {R"("id": 502,)", R"("id": 599,)", "lacks library object 502, which the sample Gas-Hausanschluss.bv2 uses"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.replace);
@@ -258,6 +263,24 @@ TEST_F(CatalogueBuilderTest, CoverageCheckNamesWhatTheDemoLost)
         Run({"--lint-coverage", kDataFolder, std::string(CATALOG_FIXTURE_SOURCE_DIR) + "/small_catalogue.json"});
     EXPECT_EQ(small.exitCode, 1);
     EXPECT_GT(std::count(small.messages.begin(), small.messages.end(), '\n'), 20);
+}
+
+// A sample that no longer reads as a drawing fails the check too: it could
+// hide any piece.
+TEST_F(CatalogueBuilderTest, CoverageCheckNamesASampleThatIsNoDrawing)
+{
+    for (const char* pictures : {"Images2D", "Images3D"})
+        std::filesystem::create_directory_symlink(kDataFolder + "/" + pictures, Path(pictures));
+    std::filesystem::create_directory(Path("samples"));
+    std::string drawing;
+    ASSERT_TRUE(platform::ReadFileBytes(kDataFolder + "/samples/Gas-Hausanschluss.bv2", drawing));
+    std::ofstream(Path("samples/Gas-Hausanschluss.bv2"), std::ios::binary) << drawing;
+    std::ofstream(Path("samples/Torn.bv2"), std::ios::binary) << drawing.substr(0, drawing.size() / 2);
+
+    const BuilderRun run = Run({"--lint-coverage", m_folder, kDemoSource});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.messages.find(": the sample Torn.bv2 is no drawing: "), std::string::npos) << run.messages;
+    EXPECT_EQ(std::count(run.messages.begin(), run.messages.end(), '\n'), 1) << run.messages;
 }
 
 } // namespace

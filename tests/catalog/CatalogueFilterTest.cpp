@@ -197,9 +197,9 @@ TEST(CatalogueFilterDemoTest, DiameterEntriesAndMediaOfTheDemoCatalogue)
     const auto count = [&](const FilterValues& filter, int32_t medium) {
         return FilterLibraryObjects(filter, medium, g_LibraryObjects, "EN").size();
     };
-    // 56 objects: 6 for every medium, 22 water, 20 gas and water, 5 sewage, 3 gas.
+    // 56 objects: 6 for every medium, 21 water, 21 gas and water, 5 sewage, 3 gas.
     EXPECT_EQ(count(all, kNoMedium), 56u);
-    EXPECT_EQ(count(all, 1), 29u);
+    EXPECT_EQ(count(all, 1), 30u);
     EXPECT_EQ(count(all, 2), 48u);
     EXPECT_EQ(count(all, 3), 11u);
     FilterValues valves = all;

@@ -1,6 +1,6 @@
 // libFuzzer target: any bytes as the file a version block is read from.
 // The ELF reader must reject what it cannot trust without reading outside
-// the buffer; a seed corpus of real executables (tests/fixtures) gets the
+// the buffer; the seed, a version block as the build embeds it, gets the
 // fuzzer past the header checks quickly.
 
 #include "platform/CVersionInfo.h"
