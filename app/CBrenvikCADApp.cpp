@@ -369,8 +369,10 @@ void CBrenvikCADApp::AnnounceUpdate(bool newer)
 bool CBrenvikCADApp::RunUpdater()
 {
     // A starting updater that fails is not reported, as the shell would
-    // not; one that no longer matches its checksum is refused.
-    const net::UpdaterStart start = net::StartUpdater(net::DefaultUpdatePlaces(), ExecutablePath());
+    // not; one that the stored control file no longer vouches for is
+    // refused.
+    const net::UpdaterStart start =
+        net::StartUpdater(*m_updateTools, net::DefaultUpdatePlaces(), GetVersionString(), ExecutablePath());
     if (start == net::UpdaterStart::Refused)
         platform::Ui().MessageBox(ccGetLngText("LID_MSG_UPDATER_REFUSED"), platform::UiButtons::Ok,
                                   platform::UiIcon::Warning);
