@@ -10,8 +10,8 @@
 // Every wait is bounded: connecting, each server reply and a stalled
 // transfer give up after the times in Options, a download may be given an
 // overall time (a server that trickles its bytes keeps no one waiting), and
-// a caller's stop flag ends a running operation at once. Nothing is logged: curl's verbose output would
-// show the password.
+// a caller's stop flag ends a running operation at once. Nothing is logged:
+// curl's verbose output would show the password.
 //
 // Result codes: 0 success; the negative codes below.
 
