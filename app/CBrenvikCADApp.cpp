@@ -61,13 +61,13 @@ bool LanguageFileExists(const std::string& code)
     return !g_LanguageTable.empty();
 }
 
-// A relative name means the folder the start ran in, not the running
-// instance's.
-std::string AbsolutePath(const std::string& path)
+// Where the program was started: relative names on its command line mean
+// this folder; empty when it is gone.
+std::string StartFolder()
 {
     std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-    return error ? path : absolute.string();
+    const std::filesystem::path folder = std::filesystem::current_path(error);
+    return error ? std::string() : folder.string();
 }
 
 } // namespace
@@ -107,7 +107,7 @@ bool CBrenvikCADApp::OnInit()
     SetVendorName("Brenvik");
     SetClassName("BrenvikCAD");
 
-    const CommandLine commandLine = ParseCommandLine(Arguments());
+    const CommandLine commandLine = ParseCommandLine(Arguments(), StartFolder());
 
     // A restarted instance waits for the one that started it before it
     // looks for a running instance: that one's window is still there.
@@ -116,8 +116,7 @@ bool CBrenvikCADApp::OnInit()
     m_singleInstance =
         std::make_unique<SingleInstance>([this](const std::string& path) { OnInstanceRequest(path); });
     if (m_singleInstance->IsAnotherRunning()) {
-        const std::string path = commandLine.fileToOpen.empty() ? std::string() : AbsolutePath(commandLine.fileToOpen);
-        const bool answered = m_singleInstance->PassToRunningInstance(path);
+        const bool answered = m_singleInstance->PassToRunningInstance(commandLine.fileToOpen);
         if (!answered || !commandLine.filesNotOpened.empty())
             LoadLanguageWithoutStoring(commandLine.language);
         if (!answered)
@@ -370,8 +369,10 @@ void CBrenvikCADApp::AnnounceUpdate(bool newer)
 bool CBrenvikCADApp::RunUpdater()
 {
     // A starting updater that fails is not reported, as the shell would
-    // not; one that no longer matches its checksum is refused.
-    const net::UpdaterStart start = net::StartUpdater(net::DefaultUpdatePlaces(), ExecutablePath());
+    // not; one that the stored control file no longer vouches for is
+    // refused.
+    const net::UpdaterStart start =
+        net::StartUpdater(*m_updateTools, net::DefaultUpdatePlaces(), GetVersionString(), ExecutablePath());
     if (start == net::UpdaterStart::Refused)
         platform::Ui().MessageBox(ccGetLngText("LID_MSG_UPDATER_REFUSED"), platform::UiButtons::Ok,
                                   platform::UiIcon::Warning);

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include <filesystem>
 #include <string_view>
 
 namespace {
@@ -36,9 +37,18 @@ std::optional<std::string> LanguageOf(std::string_view argument)
     return upper;
 }
 
+// ".." and "." are resolved by name, as a path typed in the folder reads.
+std::string AbsoluteFileName(const std::string& name, const std::string& currentFolder)
+{
+    const std::filesystem::path path(name);
+    if (name.empty() || path.is_absolute() || currentFolder.empty())
+        return name;
+    return (std::filesystem::path(currentFolder) / path).lexically_normal().string();
+}
+
 } // namespace
 
-CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments, const std::string& currentFolder)
 {
     CommandLine result;
     bool haveFile = false;
@@ -49,10 +59,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
             if (std::optional<std::string> language = LanguageOf(argument))
                 result.language = std::move(language);
         } else if (!haveFile) {
-            result.fileToOpen = argument;
+            result.fileToOpen = AbsoluteFileName(argument, currentFolder);
             haveFile = true;
         } else {
-            result.filesNotOpened.push_back(argument);
+            result.filesNotOpened.push_back(AbsoluteFileName(argument, currentFolder));
         }
     }
     return result;

@@ -10,7 +10,10 @@
 //   anything else: the first one is the drawing to open; the program holds
 //               one drawing, so later ones are kept to tell the user they
 //               were not opened
-// Arguments are the bytes the program was given; file names keep them.
+// Arguments are the bytes the program was given; file names keep them. A
+// relative file name is made absolute at once: the drawing's path goes into
+// the recent files and names the folder of files proposed beside it, which
+// must hold from any folder.
 
 #include <optional>
 #include <string>
@@ -23,5 +26,7 @@ struct CommandLine {
     std::vector<std::string> filesNotOpened;
 };
 
-// `arguments` without the program name.
-CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+// `arguments` without the program name; a relative file name is taken in
+// `currentFolder` (the folder the program started in; empty: unknown, the
+// name stays as given).
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments, const std::string& currentFolder);

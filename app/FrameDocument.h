@@ -3,7 +3,7 @@
 // document has (platform::DocumentBase), and the flags the frame sets on it:
 // whether the parts and connection panes are shown (the lists highlight the
 // selection only then) and whether closing may skip the save question (set
-// when the updater starts).
+// when the updater starts; the next change of the drawing clears it).
 
 #include "document/Pane.h"
 

@@ -159,6 +159,13 @@ bool CBrenvikCADDoc::SaveModified()
     }
 }
 
+void CBrenvikCADDoc::SetModifiedFlag(bool modified)
+{
+    if (modified)
+        m_bDoNotAskToSave = false;
+    DocumentBase::SetModifiedFlag(modified);
+}
+
 std::string CBrenvikCADDoc::DefaultTitle() const
 {
     return ccGetLngText("LID_UNNAMED");

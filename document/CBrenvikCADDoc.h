@@ -72,6 +72,9 @@ public:
     // True when the document may be closed: not modified, the do-not-ask
     // flag, No, or Yes and a save that succeeded.
     bool SaveModified() override;
+    // A change clears the do-not-ask flag: the program runs on after the
+    // updater starts, and what is drawn after that is asked about again.
+    void SetModifiedFlag(bool modified = true) override;
 
     // --- edit cycle and undo ------------------------------------------------
     void RunEditCycle();
@@ -181,7 +184,8 @@ public:
     // The main window's parts and connection panes (the lists mirror the
     // selection only while shown); the catalogue pane is no concern here.
     void SetPaneVisible(Pane pane, bool visible);
-    // Closing skips the save question from now on (the updater starts).
+    // Closing skips the save question until the next change (the updater
+    // starts).
     void SetDoNotAskToSave() { m_bDoNotAskToSave = true; }
     // The zoom, then hint 2.
     void SetZoom(double zoom);

@@ -21,7 +21,6 @@
 namespace {
 
 constexpr std::size_t kChunk = 8192;
-constexpr int kRetries = 5;
 
 void InitCurlOnce()
 {
@@ -216,7 +215,11 @@ int CQVFTP::Reconnect()
 
 bool CQVFTP::HasAccount() const { return !m_user.empty() || !m_password.empty(); }
 
-bool CQVFTP::StopRequested() const { return m_options.stop && m_options.stop->load(); }
+bool CQVFTP::StopRequested() const
+{
+    return (m_options.stop && m_options.stop->load()) ||
+           (m_deadline && std::chrono::steady_clock::now() >= *m_deadline);
+}
 
 std::string CQVFTP::Url(const std::string& remotePath) const
 {
@@ -262,6 +265,10 @@ bool CQVFTP::Perform(const std::string& url, const Configure& configure)
     curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>(m_options.stallTimeout.count()));
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(m_options.stallTimeout.count()));
+    if (m_deadline) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(*m_deadline - std::chrono::steady_clock::now());
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max<int64_t>(left.count(), 1)));
+    }
     if (m_options.stop) {
         curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &StopWhenAsked);
@@ -274,13 +281,13 @@ bool CQVFTP::Perform(const std::string& url, const Configure& configure)
     return m_lastResult == CURLE_OK;
 }
 
-bool CQVFTP::WithRetries(const std::function<bool()>& attempt)
+bool CQVFTP::WithRetries(const std::function<bool()>& attempt, int retries)
 {
     if (!m_curl)
         return false;
     if (attempt())
         return true;
-    for (int retry = 0; retry < kRetries; ++retry) {
+    for (int retry = 0; retry < retries; ++retry) {
         if (Reconnect() != 0)
             return false;
         if (attempt())
@@ -315,11 +322,15 @@ bool CQVFTP::DownloadOnce(const std::string& remote, const std::string& local, u
     return false;
 }
 
-int CQVFTP::GetFile(const std::string& remote, const std::string& local, uint64_t maxBytes)
+int CQVFTP::GetFile(const std::string& remote, const std::string& local, const FtpDownloadLimits& limits)
 {
+    if (limits.timeLimit.count() > 0)
+        m_deadline = std::chrono::steady_clock::now() + limits.timeLimit;
     bool tooLarge = false;
     // A file beyond the limit stays so: no retry fetches it again.
-    const bool fetched = WithRetries([&] { return DownloadOnce(remote, local, maxBytes, tooLarge) || tooLarge; });
+    const bool fetched = WithRetries(
+        [&] { return DownloadOnce(remote, local, limits.maxBytes, tooLarge) || tooLarge; }, limits.retries);
+    m_deadline.reset();
     return tooLarge ? kFtpFileTooLarge : fetched ? 0 : kFtpGetFailed;
 }
 

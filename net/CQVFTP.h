@@ -8,9 +8,10 @@
 // password. The data connections are protected as well (PROT P) unless the
 // server refuses that. Without an account, TLS is used where it is offered.
 // Every wait is bounded: connecting, each server reply and a stalled
-// transfer give up after the times in Options, and a caller's stop flag ends
-// a running operation at once. Nothing is logged: curl's verbose output would
-// show the password.
+// transfer give up after the times in Options, a download may be given an
+// overall time (a server that trickles its bytes keeps no one waiting), and
+// a caller's stop flag ends a running operation at once. Nothing is logged:
+// curl's verbose output would show the password.
 //
 // Result codes: 0 success; the negative codes below.
 
@@ -18,6 +19,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,21 @@ enum : int {
     kFtpNoLock = -5,         // the folder lock was not had in time
     kFtpFileTooLarge = -6,   // GetFile: the remote file passes the size limit
     kFtpFilesMissing = -8,   // CheckRemoteHasLocalFiles: a local file is missing on the server
+};
+
+// How often a failed transfer is tried again, each time after a new login.
+inline constexpr int kFtpRetries = 5;
+
+// What a download may cost.
+struct FtpDownloadLimits {
+    // A larger file is not fetched, or its transfer stops as soon as it
+    // passes this size (a server need not tell the size beforehand).
+    uint64_t maxBytes = UINT64_MAX;
+    // The download, its retries and their new logins included, fails once
+    // this time is over; zero: no such limit.
+    std::chrono::milliseconds timeLimit{0};
+    // A failed attempt is tried again this often, each after Reconnect.
+    int retries = kFtpRetries;
 };
 
 class CQVFTP {
@@ -76,12 +93,10 @@ public:
     // or missing.
     int GetRemoteFileTime(const std::string& local, const std::string& remote, int64_t& remoteTime);
     static constexpr uint64_t kNoSizeLimit = UINT64_MAX;
-    // Binary transfer, overwriting the target; up to 5 retries, each after
-    // Reconnect. A failed download leaves no local file behind. A file
-    // larger than `maxBytes` is not fetched, or its transfer stops as soon
-    // as it passes that size (a server need not tell the size beforehand):
-    // kFtpFileTooLarge, without retries.
-    int GetFile(const std::string& remote, const std::string& local, uint64_t maxBytes = kNoSizeLimit);
+    // Binary transfer, overwriting the target, within `limits`. A failed
+    // download leaves no local file behind. A file past the size limit
+    // gives kFtpFileTooLarge, without retries.
+    int GetFile(const std::string& remote, const std::string& local, const FtpDownloadLimits& limits = {});
     int PutFile(const std::string& local, const std::string& remote);
     // Disconnect, the pause, then Connect with the stored account.
     int Reconnect();
@@ -106,10 +121,11 @@ private:
     // Runs one request on the connection with the common options.
     bool Perform(const std::string& url, const Configure& configure);
     // Runs `attempt` until it reports that no further attempt is needed
-    // (true), at most 5 more times, each after Reconnect.
-    bool WithRetries(const std::function<bool()>& attempt);
+    // (true), at most `retries` more times, each after Reconnect.
+    bool WithRetries(const std::function<bool()>& attempt, int retries = kFtpRetries);
     // A user name or a password is set.
     bool HasAccount() const;
+    // The caller asked to stop, or the running download's time is over.
     bool StopRequested() const;
     // The names the server lists in the folder; empty when it lists none.
     std::vector<std::string> ListFolder(const std::string& remoteFolder);
@@ -121,6 +137,8 @@ private:
     std::string LockFile() const;
 
     Options m_options;
+    // The end of the running download's time, when it has one.
+    std::optional<std::chrono::steady_clock::time_point> m_deadline;
     void* m_curl = nullptr; // CURL*, null when not connected
     bool m_passive = true;
     long m_useSsl = 0;      // the connection's CURLOPT_USE_SSL

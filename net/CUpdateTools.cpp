@@ -1,11 +1,10 @@
 #include "CUpdateTools.h"
 
 #include "net/FileChecksum.h"
-#include "net/UpdatePublicKey.h"
 #include "platform/CVersionInfo.h"
-#include "platform/FileBytes.h"
 #include "support/PrivateProfile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
@@ -45,13 +44,21 @@ void RemoveFile(const std::string& path)
 
 } // namespace
 
-CUpdateTools::CUpdateTools(net::UpdateAccount account, std::string profilePath, CQVFTP::Options ftpOptions)
-    : m_account(std::move(account)), m_profilePath(std::move(profilePath)), m_ftpOptions(std::move(ftpOptions))
+CUpdateTools::CUpdateTools(net::UpdateAccount account, std::string profilePath, CQVFTP::Options ftpOptions,
+                           std::chrono::milliseconds timePerBlock)
+    : m_account(std::move(account)), m_profilePath(std::move(profilePath)), m_ftpOptions(std::move(ftpOptions)),
+      m_timePerBlock(timePerBlock)
 {
     m_ftpOptions.caFile = m_account.caFile;
 }
 
-std::optional<std::size_t> CUpdateTools::Fetch(const std::vector<Transfer>& files, uint64_t maxBytes) const
+FtpDownloadLimits CUpdateTools::Limits(uint64_t maxBytes) const
+{
+    const uint64_t blocks = std::max<uint64_t>(1, (maxBytes + kMaxAnySize - 1) / kMaxAnySize);
+    return {.maxBytes = maxBytes, .timeLimit = m_timePerBlock * static_cast<int64_t>(blocks)};
+}
+
+std::optional<std::size_t> CUpdateTools::Fetch(const std::vector<Transfer>& files) const
 {
     // An installation without an update server never checks.
     if (m_account.host.empty() || !CQVFTP::IsInternetConnected(m_account.host))
@@ -61,7 +68,8 @@ std::optional<std::size_t> CUpdateTools::Fetch(const std::vector<Transfer>& file
         return std::nullopt;
     const std::string folder = "UpdateSource" + GetUpdateSourceSuffix() + "/";
     std::size_t fetched = 0;
-    while (fetched < files.size() && ftp.GetFile(folder + files[fetched].name, files[fetched].local, maxBytes) == 0)
+    while (fetched < files.size() &&
+           ftp.GetFile(folder + files[fetched].name, files[fetched].local, files[fetched].limits) == 0)
         ++fetched;
     ftp.Disconnect();
     return fetched;
@@ -75,7 +83,7 @@ int CUpdateTools::DownloadFile(const std::string& name, const std::string& local
     RemoveFile(temporary);
     if (expectedSize != kAnySize && expectedSize > kMaxExpectedSize)
         return kNotAccepted;
-    const auto fetched = Fetch({{name, temporary}}, expectedSize == kAnySize ? kMaxAnySize : expectedSize);
+    const auto fetched = Fetch({{name, temporary, Limits(expectedSize == kAnySize ? kMaxAnySize : expectedSize)}});
     if (!fetched)
         return kNoServer;
     const bool accepted = *fetched == 1 && HasExpectedSize(temporary, expectedSize) &&
@@ -93,25 +101,32 @@ int CUpdateTools::DownloadSignedFile(const std::string& name, const std::string&
     RemoveFile(signature);
     if (m_account.host.empty())
         return kNoServer;
-    const std::optional<net::UpdatePublicKey> key = net::UpdatePublicKey::FromBase64(m_account.publicKey);
+    const std::optional<net::UpdatePublicKey> key = UpdateKey();
     if (!key)
         return kNoKey;
     const auto result = [&]() -> int {
-        const auto fetched = Fetch({{name, temporary}, {name + ".sig", signature}}, kMaxAnySize);
+        // The server that has just sent the file is there: a signature it
+        // does not have is not asked for again.
+        FtpDownloadLimits signatureLimits = Limits(kMaxAnySize);
+        signatureLimits.retries = 0;
+        const auto fetched =
+            Fetch({{name, temporary, Limits(kMaxAnySize)}, {name + ".sig", signature, signatureLimits}});
         if (!fetched)
             return kNoServer;
         if (*fetched == 0 || !HasExpectedSize(temporary, kAnySize))
             return kNotAccepted;
-        std::string bytes;
-        std::string signatureBytes;
-        if (*fetched < 2 || !platform::ReadFileBytes(temporary, bytes) ||
-            !platform::ReadFileBytes(signature, signatureBytes) || !key->Verifies(bytes, signatureBytes))
+        if (*fetched < 2 || !key->VerifiesFile(temporary, signature))
             return kBadSignature;
-        return Install(temporary, local, 0600) ? 0 : kNotAccepted;
+        return Install(signature, local + ".sig", 0600) && Install(temporary, local, 0600) ? 0 : kNotAccepted;
     }();
     RemoveFile(temporary);
     RemoveFile(signature);
     return result;
+}
+
+std::optional<net::UpdatePublicKey> CUpdateTools::UpdateKey() const
+{
+    return net::UpdatePublicKey::FromBase64(m_account.publicKey);
 }
 
 std::string CUpdateTools::GetFileVersion(const std::string& file, const std::string& block)

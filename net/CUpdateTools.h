@@ -4,7 +4,9 @@
 
 #include "net/CQVFTP.h"
 #include "net/UpdateAccount.h"
+#include "net/UpdatePublicKey.h"
 
+#include <chrono>
 #include <cstdint>
 #include <ctime>
 #include <optional>
@@ -21,6 +23,10 @@ public:
     static constexpr uint32_t kMaxAnySize = 64 * 1024;
     // No updater is larger; an expected size beyond it is never fetched.
     static constexpr uint32_t kMaxExpectedSize = 256u << 20;
+    // Each download must be done within this time for every kMaxAnySize
+    // bytes it may have (at least once): a server that trickles its bytes
+    // is given up, and the next check can run.
+    static constexpr std::chrono::milliseconds kTimePerBlock{60000};
 
     // Results of the downloads (0: accepted).
     enum : int {
@@ -31,7 +37,8 @@ public:
     };
 
     // `profilePath`: the user's profile, which may hold the suffix.
-    CUpdateTools(net::UpdateAccount account, std::string profilePath, CQVFTP::Options ftpOptions = {});
+    CUpdateTools(net::UpdateAccount account, std::string profilePath, CQVFTP::Options ftpOptions = {},
+                 std::chrono::milliseconds timePerBlock = kTimePerBlock);
 
     // Fetches "UpdateSource<suffix>/<name>" into `local` + ".tmp" and accepts
     // it when its size is `expectedSize` (kAnySize: any but 0) and, with a
@@ -45,9 +52,14 @@ public:
 
     // As DownloadFile with kAnySize, but the file is accepted only when
     // "<name>.sig" beside it on the server is its signature by the account's
-    // public key. Without a usable key nothing is fetched.
+    // public key; the signature is kept as `local` + ".sig", so the file can
+    // be checked again later. Without a usable key nothing is fetched, and a
+    // missing signature is asked for once.
     // 0, kNotAccepted, kNoServer, kNoKey or kBadSignature.
     int DownloadSignedFile(const std::string& name, const std::string& local) const;
+
+    // The account's update key; nullopt when it has none that is usable.
+    std::optional<net::UpdatePublicKey> UpdateKey() const;
 
     // The product version of `file` (the running program when empty) in
     // `block`, dotted; "unknown" when the file or the value is missing.
@@ -62,18 +74,22 @@ public:
     std::string GetUpdateSourceSuffix() const;
 
 private:
-    // A file to fetch: its name on the server, where it goes.
+    // A file to fetch: its name on the server, where it goes, and what it
+    // may cost.
     struct Transfer {
         std::string name;
         std::string local;
+        FtpDownloadLimits limits;
     };
-    // Logs in once and fetches the files in turn, each at most `maxBytes`;
-    // stops at the first that fails. nullopt when there is no network, or
-    // the server cannot be reached or refuses the login; else how many
-    // files were fetched.
-    std::optional<std::size_t> Fetch(const std::vector<Transfer>& files, uint64_t maxBytes) const;
+    // Logs in once and fetches the files in turn; stops at the first that
+    // fails. nullopt when there is no network, or the server cannot be
+    // reached or refuses the login; else how many files were fetched.
+    std::optional<std::size_t> Fetch(const std::vector<Transfer>& files) const;
+    // The limits of a download of at most `maxBytes`.
+    FtpDownloadLimits Limits(uint64_t maxBytes) const;
 
     net::UpdateAccount m_account;
     std::string m_profilePath;
     CQVFTP::Options m_ftpOptions;
+    std::chrono::milliseconds m_timePerBlock;
 };

@@ -1,5 +1,6 @@
 #include "UpdatePublicKey.h"
 
+#include "platform/FileBytes.h"
 #include "support/CBase64Coder.h"
 
 #include <openssl/evp.h>
@@ -53,6 +54,14 @@ bool UpdatePublicKey::Verifies(std::string_view message, std::string_view signat
     // Ed25519 signs the message itself: no digest is named.
     return context && EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, m_key.get()) == 1 &&
            EVP_DigestVerify(context.get(), Bytes(signature), signature.size(), Bytes(message), message.size()) == 1;
+}
+
+bool UpdatePublicKey::VerifiesFile(const std::string& path, const std::string& signaturePath) const
+{
+    std::string message;
+    std::string signature;
+    return platform::ReadFileBytes(path, message) && platform::ReadFileBytes(signaturePath, signature) &&
+           Verifies(message, signature);
 }
 
 } // namespace net

@@ -24,6 +24,8 @@ public:
 
     // True when `signature` is this key's Ed25519 signature of `message`.
     bool Verifies(std::string_view message, std::string_view signature) const;
+    // The same for the bytes of two files; false when one cannot be read.
+    bool VerifiesFile(const std::string& path, const std::string& signaturePath) const;
 
 private:
     explicit UpdatePublicKey(EVP_PKEY* key);

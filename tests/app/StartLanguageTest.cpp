@@ -77,7 +77,7 @@ TEST(StartLanguage, ChoiceTable)
 
         const StartLanguage chosen =
             SelectStartLanguage(PrivateProfile(folder / "Installation.ini"), PrivateProfile(folder / "BrenvikCAD.ini"),
-                                PrivateProfile(folder / "profile.ini"), ParseCommandLine(c.arguments).language,
+                                PrivateProfile(folder / "profile.ini"), ParseCommandLine(c.arguments, "/").language,
                                 HasFile);
         EXPECT_EQ(chosen.code, c.language) << c.name;
         EXPECT_EQ(chosen.refused, c.refused) << c.name;

@@ -29,6 +29,7 @@ struct FtpServerBehaviour {
     bool refuseProtP = false; // TLS on the control connection only
     bool noSize = false;      // refuse SIZE: a file's size shows only in its bytes
     bool anonymous = false;   // also serve anonymous logins
+    bool trickle = false;     // send every download at 2 bytes a second
 };
 
 class FtpTestServer {
@@ -53,6 +54,8 @@ public:
             arguments.push_back("--no-size");
         if (behaviour.anonymous)
             arguments.push_back("--anonymous");
+        if (behaviour.trickle)
+            arguments.push_back("--trickle");
         if (!m_process.Start("/usr/bin/python3", arguments, m_folder.Path()))
             throw std::runtime_error("cannot start the FTP test server");
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);

@@ -350,6 +350,21 @@ TEST_F(CBrenvikCADDocTest, SaveModifiedAsksOnlyWhenItMatters)
     }
 }
 
+// The program runs on after the updater starts: what is changed after that
+// is asked about again.
+TEST_F(CBrenvikCADDocTest, AChangeAfterTheUpdaterStartedBringsTheSaveQuestionBack)
+{
+    g_LanguageTable["LID_MSG_SAVE_CHANGES"] = "Speichern?";
+    CBrenvikCADDoc doc;
+    doc.SetDoNotAskToSave();
+    doc.SetModifiedFlag(false);
+    EXPECT_TRUE(doc.SaveModified());
+    doc.DeleteSelection();
+    ui.QueueAnswer(UiAnswer::Cancel);
+    EXPECT_FALSE(doc.SaveModified());
+    EXPECT_EQ(ui.Messages().size(), 1u);
+}
+
 TEST_F(CBrenvikCADDocTest, TheSaveQuestionMixesAUtf8TextWithAWindowsTitle)
 {
     g_LanguageTable["LID_MSG_SAVE_CHANGES"] = "UTF8_\xC3\x84nderungen an {0}?";

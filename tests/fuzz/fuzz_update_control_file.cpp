@@ -17,8 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const std::string path = "/proc/self/fd/" + std::to_string(fd);
     if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, data, size, 0) != static_cast<ssize_t>(size))
         return 0;
-    net::ReadUpdateControlFile(path);
     // The file itself stands in for the updater.
-    net::IsUpdaterVerified({path, path, ""});
+    net::IsUpdaterVerified(net::ReadUpdateControlFile(path), path);
     return 0;
 }

@@ -134,9 +134,9 @@ TEST(CQVFTPSizeLimit, GetFileStopsAsSoonAsTheFilePassesItsLimit)
         server.Put("small.bin", "12345678");
         CQVFTP ftp(FastOptions(local, server));
         ASSERT_EQ(ftp.Connect("127.0.0.1", FtpTestServer::kUser, FtpTestServer::kPassword, true, server.Port()), 0);
-        EXPECT_EQ(ftp.GetFile("small.bin", local / "small.bin", 8), 0);
-        EXPECT_EQ(ftp.GetFile("small.bin", local / "small7.bin", 7), kFtpFileTooLarge);
-        EXPECT_EQ(ftp.GetFile("big.bin", local / "big.bin", 64 * 1024), kFtpFileTooLarge);
+        EXPECT_EQ(ftp.GetFile("small.bin", local / "small.bin", {.maxBytes = 8}), 0);
+        EXPECT_EQ(ftp.GetFile("small.bin", local / "small7.bin", {.maxBytes = 7}), kFtpFileTooLarge);
+        EXPECT_EQ(ftp.GetFile("big.bin", local / "big.bin", {.maxBytes = 64 * 1024}), kFtpFileTooLarge);
         EXPECT_FALSE(std::filesystem::exists(local / "small7.bin"));
         EXPECT_FALSE(std::filesystem::exists(local / "big.bin"));
         // No retry: one request of each file at most.

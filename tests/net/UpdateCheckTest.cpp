@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <sys/stat.h>
@@ -38,6 +40,18 @@ const std::string& ServedUpdater()
     return bytes;
 }
 
+// Files a check leaves behind that it should not: downloads not taken.
+std::vector<std::string> Leftovers(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".tmp") != std::string::npos || name.find(".new") != std::string::npos)
+            names.push_back(name);
+    }
+    return names;
+}
+
 std::string Sha256(const std::string& bytes)
 {
     const TempFolder folder;
@@ -46,13 +60,14 @@ std::string Sha256(const std::string& bytes)
 }
 
 struct ControlFile {
+    std::string updaterVersion = "2.1.0.3";
     std::string size = std::to_string(ServedUpdater().size());
     std::string checksum = Sha256(ServedUpdater());
     std::string appVersion = "1.0.10.0"; // newer than 1.0.9.0, though not as bytes
 
     std::string Text() const
     {
-        std::string text = "[Settings]\r\nHeader=040704b0\r\nVersion=2.1.0.3\r\n";
+        std::string text = "[Settings]\r\nHeader=040704b0\r\nVersion=" + updaterVersion + "\r\n";
         if (!size.empty())
             text += "Size=" + size + "\r\n";
         text += "CRC=" + checksum + "\r\n[APP]\r\nVersion=" + appVersion + "\r\n";
@@ -74,22 +89,24 @@ protected:
         return {"127.0.0.1", m_server.Port(), FtpTestServer::kUser, password, m_server.CaFile(),
                 m_key.PublicKeyBase64()};
     }
-    CUpdateTools Tools(const net::UpdateAccount& account) const
+    CUpdateTools Tools(const net::UpdateAccount& account,
+                       std::chrono::milliseconds timePerBlock = CUpdateTools::kTimePerBlock) const
     {
         CQVFTP::Options options;
         options.reconnectPause = 10ms;
-        return CUpdateTools(account, m_local / "profile.ini", options);
+        return CUpdateTools(account, m_local / "profile.ini", options, timePerBlock);
     }
     CUpdateTools Tools(const std::string& password = FtpTestServer::kPassword) const
     {
         return Tools(Account(password));
     }
     // The control file signed with the update key, and the updater.
-    void Serve(const ControlFile& control, const std::string& folder = "UpdateSource")
+    void Serve(const ControlFile& control, const std::string& folder = "UpdateSource",
+               const std::string& updater = ServedUpdater())
     {
         m_server.Put(folder + "/BVDlt.txt", control.Text());
         m_server.Put(folder + "/BVDlt.txt.sig", m_key.Sign(control.Text()));
-        m_server.Put(folder + "/BVKStart", ServedUpdater());
+        m_server.Put(folder + "/BVKStart", updater);
     }
     void Install(const std::string& bytes) const
     {
@@ -163,7 +180,7 @@ TEST_F(UpdateCheckTest, KeepsTheUpdaterCurrentAndAnnouncesANewerVersion)
         EXPECT_EQ(net::RunUpdateCheck(Tools(), m_places, kOwnVersion), c.newer);
         EXPECT_EQ(UpdaterDownloads() - before, c.downloads);
         EXPECT_EQ(ReadAll(m_places.updater), c.afterwards == Current ? ServedUpdater() : outdated);
-        EXPECT_FALSE(std::filesystem::exists(m_places.updater + ".tmp"));
+        EXPECT_EQ(Leftovers(m_local.Path()), std::vector<std::string>{});
         struct stat status {};
         ASSERT_EQ(::stat(m_places.updater.c_str(), &status), 0);
         EXPECT_EQ(status.st_mode & 0777, 0700u);
@@ -262,15 +279,16 @@ TEST_F(UpdateCheckTest, OnlyAControlFileSignedWithTheUpdateKeyCounts)
         net::UpdateAccount account;
         bool runs;
         int controlDownloads;
+        int logins; // a missing signature is not asked for again
     } cases[] = {
-        {"signed", text, signature, Account(), true, 1},
-        {"control file changed", tamperedText, signature, Account(), false, 1},
-        {"signature changed", text, tamperedSignature, Account(), false, 1},
-        {"signed with another key", text, otherKey.Sign(text), Account(), false, 1},
-        {"no signature", text, std::nullopt, Account(), false, 1},
-        {"no key in the installation", text, signature, noKey, false, 0},
-        {"no Ed25519 key in the installation", text, signature, notAKey, false, 0},
-        {"control file past 64 KiB", oversized, m_key.Sign(oversized), Account(), false, 0},
+        {"signed", text, signature, Account(), true, 1, 2},
+        {"control file changed", tamperedText, signature, Account(), false, 1, 1},
+        {"signature changed", text, tamperedSignature, Account(), false, 1, 1},
+        {"signed with another key", text, otherKey.Sign(text), Account(), false, 1, 1},
+        {"no signature", text, std::nullopt, Account(), false, 1, 1},
+        {"no key in the installation", text, signature, noKey, false, 0, 0},
+        {"no Ed25519 key in the installation", text, signature, notAKey, false, 0, 0},
+        {"control file past 64 KiB", oversized, m_key.Sign(oversized), Account(), false, 0, 1},
     };
     m_server.Put("UpdateSource/BVKStart", ServedUpdater());
     for (const Case& c : cases) {
@@ -285,17 +303,18 @@ TEST_F(UpdateCheckTest, OnlyAControlFileSignedWithTheUpdateKeyCounts)
         const std::vector<std::string> before = m_server.Log();
 
         EXPECT_EQ(net::RunUpdateCheck(Tools(c.account), places, kOwnVersion), c.runs);
-        EXPECT_EQ(net::StartUpdater(places, "/opt/BrenvikCAD/BrenvikCAD"),
+        EXPECT_EQ(net::StartUpdater(Tools(), places, kOwnVersion, "/opt/BrenvikCAD/BrenvikCAD"),
                   c.runs ? net::UpdaterStart::Started : net::UpdaterStart::Refused);
 
         std::vector<std::string> log = m_server.Log();
         log.erase(log.begin(), log.begin() + static_cast<std::ptrdiff_t>(before.size()));
         EXPECT_EQ(std::count(log.begin(), log.end(), "RETR BVDlt.txt"), c.controlDownloads);
         EXPECT_EQ(std::count(log.begin(), log.end(), "RETR BVKStart"), c.runs ? 1 : 0);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "LOGIN update"), c.logins);
         EXPECT_EQ(ReadAll(places.controlFile), c.runs ? text : "[APP]\nVersion=stored\n");
+        EXPECT_EQ(std::filesystem::exists(places.controlFile + ".sig"), c.runs);
         EXPECT_EQ(std::filesystem::exists(places.updater), c.runs);
-        EXPECT_FALSE(std::filesystem::exists(places.controlFile + ".tmp"));
-        EXPECT_FALSE(std::filesystem::exists(places.controlFile + ".sig.tmp"));
+        EXPECT_EQ(Leftovers(data.Path()), std::vector<std::string>{});
         if (c.runs) {
             for (int i = 0; i < 250 && !std::filesystem::exists(data / "argv.out"); ++i)
                 std::this_thread::sleep_for(20ms);
@@ -306,16 +325,34 @@ TEST_F(UpdateCheckTest, OnlyAControlFileSignedWithTheUpdateKeyCounts)
 
 namespace {
 
-class UpdateCheckPlainServerTest : public UpdateCheckTest {
+// The check against a server that behaves as `Make` says.
+template <FtpServerBehaviour (*Make)()>
+class UpdateCheckServerTest : public UpdateCheckTest {
 protected:
-    static FtpServerBehaviour Plain()
-    {
-        FtpServerBehaviour behaviour;
-        behaviour.tls = false;
-        return behaviour;
-    }
-    UpdateCheckPlainServerTest() : UpdateCheckTest(Plain()) {}
+    UpdateCheckServerTest() : UpdateCheckTest(Make()) {}
 };
+
+FtpServerBehaviour Plain()
+{
+    FtpServerBehaviour behaviour;
+    behaviour.tls = false;
+    return behaviour;
+}
+FtpServerBehaviour CutUpdater()
+{
+    FtpServerBehaviour behaviour;
+    behaviour.cut = "BVKStart";
+    return behaviour;
+}
+FtpServerBehaviour Trickling()
+{
+    FtpServerBehaviour behaviour;
+    behaviour.trickle = true;
+    return behaviour;
+}
+using UpdateCheckPlainServerTest = UpdateCheckServerTest<Plain>;
+using UpdateCheckCutTest = UpdateCheckServerTest<CutUpdater>;
+using UpdateCheckTrickleTest = UpdateCheckServerTest<Trickling>;
 
 } // namespace
 
@@ -329,23 +366,9 @@ TEST_F(UpdateCheckPlainServerTest, APlainServerNeverGetsTheLoginNorRunsAnything)
     EXPECT_EQ(m_server.Count("PASS"), 0);
     EXPECT_EQ(m_server.Count("RETR"), 0);
     EXPECT_FALSE(std::filesystem::exists(m_places.controlFile));
-    EXPECT_EQ(net::StartUpdater(m_places, "/opt/BrenvikCAD/BrenvikCAD"), net::UpdaterStart::Refused);
+    EXPECT_EQ(net::StartUpdater(Tools(), m_places, kOwnVersion, "/opt/BrenvikCAD/BrenvikCAD"),
+              net::UpdaterStart::Refused);
 }
-
-namespace {
-
-class UpdateCheckCutTest : public UpdateCheckTest {
-protected:
-    static FtpServerBehaviour CutUpdater()
-    {
-        FtpServerBehaviour behaviour;
-        behaviour.cut = "BVKStart";
-        return behaviour;
-    }
-    UpdateCheckCutTest() : UpdateCheckTest(CutUpdater()) {}
-};
-
-} // namespace
 
 TEST_F(UpdateCheckCutTest, AnUpdaterCutOffMidFileLeavesTheOldOne)
 {
@@ -355,13 +378,69 @@ TEST_F(UpdateCheckCutTest, AnUpdaterCutOffMidFileLeavesTheOldOne)
     EXPECT_FALSE(net::RunUpdateCheck(Tools(), m_places, kOwnVersion));
     EXPECT_EQ(UpdaterDownloads(), 6);
     EXPECT_EQ(ReadAll(m_places.updater), old);
-    EXPECT_FALSE(std::filesystem::exists(m_places.updater + ".tmp"));
+    EXPECT_EQ(Leftovers(m_local.Path()), std::vector<std::string>{});
+}
+
+// A control file served after a newer one was stored never takes the
+// update back: neither it nor its updater is stored, fetched or run. One
+// not older than the stored one is taken.
+TEST_F(UpdateCheckTest, AnOlderSignedPairServedAfterANewerOneNeverRuns)
+{
+    Serve(ControlFile());
+    ASSERT_TRUE(net::RunUpdateCheck(Tools(), m_places, kOwnVersion));
+    const std::string newer = ReadAll(m_places.controlFile);
+
+    // The other pair's updater: the recording program without a version.
+    const std::string otherUpdater = ReadAll(BRENVIK_FIXTURE_UNVERSIONED);
+    ControlFile other;
+    other.updaterVersion = "0.1";
+    other.size = std::to_string(otherUpdater.size());
+    other.checksum = Sha256(otherUpdater);
+    struct Case {
+        const char* appVersion;
+        bool taken;
+    } cases[] = {
+        {"0.9.0.0", false},  // older than the running program
+        {kOwnVersion, false}, // the running program
+        {"1.0.9.5", false},  // newer than the running program, older than the stored offer
+        {"1.0.10.0", true},  // the stored offer again
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.appVersion);
+        other.appVersion = c.appVersion;
+        Serve(other, "UpdateSource", otherUpdater);
+        const int before = UpdaterDownloads();
+        EXPECT_EQ(net::RunUpdateCheck(Tools(), m_places, kOwnVersion), c.taken);
+        EXPECT_EQ(UpdaterDownloads() - before, c.taken ? 1 : 0);
+        EXPECT_EQ(ReadAll(m_places.controlFile), c.taken ? other.Text() : newer);
+        EXPECT_EQ(ReadAll(m_places.updater), c.taken ? otherUpdater : ServedUpdater());
+        EXPECT_EQ(Leftovers(m_local.Path()), std::vector<std::string>{});
+        // "Update now" runs the stored offer's updater.
+        EXPECT_EQ(net::StartUpdater(Tools(), m_places, kOwnVersion, "/opt/BrenvikCAD/BrenvikCAD"),
+                  net::UpdaterStart::Started);
+    }
+}
+
+// A server that sends the control file at 2 bytes a second is given up once
+// the download's time is over, without a retry, so the next check can run.
+TEST_F(UpdateCheckTrickleTest, ATricklingServerIsGivenUpWithinTheDeadline)
+{
+    Serve(ControlFile());
+    const auto deadline = 1500ms;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(net::RunUpdateCheck(Tools(Account(), deadline), m_places, kOwnVersion));
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(took, deadline + 1500ms);
+    EXPECT_EQ(m_server.Count("RETR"), 1) << m_server.LogText();
+    EXPECT_FALSE(std::filesystem::exists(m_places.controlFile));
+    EXPECT_EQ(Leftovers(m_local.Path()), std::vector<std::string>{});
 }
 
 namespace {
 
 // The recording program stands in for the updater: it writes its arguments
-// to "argv.out" in its working folder.
+// to "argv.out" in its working folder. The stored control file vouches for
+// it and offers a newer program, signed with the update key.
 class StartUpdaterTest : public testing::Test {
 protected:
     StartUpdaterTest()
@@ -369,8 +448,18 @@ protected:
         m_places = {m_data / "BVDlt.ini", m_data / "BVKStart", m_data.Path()};
         std::filesystem::copy_file(BRENVIK_FIXTURE_UNVERSIONED, m_places.updater);
         const std::string bytes = ReadAll(m_places.updater);
-        std::ofstream(m_places.controlFile) << "[Settings]\nSize=" << bytes.size()
-                                            << "\nCRC=" << *net::FileSha256Hex(m_places.updater) << "\n";
+        Store("[Settings]\nSize=" + std::to_string(bytes.size()) + "\nCRC=" + *net::FileSha256Hex(m_places.updater) +
+              "\n[APP]\nVersion=1.0.10.0\n");
+    }
+    void Store(const std::string& control, const testing_support::UpdateSigningKey* key = nullptr) const
+    {
+        std::ofstream(m_places.controlFile, std::ios::binary) << control;
+        std::ofstream(m_places.controlFile + ".sig", std::ios::binary) << (key ? *key : m_key).Sign(control);
+    }
+    net::UpdaterStart Start(const std::string& program) const
+    {
+        const net::UpdateAccount account{"127.0.0.1", 21, "", "", "", m_key.PublicKeyBase64()};
+        return net::StartUpdater(CUpdateTools(account, m_data / "profile.ini"), m_places, kOwnVersion, program);
     }
     std::string WaitForArguments() const
     {
@@ -381,6 +470,7 @@ protected:
     }
 
     TempFolder m_data;
+    testing_support::UpdateSigningKey m_key;
     net::UpdatePlaces m_places;
 };
 
@@ -389,15 +479,37 @@ protected:
 TEST_F(StartUpdaterTest, StartsTheVerifiedUpdaterWithTheProgramPath)
 {
     const std::string program = "/opt/Brenvik CAD/BrenvikCAD";
-    EXPECT_EQ(net::StartUpdater(m_places, program), net::UpdaterStart::Started);
+    EXPECT_EQ(Start(program), net::UpdaterStart::Started);
     EXPECT_EQ(WaitForArguments(), program + std::string(1, '\0'));
 }
 
-TEST_F(StartUpdaterTest, RefusesAnUpdaterThatChangedOnDisk)
+// Right before it runs, the updater is checked again against the stored
+// control file, and that file against its signature and the running
+// program's version.
+TEST_F(StartUpdaterTest, RefusesWhatTheStoredControlFileNoLongerVouchesFor)
 {
-    std::ofstream(m_places.updater, std::ios::binary | std::ios::app) << '\0';
-    EXPECT_FALSE(net::IsUpdaterVerified(m_places));
-    EXPECT_EQ(net::StartUpdater(m_places, "/bin/BrenvikCAD"), net::UpdaterStart::Refused);
+    const std::string control = ReadAll(m_places.controlFile);
+    const testing_support::UpdateSigningKey otherKey;
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {
+        {"updater changed on disk", [&] { std::ofstream(m_places.updater, std::ios::binary | std::ios::app) << '\0'; }},
+        {"control file changed on disk",
+         [&] { std::ofstream(m_places.controlFile, std::ios::binary | std::ios::app) << "\n"; }},
+        {"no signature", [&] { std::filesystem::remove(m_places.controlFile + ".sig"); }},
+        {"signed with another key", [&] { Store(control, &otherKey); }},
+        {"offers the running version", [&] { Store(control.substr(0, control.find("1.0.10.0")) + kOwnVersion); }},
+        {"offers an older version", [&] { Store(control.substr(0, control.find("1.0.10.0")) + "0.9.0.0"); }},
+    };
+    const std::string updater = ReadAll(m_places.updater);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(m_places.updater, std::ios::binary) << updater;
+        Store(control);
+        c.change();
+        EXPECT_EQ(Start("/bin/BrenvikCAD"), net::UpdaterStart::Refused);
+    }
     std::this_thread::sleep_for(100ms);
     EXPECT_FALSE(std::filesystem::exists(m_data / "argv.out"));
 }

@@ -10,7 +10,8 @@ with "502", so a client learns a file's size only from its bytes; a download
 the client breaks off is logged as "INCOMPLETE <path>". --tls-cert PEM offers
 TLS (AUTH TLS, and PROT P for the data connections) with that certificate and
 key; --refuse-prot-p then keeps the data connections in the clear.
---anonymous also serves --root to anonymous logins.
+--anonymous also serves --root to anonymous logins. --trickle sends every
+download at 2 bytes a second.
 """
 import argparse
 import logging
@@ -34,6 +35,7 @@ def main():
     parser.add_argument("--refuse-prot-p", action="store_true")
     parser.add_argument("--no-size", action="store_true")
     parser.add_argument("--anonymous", action="store_true")
+    parser.add_argument("--trickle", action="store_true")
     args = parser.parse_args()
 
     logging.basicConfig(level=logging.WARNING)
@@ -56,6 +58,14 @@ def main():
         base = TLS_FTPHandler
         base.certfile = args.tls_cert
         base.dtp_handler = DataHandler
+
+    if args.trickle:
+        from pyftpdlib.handlers import ThrottledDTPHandler
+
+        class TricklingDataHandler(ThrottledDTPHandler, base.dtp_handler):
+            write_limit = 2
+
+        base.dtp_handler = TricklingDataHandler
 
     class Handler(base):
         def pre_process_command(self, line, cmd, arg):

@@ -14,6 +14,7 @@
 #include "dialogs/CDlgProperties.h"
 #include "document/CBrenvikCADDoc.h"
 
+#include "PrintToFileProposal.h"
 #include "ScriptedUi.h"
 #include "TempFolder.h"
 #include "platform/DataFolders.h"
@@ -211,6 +212,27 @@ TEST(AppStartWithADamagedDrawing, ShowsTheMessageAndANewDrawing)
     EXPECT_FALSE(Drawing().IsModified());
     // The start-up ended as usual, with the new drawing's properties.
     EXPECT_EQ(g_dialogs.propertiesShown.size(), 1u);
+    frame->CloseWithoutAsking();
+}
+
+// A drawing named relative to the start's folder is known by its whole
+// path: the recent files open it from anywhere, and a print to a file goes
+// beside it.
+TEST(AppStartWithARelativeDrawing, KnowsTheDrawingByItsWholePath)
+{
+    fs::current_path(BRENVIK_PROGRAM_DIR);
+    CBrenvikCADApp::SetArgumentBytes({"samples/Wasserleitung.bv2"});
+
+    ASSERT_TRUE(program_test::StartProgram());
+    const testing_support::TempFolder elsewhere;
+    fs::current_path(elsewhere.Path());
+    CMainFrame* frame = wxGetApp().MainFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(Drawing().GetPathName(), kSample.string());
+    EXPECT_EQ(frame->Shell().RecentFiles(), std::vector<std::string>{kSample.string()});
+    PrintCommands printing(frame, Drawing());
+    EXPECT_EQ(testing_support::PrintToFileProposal(printing),
+              testing_support::FileUri((fs::path(BRENVIK_PROGRAM_DIR) / "samples" / "Wasserleitung.pdf").string()));
     frame->CloseWithoutAsking();
 }
 

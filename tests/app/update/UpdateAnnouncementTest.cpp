@@ -1,11 +1,13 @@
 // The update check in the running program (its own process: the
 // application under test is wxTheApp): a newer version on a local FTP
-// server reaches the caption bar while the window stays usable, and the
-// caption bar's button starts the fetched updater with the program's path.
+// server reaches the caption bar while the window stays usable, the caption
+// bar's button starts the fetched updater with the program's path, and the
+// program, running on, still asks about what is changed afterwards.
 
 #include "tests/app/start/ProgramUnderTest.h"
 
 #include "FtpTestServer.h"
+#include "ScriptedUi.h"
 #include "TempFolder.h"
 #include "UpdateSigningKey.h"
 #include "app/CommandIds.h"
@@ -101,6 +103,21 @@ TEST(UpdateAnnouncement, ANewerVersionReachesTheCaptionBarAndItsButtonStartsTheU
         program_test::Settle(50);
     program_test::Settle(100);
     EXPECT_EQ(ReadAll(recorded), wxStandardPaths::Get().GetExecutablePath().utf8_string() + std::string(1, '\0'));
+
+    // The program runs on: a change made now is asked about on New and on
+    // closing (both answered Cancel, so the change stays).
+    testing_support::ScriptedUi ui;
+    g_pCadView->GetDocument().DeleteSelection();
+    ui.QueueAnswer(platform::UiAnswer::Cancel);
+    program_test::RunCommand(*frame, ID_FILE_NEW);
+    ui.QueueAnswer(platform::UiAnswer::Cancel);
+    frame->Close();
+    program_test::Settle();
+    ASSERT_EQ(ui.Messages().size(), 2u);
+    EXPECT_EQ(ui.Messages()[0].buttons, platform::UiButtons::YesNoCancel);
+    EXPECT_EQ(ui.Messages()[1].buttons, platform::UiButtons::YesNoCancel);
+    EXPECT_EQ(wxGetApp().MainFrame(), frame);
+    EXPECT_TRUE(g_pCadView->GetDocument().IsModified());
 
     frame->CloseWithoutAsking();
     wxTheApp->ProcessIdle();

@@ -5,12 +5,11 @@
 #include "app/DxfSaveAs.h"
 #include "app/PrintCommands.h"
 
+#include "PrintToFileProposal.h"
 #include "TemporaryHome.h"
 #include "document/CBrenvikCADDoc.h"
 
 #include <gtest/gtest.h>
-#include <gtk/gtk.h>
-#include <gtk/gtkunixprint.h>
 #include <wx/filedlg.h>
 #include <wx/frame.h>
 #include <wx/modalhook.h>
@@ -40,21 +39,6 @@ protected:
     void Exit(wxDialog*) override {}
 };
 
-// Cancels GTK's print dialog as soon as it is up.
-gboolean CancelPrintDialog(gpointer)
-{
-    GList* windows = gtk_window_list_toplevels();
-    bool cancelled = false;
-    for (GList* w = windows; w; w = w->next) {
-        if (GTK_IS_PRINT_UNIX_DIALOG(w->data) && gtk_widget_get_visible(GTK_WIDGET(w->data))) {
-            gtk_dialog_response(GTK_DIALOG(w->data), GTK_RESPONSE_CANCEL);
-            cancelled = true;
-        }
-    }
-    g_list_free(windows);
-    return cancelled ? G_SOURCE_REMOVE : G_SOURCE_CONTINUE;
-}
-
 class ExportFileDialogsTest : public ::testing::Test {
 protected:
     ExportFileDialogsTest() : m_frame(new wxFrame(nullptr, wxID_ANY, "test"))
@@ -69,10 +53,7 @@ protected:
     std::string PdfProposed()
     {
         PrintCommands commands(m_frame, m_doc);
-        g_timeout_add(50, CancelPrintDialog, nullptr);
-        commands.Print(view::PrintAction::Dialog);
-        const gchar* uri = gtk_print_settings_get(commands.Setup().Settings(), GTK_PRINT_SETTINGS_OUTPUT_URI);
-        return uri ? uri : "";
+        return testing_support::PrintToFileProposal(commands);
     }
 
     TemporaryHome m_home;
@@ -100,15 +81,11 @@ TEST_F(ExportFileDialogsTest, DxfProposesTheDrawingsNameInItsFolder)
 TEST_F(ExportFileDialogsTest, PrintToFileProposesTheDrawingsNameInItsFolder)
 {
     m_doc.SetPathName(m_home.Path() + "/Netz Süd.bv2");
-    gchar* expected = g_filename_to_uri((m_home.Path() + "/Netz Süd.pdf").c_str(), nullptr, nullptr);
-    EXPECT_EQ(PdfProposed(), expected);
-    g_free(expected);
+    EXPECT_EQ(PdfProposed(), testing_support::FileUri(m_home.Path() + "/Netz Süd.pdf"));
 
     m_doc.SetPathName("");
     m_doc.SetTitle("Unbenannt");
-    expected = g_filename_to_uri((m_home.Path() + "/Dokumente/Unbenannt.pdf").c_str(), nullptr, nullptr);
-    EXPECT_EQ(PdfProposed(), expected);
-    g_free(expected);
+    EXPECT_EQ(PdfProposed(), testing_support::FileUri(m_home.Path() + "/Dokumente/Unbenannt.pdf"));
 }
 
 } // namespace

@@ -32,6 +32,13 @@ public:
     void SetDoNotAskToSave() override { doNotAskToSave = true; }
 
     // DocumentBase
+    void SetModifiedFlag(bool modified = true) override
+    {
+        // As the drawing: a change is asked about again.
+        if (modified)
+            doNotAskToSave = false;
+        DocumentBase::SetModifiedFlag(modified);
+    }
     void DeleteContents() override { content.clear(); }
     bool OnNewDocument() override
     {
