@@ -199,6 +199,21 @@ TEST_F(ConnectionDerivationGoldenTest, EveryPieceTwiceAtItsSpotPairsAsAskingEver
         ASSERT_EQ(doc.Objects().size(), 2 * twins.size());
         EXPECT_EQ(Sorted(SidesOf(doc)), EveryPairSides(doc));
     }
+
+    // A piece whose three points lie at one spot, two of one type, placed
+    // twice there: a point refused by one point of a library object may
+    // still take another of the same object.
+    CLibraryObject& stub = AddLibrary(9001, 100, 100);
+    AddBottomPoint(stub, 0, 0);
+    AddBottomPoint(stub, 0, 0);
+    AddBottomPoint(stub, 1, 0);
+    CBrenvikCADDoc doc;
+    DrawingBuilder::SetLoading(doc, false);
+    Place(doc, stub, 0, 0);
+    Place(doc, stub, 0, 0);
+    doc.RebuildConnections();
+    EXPECT_EQ(Sorted(SidesOf(doc)), EveryPairSides(doc));
+    EXPECT_EQ(Sorted(SidesOf(doc)), (std::vector<Sides>{{1, 0, 1, 2}, {1, 1, 2, 2}, {2, 0, 0, 0}, {2, 1, 0, 0}}));
 }
 
 } // namespace
