@@ -6,9 +6,9 @@
 // framework's command ranges are moved below it, each range as a whole:
 // 0x8000 up (the program's own commands) to 0x6000 up, 0xE000 up (the
 // framework's standard commands) to 0x7000 up. Smaller numbers stay. A
-// command the view sends has its number where the view is (view/ViewHost.h).
+// command the core sends has its number below both (support/CommandNumbers.h).
 
-#include "view/ViewHost.h"
+#include "support/CommandNumbers.h"
 
 constexpr int CommandId(int number)
 {

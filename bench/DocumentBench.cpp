@@ -59,7 +59,7 @@ void MakeCatalogue()
 void Fill(CBrenvikCADDoc& doc, int count)
 {
     MakeCatalogue();
-    doc.m_bLoading = false;
+    DrawingBuilder::SetLoading(doc, false);
     double x = 0;
     for (int i = 0; i < count; ++i) {
         if (i % kObjectsPerRow == 0)

@@ -13,6 +13,7 @@
 #include <string>
 
 class CCadObject;
+class CLibraryObject;
 
 class CCadObjectConnectionPoint {
 public:
@@ -31,16 +32,19 @@ public:
     // library object is variable-length and x lies right of its middle.
     double GetDynamicX(const CCadObject& object) const;
 
-    // Whether this point (A, of object A) may be joined with point B (of
-    // object B). Either object may be null; the names are the "DE" short
-    // names of the objects' library objects (empty when missing). A pure
-    // function, and not symmetric: one article rule looks at point B only.
-    bool CanConnect(const CCadObjectConnectionPoint& pointB, const CCadObject* objectA, const CCadObject* objectB,
-                    std::string_view nameA, std::string_view nameB) const;
-    // The same with the "DE" short names of the objects' (possibly
-    // mirrored) library objects, as the derivation and the snap ask it.
-    bool CanConnect(const CCadObjectConnectionPoint& pointB, const CCadObject* objectA,
-                    const CCadObject* objectB) const;
+    // Whether this point (A, of library object A) may be joined with point
+    // B (of library object B): a pure function of the two points, their
+    // library objects and the names, and of nothing placed. Either library
+    // object may be null (a placed object whose record is missing): the
+    // article rules then pass. The names are the "DE" short names of the
+    // library objects (empty when missing). Not symmetric: one article rule
+    // looks at point B only.
+    bool CanConnect(const CCadObjectConnectionPoint& pointB, const CLibraryObject* libraryA,
+                    const CLibraryObject* libraryB, std::string_view nameA, std::string_view nameB) const;
+    // The same with the library objects' own "DE" short names, as the
+    // derivation and the snap ask it.
+    bool CanConnect(const CCadObjectConnectionPoint& pointB, const CLibraryObject* libraryA,
+                    const CLibraryObject* libraryB) const;
 
     int32_t m_nType = 0;
     // A range takes part in the connection rule while its flag is non-zero;

@@ -1,7 +1,6 @@
 // Whether two connection points may be joined: article exclusions, the
 // connection type table and the nominal size ranges.
 
-#include "catalog/CCadObject.h"
 #include "catalog/CCadObjectConnectionPoint.h"
 #include "catalog/CLibraryObject.h"
 
@@ -125,27 +124,24 @@ bool RangesOverlap(const SizeRange& a, const SizeRange& b)
     return !(highA < lowB || lowA > highB);
 }
 
-// The German short name of the object's library object (empty without one).
-std::string_view GermanShortName(const CCadObject* object)
+std::string_view GermanShortName(const CLibraryObject* library)
 {
-    const CLibraryObject* library = object ? object->GetLibraryObject() : nullptr;
     return library ? library->GetGermanShortName() : std::string_view();
 }
 
 } // namespace
 
-bool CCadObjectConnectionPoint::CanConnect(const CCadObjectConnectionPoint& pointB, const CCadObject* objectA,
-                                           const CCadObject* objectB) const
+bool CCadObjectConnectionPoint::CanConnect(const CCadObjectConnectionPoint& pointB, const CLibraryObject* libraryA,
+                                           const CLibraryObject* libraryB) const
 {
-    return CanConnect(pointB, objectA, objectB, GermanShortName(objectA), GermanShortName(objectB));
+    return CanConnect(pointB, libraryA, libraryB, GermanShortName(libraryA), GermanShortName(libraryB));
 }
 
-bool CCadObjectConnectionPoint::CanConnect(const CCadObjectConnectionPoint& pointB, const CCadObject* objectA,
-                                           const CCadObject* objectB, std::string_view nameA,
+bool CCadObjectConnectionPoint::CanConnect(const CCadObjectConnectionPoint& pointB, const CLibraryObject* libraryA,
+                                           const CLibraryObject* libraryB, std::string_view nameA,
                                            std::string_view nameB) const
 {
-    if (objectA && objectB && objectA->m_pLibraryObject && objectB->m_pLibraryObject &&
-        ArticlesExcluded(pointB, *objectA->m_pLibraryObject, *objectB->m_pLibraryObject, nameA, nameB))
+    if (libraryA && libraryB && ArticlesExcluded(pointB, *libraryA, *libraryB, nameA, nameB))
         return false;
 
     if (!TypesPass(m_nType, pointB.m_nType))

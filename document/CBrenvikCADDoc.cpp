@@ -76,35 +76,7 @@ void CBrenvikCADDoc::DeleteContents()
     m_UndoStates.clear();
     m_nUndoIndex = -1;
 
-    m_strAuthor.clear();
-    m_Date = OleDate{};
-    m_strDescription.clear();
-    m_strProjectName.clear();
-    m_strSpare.clear();
-
-    m_bShowNumbers = true;
-    m_bShowDescriptions = false;
-    m_bShowConnectionPoints = true;
-    m_bPartsPaneVisible = false;
-    m_bConnectionsPaneVisible = false;
-    m_bShowInfoBoxes = true;
-    m_dZoom = 0.3;
-    m_nPrintDrawing = 1;
-    m_nPrintPartsList = 1;
-    m_nPrintTenderTexts = 0;
-    m_nPrintConnectionList = 1;
-    m_nPrintCombinedList = 0;
-    m_nDrawingOrientation = 1;
-    m_nPartsListOrientation = 0;
-    m_nConnectionListOrientation = 0;
-    m_nCombinedListOrientation = 0;
-    m_nTenderTextOrientation = 0;
-    m_bZoomWindowMode = false;
-    m_bRectToClipboardMode = false;
-    m_bDimensionMode = false;
-
-    m_DrawingArea = {};
-    m_nMedium = 2;
+    static_cast<DrawingSettings&>(*this) = DrawingSettings{};
 }
 
 void CBrenvikCADDoc::TakePaneFlags()

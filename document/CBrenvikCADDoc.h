@@ -19,8 +19,8 @@
 #include "document/CGfxObject.h"
 #include "document/CTextObject.h"
 #include "document/DerivationWorkspace.h"
+#include "document/DrawingSettings.h"
 #include "document/IDocumentHost.h"
-#include "document/OleDate.h"
 #include "document/PrintOptions.h"
 
 #include "catalog/Archive.h"
@@ -39,7 +39,9 @@
 class CCadObjectConnectionPoint;
 class DocumentItemsListener;
 
-class CBrenvikCADDoc : public platform::DocumentBase {
+// The project properties, switches and print choices are the public fields
+// of DrawingSettings.
+class CBrenvikCADDoc : public platform::DocumentBase, public DrawingSettings {
 public:
     // The current drawing file format.
     static constexpr int32_t kFileVersion = 8;
@@ -58,9 +60,9 @@ public:
     void RemoveItemsListener(DocumentItemsListener* listener);
 
     // --- life cycle ------------------------------------------------------
-    // Deletes every item and snapshot, empties the selections and project
-    // texts and resets switches, modes, print options, area and medium. Page
-    // width, centre point, the do-not-ask flag and the loading flag stay.
+    // Deletes every item and snapshot, empties the selections and takes the
+    // DrawingSettings back to those of a new drawing. Page width, centre
+    // point, the do-not-ask flag and the loading flag stay.
     void DeleteContents() override;
     // Empty drawing, untitled, dated today, one snapshot, the pane flags
     // from the host; then the project properties unless the program is
@@ -280,49 +282,17 @@ public:
     CDimensionEntry* SelectedDimension() const { return m_pSelectedDimension; }
     // The drawing point in the middle of the view.
     platform::Point CenterPoint() const { return m_ptCenter; }
+    // Until New or Open has finished, and during Open's derivation: the
+    // derivation then leaves the connected objects' accessories alone.
+    bool IsLoading() const { return m_bLoading; }
     // The undo snapshots kept, and the index of the one equal to the
     // current state (-1 before the first).
     std::size_t SnapshotCount() const { return m_UndoStates.size(); }
     int UndoIndex() const { return m_nUndoIndex; }
 
-    std::string m_strAuthor;
-    OleDate m_Date;
-    std::string m_strDescription;
-    std::string m_strProjectName;
-    std::string m_strSpare;
-
-    bool m_bShowNumbers = true;
-    bool m_bShowDescriptions = false;
-    bool m_bShowConnectionPoints = true;
-    bool m_bPartsPaneVisible = false;
-    bool m_bConnectionsPaneVisible = false;
-    bool m_bShowInfoBoxes = true;
-    double m_dZoom = 0.3;  // screen pixels per drawing unit
-
-    int32_t m_nPrintDrawing = 1;
-    int32_t m_nPrintPartsList = 1;
-    int32_t m_nPrintTenderTexts = 0;
-    int32_t m_nPrintConnectionList = 1;
-    int32_t m_nPrintCombinedList = 0;
-    // 0 portrait, 1 landscape.
-    int32_t m_nDrawingOrientation = 1;
-    int32_t m_nPartsListOrientation = 0;
-    int32_t m_nConnectionListOrientation = 0;
-    int32_t m_nCombinedListOrientation = 0;
-    int32_t m_nTenderTextOrientation = 0;
-
-    bool m_bZoomWindowMode = false;
-    bool m_bRectToClipboardMode = false;
-    bool m_bDimensionMode = false;
-
-    platform::Rect m_DrawingArea;  // on the printed sheet
-    int32_t m_nPageWidth = 0;      // the page width the area refers to
-    int32_t m_nMedium = 2;         // 1 gas, 2 water, 3 sewage
+    int32_t m_nPageWidth = 0;  // the page width the drawing area refers to
 
     bool m_bDoNotAskToSave = false;
-    // Set until New or Open has finished, and during Open's derivation:
-    // the derivation then leaves the connected objects' accessories alone.
-    bool m_bLoading = true;
 
 protected:
     bool ReadContents(const std::vector<uint8_t>& bytes) override;
@@ -331,6 +301,8 @@ protected:
     std::string DefaultTitle() const override;
 
 private:
+    bool m_bLoading = true;  // IsLoading()
+
     // Sets up drawings that no command makes, for tests, tools and
     // benchmarks (tests/common/DrawingBuilder.h); the one friend.
     friend class DrawingBuilder;

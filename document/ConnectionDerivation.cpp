@@ -104,7 +104,7 @@ void ConnectionDerivation::CollectPoints()
             const CCadObjectConnectionPoint* point = &library->m_ConnectionPoints[j];
             PointPosition position;
             point->GetWorldPosition(position.x, position.y, object);
-            points.push_back({static_cast<int32_t>(i + 1), static_cast<int32_t>(j), point});
+            points.push_back({static_cast<int32_t>(i + 1), static_cast<int32_t>(j), point, library});
             positions.push_back(position);
         }
     }
@@ -113,16 +113,17 @@ void ConnectionDerivation::CollectPoints()
 const std::vector<std::ptrdiff_t>& ConnectionDerivation::PairPoints()
 {
     const auto& points = m_work.points;
-    // The rule reads the two catalogue points and their libraries only, so
-    // a catalogue point is a kind: many alike points at one place are
-    // judged once per kind.
+    // The rule reads the two catalogue points, the library objects that
+    // hold them and their names, all fixed by the catalogue point, so a
+    // catalogue point is a kind: many alike points at one place are judged
+    // once per kind.
     std::unordered_map<const CCadObjectConnectionPoint*, std::size_t> kindOf;
     auto& kinds = m_work.kinds;
     kinds.clear();
     for (const DerivationWorkspace::Point& point : points)
         kinds.push_back(kindOf.try_emplace(point.point, kindOf.size()).first->second);
     return m_work.pairing.Pair(m_work.positions, kinds, [&](std::size_t a, std::size_t b) {
-        return points[a].point->CanConnect(*points[b].point, ObjectOf(points[a].piece), ObjectOf(points[b].piece));
+        return points[a].point->CanConnect(*points[b].point, points[a].library, points[b].library);
     });
 }
 

@@ -10,8 +10,10 @@
 //    drawing position. Nothing is kept.
 // 2. Pair them: each point, in that order, takes the first later free point
 //    within kConnectionDistance that it may join (the earlier point asks the
-//    connection rule, with the objects' German short names); a point that
-//    takes none is an open end. Nothing is kept.
+//    connection rule with the two library objects and their German short
+//    names; the rule reads nothing of the placed objects, so alike catalogue
+//    points are judged once); a point that takes none is an open end.
+//    Nothing is kept.
 // 3. Match the previous entries: a previous entry with the same from piece,
 //    from point, to piece and to point (the first in list order) goes on as
 //    the new one. The entry itself is kept, so its accessories as they were

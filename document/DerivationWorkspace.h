@@ -17,6 +17,7 @@
 
 class CCadObject;
 class CCadObjectConnectionPoint;
+class CLibraryObject;
 
 struct DerivationWorkspace {
     // Every connection point of every object, in order.
@@ -24,6 +25,7 @@ struct DerivationWorkspace {
         int32_t piece;
         int32_t index;
         const CCadObjectConnectionPoint* point;
+        const CLibraryObject* library;  // the (possibly mirrored) one that holds the point
     };
     std::vector<Point> points;
     std::vector<PointPosition> positions;

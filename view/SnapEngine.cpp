@@ -24,6 +24,13 @@ CCadMagnetHelper AtWorldPosition(const CCadObjectConnectionPoint* point, CCadObj
     return helper;
 }
 
+// The library object that holds the helper's point: the object's own, or
+// its mirrored copy.
+const CLibraryObject* LibraryOf(const CCadMagnetHelper& helper)
+{
+    return helper.object ? helper.object->GetLibraryObject() : nullptr;
+}
+
 // Two points join when the truncated position of one lies in the half-open
 // +-kJoinReach square around the other's.
 constexpr int32_t kJoinReach = 5;
@@ -149,7 +156,7 @@ SnapResult Snap(const std::vector<CCadMagnetHelper>& dragged, const std::vector<
     const CCadMagnetHelper* bestPartner = nullptr;
     for (const CCadMagnetHelper& a : dragged) {
         for (const CCadMagnetHelper& b : candidates) {
-            if (!b.point->CanConnect(*a.point, b.object, a.object))
+            if (!b.point->CanConnect(*a.point, LibraryOf(b), LibraryOf(a)))
                 continue;
             const double d = std::hypot(b.x - a.x, b.y - a.y);
             if (d < best) {

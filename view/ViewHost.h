@@ -8,6 +8,7 @@
 
 #include "catalog/CAdditionalObject.h"
 #include "platform/Rect.h"
+#include "support/CommandNumbers.h"
 
 #include <cstdint>
 #include <optional>
@@ -32,9 +33,6 @@ struct ObjectPropertiesAnswer {
     std::string comment;
     AdditionalObjectList accessories;
 };
-
-// Commands the view sends by their resource numbers.
-inline constexpr int32_t kCommandObjectProperties = 32795;
 
 class ViewHost {
 public:

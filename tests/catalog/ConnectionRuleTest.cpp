@@ -130,33 +130,30 @@ TEST(ConnectionRuleTest, SizeRanges)
 // prefix and name tests read; the names handed in are the "DE" entries.
 class ArticleExclusionTest : public testing::Test {
 protected:
-    CCadObject& Add(const std::string& shortName, int32_t category, const std::string& orderNumber = "648 000 0000")
+    CLibraryObject& Add(const std::string& shortName, int32_t category, const std::string& orderNumber = "648 000 0000")
     {
         auto library = std::make_unique<CLibraryObject>();
         library->m_strShortName = shortName;
         library->m_nCategoryId = category;
         library->m_strOrderNumber = orderNumber;
         m_libraries.push_back(std::move(library));
-        m_objects.push_back(std::make_unique<CCadObject>());
-        Place(*m_objects.back(), m_libraries.back().get(), 0, 0);
-        return *m_objects.back();
+        return *m_libraries.back();
     }
 
     std::vector<std::unique_ptr<CLibraryObject>> m_libraries;
-    std::vector<std::unique_ptr<CCadObject>> m_objects;
 };
 
-bool Connect(const CCadObject& objectA, int32_t typeA, const CCadObject& objectB, int32_t typeB,
+bool Connect(const CLibraryObject& libraryA, int32_t typeA, const CLibraryObject& libraryB, int32_t typeB,
              const std::string& nameA = "", const std::string& nameB = "")
 {
-    return Point(typeA).CanConnect(Point(typeB), &objectA, &objectB, nameA, nameB);
+    return Point(typeA).CanConnect(Point(typeB), &libraryA, &libraryB, nameA, nameB);
 }
 
 TEST_F(ArticleExclusionTest, QuickCouplingNeverMeetsCastOrSteelArticles)
 {
-    const CCadObject& coupling = Add("761-QZB d110", 41);
-    const CCadObject& lowerCase = Add("761-qzb d125", 41);
-    const CCadObject& pePipe = Add("PE-110-d110 SDR 11", 10);
+    const CLibraryObject& coupling = Add("761-QZB d110", 41);
+    const CLibraryObject& lowerCase = Add("761-qzb d125", 41);
+    const CLibraryObject& pePipe = Add("PE-110-d110 SDR 11", 10);
     // Types and sizes fit in every pair below (coupling end 5 with 1, 8,
     // 10 and 20); only the categories decide.
     struct Partner {
@@ -166,8 +163,8 @@ TEST_F(ArticleExclusionTest, QuickCouplingNeverMeetsCastOrSteelArticles)
     for (const Partner& p : {Partner{45, 10, false}, Partner{46, 20, false}, Partner{48, 8, false},
                              Partner{65, 1, false}, Partner{10, 1, true}, Partner{41, 10, true}}) {
         SCOPED_TRACE(p.category);
-        const CCadObject& partner = Add("Partner", p.category);
-        for (const CCadObject* quick : {&coupling, &lowerCase}) {
+        const CLibraryObject& partner = Add("Partner", p.category);
+        for (const CLibraryObject* quick : {&coupling, &lowerCase}) {
             EXPECT_EQ(Connect(*quick, 5, partner, p.type), p.allowed);
             EXPECT_EQ(Connect(partner, p.type, *quick, 5), p.allowed);
         }
@@ -179,11 +176,11 @@ TEST_F(ArticleExclusionTest, QuickCouplingNeverMeetsCastOrSteelArticles)
 
 TEST_F(ArticleExclusionTest, TransitionCouplingSuitsOnlySdr11AndSdr17)
 {
-    const CCadObject& transition = Add("UFK d125/DN100", 23, "648 207 5113");
-    const CCadObject& sdr11 = Add("PE-125-d125 SDR 11", 10);
-    const CCadObject& sdr17 = Add("PE-125-d125 SDR 17", 10);
-    const CCadObject& sdr26 = Add("PE-125-d125 SDR 26", 10);
-    const CCadObject& valve = Add("Schieber DN100", 50);
+    const CLibraryObject& transition = Add("UFK d125/DN100", 23, "648 207 5113");
+    const CLibraryObject& sdr11 = Add("PE-125-d125 SDR 11", 10);
+    const CLibraryObject& sdr17 = Add("PE-125-d125 SDR 17", 10);
+    const CLibraryObject& sdr26 = Add("PE-125-d125 SDR 26", 10);
+    const CLibraryObject& valve = Add("Schieber DN100", 50);
 
     // The coupling end (type 6) as point B: its partner must be SDR 11 or 17.
     EXPECT_TRUE(Connect(sdr11, 1, transition, 6));
@@ -202,8 +199,8 @@ TEST_F(ArticleExclusionTest, TransitionCouplingSuitsOnlySdr11AndSdr17)
 
 TEST_F(ArticleExclusionTest, PressureClassesTenAndSixteenNeverMeet)
 {
-    const CCadObject& adaptor = Add("FA d110/DN100 PN10", 30);
-    const CCadObject& valve = Add("Schieber DN100 PN16", 50);
+    const CLibraryObject& adaptor = Add("FA d110/DN100 PN10", 30);
+    const CLibraryObject& valve = Add("Schieber DN100 PN16", 50);
     EXPECT_FALSE(Connect(adaptor, 2, valve, 2, "FA d110/DN100 PN10", "Schieber DN100 PN16"));
     EXPECT_FALSE(Connect(valve, 2, adaptor, 2, "Schieber DN100 PN16", "FA d110/DN100 PN10"));
     EXPECT_TRUE(Connect(valve, 2, adaptor, 2, "Schieber DN100 PN16", "FA d110/DN100 PN16"));
@@ -215,59 +212,52 @@ TEST_F(ArticleExclusionTest, PrefixesReadTheSingleNameAndPressureClassesTheNames
 {
     // The single short names say "761-QZB" and PN10/PN16; the names handed
     // in say neither.
-    const CCadObject& coupling = Add("761-QZB d110", 41);
-    const CCadObject& steel = Add("ST-114 DN100", 46);
-    const CCadObject& pn10 = Add("Klappe PN10", 48);
-    const CCadObject& pn16 = Add("Schieber PN16", 50);
+    const CLibraryObject& coupling = Add("761-QZB d110", 41);
+    const CLibraryObject& steel = Add("ST-114 DN100", 46);
+    const CLibraryObject& pn10 = Add("Klappe PN10", 48);
+    const CLibraryObject& pn16 = Add("Schieber PN16", 50);
     EXPECT_FALSE(Connect(coupling, 5, steel, 20, "Kupplung", "Stahlrohr"));
     EXPECT_TRUE(Connect(pn10, 2, pn16, 2, "Klappe", "Schieber"));
 }
 
-TEST_F(ArticleExclusionTest, ArticleRulesNeedBothObjectsWithLibraryObjects)
+TEST_F(ArticleExclusionTest, ArticleRulesNeedBothLibraryObjects)
 {
-    const CCadObject& coupling = Add("761-QZB d110", 41);
-    const CCadObject& steel = Add("ST-114 DN100", 46);
+    CLibraryObject& coupling = Add("761-QZB d110", 41);
+    CLibraryObject& steel = Add("ST-114 DN100", 46);
     const CCadObjectConnectionPoint quick = Point(5), steelEnd = Point(20);
 
+    // A placed object whose record is missing has none.
     EXPECT_TRUE(quick.CanConnect(steelEnd, &coupling, nullptr, "PN10", "PN16"));
     EXPECT_TRUE(steelEnd.CanConnect(quick, nullptr, &coupling, "PN16", "PN10"));
-    CCadObject orphan;  // its library object was not found
-    EXPECT_TRUE(steelEnd.CanConnect(quick, &orphan, &coupling, "PN16", "PN10"));
-    // The article rules read the objects' own records, also when mirrored.
-    CCadObject mirrored;
-    mirrored.CopyFrom(steel);
-    mirrored.m_bMirrorHorizontal = 1;
-    EXPECT_FALSE(quick.CanConnect(steelEnd, &coupling, &mirrored, "", ""));
+    // A mirrored copy, which holds a mirrored object's points, carries the
+    // article's records.
+    EXPECT_FALSE(quick.CanConnect(steelEnd, &coupling, steel.GetMirroredCopy(true, false), "", ""));
 }
 
-// Asked without names, the rule takes the "DE" short names of the objects'
-// library objects (the mirrored copy's for a mirrored object), whatever the
-// other languages say; an object without a library object has none.
+// Asked without names, the rule takes the library objects' "DE" short
+// names (a mirrored copy's are its original's), whatever the other
+// languages say; without a library object there is none.
 TEST_F(ArticleExclusionTest, WithoutNamesTheRuleTakesTheGermanShortNames)
 {
-    const auto named = [this](const std::string& german, const std::string& english) -> CCadObject& {
-        CCadObject& object = Add("", 50);
+    const auto named = [this](const std::string& german, const std::string& english) -> CLibraryObject& {
+        CLibraryObject& library = Add("", 50);
         if (!german.empty())
-            m_libraries.back()->m_ShortNames.insert_or_assign("DE", german);
-        m_libraries.back()->m_ShortNames.insert_or_assign("EN", english);
-        return object;
+            library.m_ShortNames.insert_or_assign("DE", german);
+        library.m_ShortNames.insert_or_assign("EN", english);
+        return library;
     };
-    const CCadObject& pn10 = named("Klappe PN10", "Valve");
-    const CCadObject& pn16 = named("Schieber PN16", "Gate valve");
-    const CCadObject& englishOnly = named("Schieber", "Gate valve PN16");
-    const CCadObject& noGerman = named("", "Gate valve PN16");
-    CCadObject mirrored;
-    mirrored.CopyFrom(pn16);
-    mirrored.m_bMirrorVertical = 1;
-    CCadObject orphan;
+    const CLibraryObject& pn10 = named("Klappe PN10", "Valve");
+    CLibraryObject& pn16 = named("Schieber PN16", "Gate valve");
+    const CLibraryObject& englishOnly = named("Schieber", "Gate valve PN16");
+    const CLibraryObject& noGerman = named("", "Gate valve PN16");
     struct Case {
         const char* name;
-        const CCadObject* partner;
+        const CLibraryObject* partner;
         bool joins;
     };
-    for (const Case& c : {Case{"German PN16", &pn16, false}, Case{"mirrored", &mirrored, false},
+    for (const Case& c : {Case{"German PN16", &pn16, false}, Case{"mirrored", pn16.GetMirroredCopy(false, true), false},
                           Case{"English PN16", &englishOnly, true}, Case{"no German name", &noGerman, true},
-                          Case{"no library object", &orphan, true}, Case{"no object", nullptr, true}}) {
+                          Case{"no library object", nullptr, true}}) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Point(2).CanConnect(Point(2), &pn10, c.partner), c.joins);
         EXPECT_EQ(Point(2).CanConnect(Point(2), c.partner, &pn10), c.joins);

@@ -38,12 +38,8 @@ struct End {
     std::size_t point;
 };
 
-std::string GermanShortName(const CLibraryObject& library)
-{
-    return std::string(library.GetGermanShortName());
-}
-
-// Asks the rule as the connection derivation does: point A's object first.
+// Asks the rule as the connection derivation does: point A's library object
+// first, with the German short names.
 bool Joins(End a, End b)
 {
     CLibraryObject* libraryA = FindLibraryObject(a.id);
@@ -53,11 +49,7 @@ bool Joins(End a, End b)
         ADD_FAILURE() << "no point " << a.id << "/" << a.point << " or " << b.id << "/" << b.point;
         return false;
     }
-    CCadObject objectA, objectB;
-    Place(objectA, libraryA, 0, 0);
-    Place(objectB, libraryB, 0, 0);
-    return libraryA->m_ConnectionPoints[a.point].CanConnect(libraryB->m_ConnectionPoints[b.point], &objectA, &objectB,
-                                                             GermanShortName(*libraryA), GermanShortName(*libraryB));
+    return libraryA->m_ConnectionPoints[a.point].CanConnect(libraryB->m_ConnectionPoints[b.point], libraryA, libraryB);
 }
 
 TEST_F(DemoCatalogueRulesTest, ArticlePairs)

@@ -49,7 +49,7 @@ inline CCadObject& PlaceArticle(CBrenvikCADDoc& doc, int32_t id, std::size_t poi
 // Fills a new document (the edit cycles run as the commands would).
 inline void Build(CBrenvikCADDoc& doc)
 {
-    doc.m_bLoading = false;
+    DrawingBuilder::SetLoading(doc, false);
     const CCadObject& pipe1 = PlaceArticle(doc, 101, 0, nullptr, 0, 3000, 3000);
     const CCadObject& coupling1 = PlaceArticle(doc, 404, 0, &pipe1, 1);
     CCadObject& pipe2 = PlaceArticle(doc, 101, 0, &coupling1, 1);
@@ -107,7 +107,7 @@ inline void Build(CBrenvikCADDoc& doc)
 inline void BuildRows(CBrenvikCADDoc& doc, int objects)
 {
     constexpr int kObjectsPerRow = 40;
-    doc.m_bLoading = false;
+    DrawingBuilder::SetLoading(doc, false);
     const CCadObject* previous = nullptr;
     for (int i = 0; i < objects; ++i) {
         const bool pipe = i % 2 == 0;

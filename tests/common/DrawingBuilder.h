@@ -64,6 +64,10 @@ public:
     static void UnselectTexts(CBrenvikCADDoc& doc) { doc.m_SelectedTexts.clear(); }
     static void UnselectConnections(CBrenvikCADDoc& doc) { doc.m_SelectedConnections.clear(); }
 
+    // Whether the drawing counts as loading (as until New or Open has
+    // finished): the derivation then runs no connection accessory rules.
+    static void SetLoading(CBrenvikCADDoc& doc, bool loading) { doc.m_bLoading = loading; }
+
     // Keeps only the current undo snapshot: many edits in a benchmark must
     // not pile up copies of the whole drawing.
     static void KeepCurrentSnapshotOnly(CBrenvikCADDoc& doc)

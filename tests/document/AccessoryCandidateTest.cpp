@@ -171,7 +171,7 @@ TEST_F(AccessoryCandidateTest, ThePropertiesEditIsOneUndoStep)
     AddBottomPoint(pipe, 0, 0);
     AddBottomPoint(pipe, 1, 1000);
     CBrenvikCADDoc doc;
-    doc.m_bLoading = false;
+    DrawingBuilder::SetLoading(doc, false);
     CCadObject& object = Place(doc, pipe, 0, 0);
     Place(doc, pipe, 1000, 0);
     object.m_strComment = "alt";

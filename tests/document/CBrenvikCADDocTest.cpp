@@ -33,7 +33,7 @@ TEST_F(CBrenvikCADDocTest, ANewDocumentHasOneSnapshotAndAsksForTheProjectPropert
     FakeHost host;
     host.partsVisible = true;
     doc.SetHost(&host);
-    EXPECT_TRUE(doc.m_bLoading);
+    EXPECT_TRUE(doc.IsLoading());
 
     // At start the properties wait for the view's start-up timer.
     host.startPhase = true;
@@ -45,7 +45,7 @@ TEST_F(CBrenvikCADDocTest, ANewDocumentHasOneSnapshotAndAsksForTheProjectPropert
     EXPECT_FALSE(doc.CanRedo());
     EXPECT_TRUE(doc.m_bPartsPaneVisible);
     EXPECT_FALSE(doc.m_bConnectionsPaneVisible);
-    EXPECT_FALSE(doc.m_bLoading);
+    EXPECT_FALSE(doc.IsLoading());
     EXPECT_EQ(host.propertiesCalls, 0);
     EXPECT_FALSE(doc.IsModified());
 
@@ -93,7 +93,7 @@ TEST_F(CBrenvikCADDocTest, DeleteContentsResetsTheDrawingButKeepsPageWidthCentre
     doc.m_nPageWidth = 2100;
     doc.SetCenterPoint({5, 6});
     doc.m_bDoNotAskToSave = true;
-    doc.m_bLoading = false;
+    DrawingBuilder::SetLoading(doc, false);
     doc.PushUndoState();
 
     doc.DeleteContents();
@@ -116,7 +116,7 @@ TEST_F(CBrenvikCADDocTest, DeleteContentsResetsTheDrawingButKeepsPageWidthCentre
     EXPECT_EQ(doc.m_nPageWidth, 2100);
     EXPECT_EQ(doc.CenterPoint(), (platform::Point{5, 6}));
     EXPECT_TRUE(doc.m_bDoNotAskToSave);
-    EXPECT_FALSE(doc.m_bLoading);
+    EXPECT_FALSE(doc.IsLoading());
 }
 
 TEST_F(CBrenvikCADDocTest, UndoStackCutsTheRedoTailAndSnapshotsAreDeepCopies)

@@ -3,21 +3,29 @@
 // change of pairing, kept or new entries, order, automatic accessories or
 // accessory rules shows as a changed line.
 //
+// The same drawings with every piece placed twice at its spot derive the
+// pairs that asking the rule for every pair of points gives: the pairing
+// judges alike catalogue points once, which holds as long as the rule reads
+// nothing of the placed objects.
+//
 // To write the expected files again (after a change that is meant to alter
 // them), run the test with BRENVIK_EXPECTED_OUT set to the folder
 // tests/document/expected/derivation; it then writes instead of comparing.
 
 #include "DocumentFixtures.h"
+#include "EveryPairPairing.h"
 #include "FileText.h"
 #include "SampleGrid.h"
 
 #include "catalog/CCadObjectConnectionPoint.h"
+#include "catalog/CLibraryObject.h"
 #include "platform/NumberFormat.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <sstream>
+#include <tuple>
 
 using namespace document_fixtures;
 using testing_support::FileText;
@@ -26,6 +34,12 @@ namespace {
 
 const std::string kSamples = std::string(BRENVIK_SOURCE_DIR) + "/data/samples/";
 const std::string kExpected = std::string(BRENVIK_SOURCE_DIR) + "/tests/document/expected/derivation/";
+
+std::vector<Sides> Sorted(std::vector<Sides> sides)
+{
+    std::ranges::sort(sides, {}, [](const Sides& s) { return std::tie(s.fromObject, s.fromPoint, s.toObject, s.toPoint); });
+    return sides;
+}
 
 std::vector<std::string> Lines(const std::string& text)
 {
@@ -65,6 +79,41 @@ std::string DerivedText(const CBrenvikCADDoc& doc, const std::string& stage)
             text += platform::FormatText("piece %zu:", i + 1) + AccessoriesText(doc.Objects()[i]->m_Accessories) + "\n";
     }
     return text;
+}
+
+// The pairs of the drawing's connection points asked the plain way: every
+// point (in object and library order) with every later one, the rule asked
+// for each pair; sorted.
+std::vector<Sides> EveryPairSides(const CBrenvikCADDoc& doc)
+{
+    struct End {
+        int32_t piece, index;
+        const CCadObjectConnectionPoint* point;
+        const CLibraryObject* library;
+    };
+    std::vector<End> ends;
+    std::vector<PointPosition> positions;
+    for (std::size_t i = 0; i < doc.Objects().size(); ++i) {
+        const CCadObject& object = *doc.Objects()[i];
+        const CLibraryObject* library = object.GetLibraryObject();
+        for (std::size_t j = 0; library && j < library->m_ConnectionPoints.size(); ++j) {
+            const CCadObjectConnectionPoint& point = library->m_ConnectionPoints[j];
+            ends.push_back({static_cast<int32_t>(i + 1), static_cast<int32_t>(j), &point, library});
+            PointPosition& position = positions.emplace_back();
+            point.GetWorldPosition(position.x, position.y, object);
+        }
+    }
+    const std::vector<std::ptrdiff_t> partner = PairEveryPair(positions, [&](std::size_t a, std::size_t b) {
+        return ends[a].point->CanConnect(*ends[b].point, ends[a].library, ends[b].library);
+    });
+    std::vector<Sides> sides;
+    for (std::size_t a = 0; a < ends.size(); ++a) {
+        if (partner[a] == kTaken)
+            continue;
+        const End* to = partner[a] >= 0 ? &ends[static_cast<std::size_t>(partner[a])] : nullptr;
+        sides.push_back({ends[a].piece, ends[a].index, to ? to->piece : 0, to ? to->index : 0});
+    }
+    return Sorted(sides);
 }
 
 class ConnectionDerivationGoldenTest : public DocumentTest {
@@ -133,6 +182,38 @@ TEST_F(ConnectionDerivationGoldenTest, TheDerivedListsMatchTheExpectedFiles)
         }
         EXPECT_EQ(derived.size(), expected.size());
     }
+}
+
+// Every piece placed a second time at its own spot: each of its points meets
+// its twin and the partners of both, and the rule refuses some of them.
+TEST_F(ConnectionDerivationGoldenTest, EveryPieceTwiceAtItsSpotPairsAsAskingEveryPairDoes)
+{
+    for (const char* sample : {"Abwasserkanal.bv2", "Gas-Hausanschluss.bv2", "Wasserleitung.bv2"}) {
+        SCOPED_TRACE(sample);
+        CBrenvikCADDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(kSamples + sample));
+        std::vector<CBrenvikCADDoc::ObjectMove> twins;
+        for (const auto& object : doc.Objects())
+            twins.push_back({object.get(), 0, 0, 0});
+        doc.AddMovedCopies(twins);
+        ASSERT_EQ(doc.Objects().size(), 2 * twins.size());
+        EXPECT_EQ(Sorted(SidesOf(doc)), EveryPairSides(doc));
+    }
+
+    // A piece whose three points lie at one spot, two of one type, placed
+    // twice there: a point refused by one point of a library object may
+    // still take another of the same object.
+    CLibraryObject& stub = AddLibrary(9001, 100, 100);
+    AddBottomPoint(stub, 0, 0);
+    AddBottomPoint(stub, 0, 0);
+    AddBottomPoint(stub, 1, 0);
+    CBrenvikCADDoc doc;
+    DrawingBuilder::SetLoading(doc, false);
+    Place(doc, stub, 0, 0);
+    Place(doc, stub, 0, 0);
+    doc.RebuildConnections();
+    EXPECT_EQ(Sorted(SidesOf(doc)), EveryPairSides(doc));
+    EXPECT_EQ(Sorted(SidesOf(doc)), (std::vector<Sides>{{1, 0, 1, 2}, {1, 1, 2, 2}, {2, 0, 0, 0}, {2, 1, 0, 0}}));
 }
 
 } // namespace

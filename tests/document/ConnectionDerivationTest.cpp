@@ -22,7 +22,7 @@ protected:
         AddBottomPoint(pipe, 0, 0);
         AddBottomPoint(pipe, 1, 1000);
         m_pipe = &pipe;
-        m_doc.m_bLoading = false;
+        DrawingBuilder::SetLoading(m_doc, false);
     }
 
     CBrenvikCADDoc m_doc;
@@ -216,7 +216,7 @@ TEST_F(ConnectionDerivationTest, WhileLoadingOnlyThePartnerRulesRun)
     alone.m_Accessories.clear();
     AddAccessory(alone.m_Accessories, 900, false);
 
-    m_doc.m_bLoading = true;
+    DrawingBuilder::SetLoading(m_doc, true);
     m_doc.RebuildConnections();
     EXPECT_EQ(ArticleIds(connected.m_Accessories), std::vector<int32_t>{800});
     EXPECT_EQ(ArticleIds(alone.m_Accessories), std::vector<int32_t>{800});

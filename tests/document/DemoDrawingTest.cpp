@@ -142,7 +142,7 @@ TEST_F(DemoDrawingTest, OpenRunsHintsDerivationZoomAndOneSnapshotInOrder)
     RecordingView view(doc);
     ASSERT_TRUE(doc.OpenDocumentFile(path));
     EXPECT_EQ(view.log, (std::vector<std::string>{"replacing", "3", "connections(loading)", "1", "2"}));
-    EXPECT_FALSE(doc.m_bLoading);
+    EXPECT_FALSE(doc.IsLoading());
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(doc.SnapshotCount(), 1u);
     EXPECT_EQ(doc.UndoIndex(), 0);

@@ -45,7 +45,7 @@ public:  // the cases' lambdas reach in
     // Two pipes in a row (one connection between them) and two texts.
     void SetUp() override
     {
-        doc.m_bLoading = false;
+        DrawingBuilder::SetLoading(doc, false);
         CLibraryObject& pipe = AddLibrary(101, 1000, 100, 10, "Rohr");
         AddBottomPoint(pipe, 0, 0);
         AddBottomPoint(pipe, 1, 1000);

@@ -132,7 +132,7 @@ protected:
     // pipe, pipe, valve in a row, the second pipe mirrored.
     void Draw(CBrenvikCADDoc& doc)
     {
-        doc.m_bLoading = false;
+        DrawingBuilder::SetLoading(doc, false);
         Place(doc, *FindLibraryObject(101), 0, 0);
         Place(doc, *FindLibraryObject(101), 1000, 0).m_bMirrorVertical = 1;
         Place(doc, *FindLibraryObject(301), 2000, 0);

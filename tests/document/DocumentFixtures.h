@@ -210,7 +210,7 @@ public:
             m_doc.ReOrigin();
     }
     void OnItemsReplacing() override { log.push_back("replacing"); }
-    void OnConnectionsReplaced() override { log.push_back(m_doc.m_bLoading ? "connections(loading)" : "connections"); }
+    void OnConnectionsReplaced() override { log.push_back(m_doc.IsLoading() ? "connections(loading)" : "connections"); }
 
     std::vector<std::string> log;
 

@@ -14,7 +14,7 @@ class PrintSettingsTest : public DocumentTest {
 protected:
     void SetUp() override
     {
-        doc.m_bLoading = false;
+        DrawingBuilder::SetLoading(doc, false);
         doc.SetModifiedFlag(false);
     }
 

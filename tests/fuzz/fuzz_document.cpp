@@ -5,6 +5,7 @@
 #include "catalog/CatalogueDatabase.h"
 #include "document/CBrenvikCADDoc.h"
 #include "platform/IUi.h"
+#include "tests/common/DrawingBuilder.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -47,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     } catch (const ArchiveError&) {
         return 0;
     }
-    doc.m_bLoading = false;
+    DrawingBuilder::SetLoading(doc, false);
     doc.RebuildConnections();
     doc.PushUndoState();
     doc.ReOrigin();

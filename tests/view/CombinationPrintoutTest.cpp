@@ -287,7 +287,7 @@ TEST_F(CombinationPrintoutTest, EachDrawingIsScaledIntoItsCellWithGreyTextsAndOb
     doc.Texts().back()->m_dX = 1000;
     doc.Texts().back()->m_dY = 1000;
     doc.Texts().back()->m_dHeight = 200;
-    doc.m_bLoading = false;
+    DrawingBuilder::SetLoading(doc, false);
     doc.RunEditCycle();
     ASSERT_FALSE(doc.Connections().empty());
     const std::string path = folder / "main.bv2";

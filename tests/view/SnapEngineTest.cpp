@@ -119,7 +119,7 @@ TEST_F(SnapEngineTest, TheFreePointJudgesThePair)
     CCadObject& placed = Place(doc, coupling, 0, 0);
     CCadObject dragged;
     dragged.m_pLibraryObject = &pipe;
-    ASSERT_FALSE(pipeEnd.CanConnect(couplingEnd, &dragged, &placed, "", "")) << "the rule is not symmetric";
+    ASSERT_FALSE(pipeEnd.CanConnect(couplingEnd, &pipe, &coupling, "", "")) << "the rule is not symmetric";
     EXPECT_TRUE(snap::Snap({At(pipeEnd, dragged, 305, 50)}, {At(couplingEnd, placed, 300, 50)}, 1.0).snapped);
 }
 

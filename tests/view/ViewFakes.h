@@ -157,7 +157,7 @@ private:
 struct ViewSeams {
     ViewSeams()
     {
-        doc.m_bLoading = false;
+        DrawingBuilder::SetLoading(doc, false);
         doc.SetHost(&docHost);
     }
 

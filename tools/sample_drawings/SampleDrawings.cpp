@@ -114,7 +114,7 @@ void WriteSampleDrawings(const std::string& folder)
 {
     for (const SampleDrawing& sample : SampleDrawings()) {
         CBrenvikCADDoc doc;
-        doc.m_bLoading = false;
+        doc.OnNewDocument();
         sample.draw(doc);
         const std::string path = platform::JoinPath(folder, sample.fileName);
         if (!doc.OnSaveDocument(path))

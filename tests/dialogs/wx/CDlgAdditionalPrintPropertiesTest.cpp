@@ -27,7 +27,7 @@ class CDlgAdditionalPrintPropertiesTest : public dialog_tests::LanguageFixture {
 protected:
     CDlgAdditionalPrintPropertiesTest()
     {
-        doc.m_bLoading = false;
+        DrawingBuilder::SetLoading(doc, false);
         doc.SetModifiedFlag(false);
     }
 

@@ -52,7 +52,7 @@ protected:
         CCadObjectConnectionPoint& right = AddBottomPoint(pipe, 1, 1000);
         AddAccessory(right.m_Accessories, 501, false, 2);
         AddAccessory(right.m_Accessories, 503, false, 1);
-        doc.m_bLoading = false;
+        DrawingBuilder::SetLoading(doc, false);
         doc.m_nMedium = 1;
         Place(doc, pipe, 0, 0).m_strComment = "erste\r\nLage";
         Place(doc, pipe, 1000, 0);

@@ -9,6 +9,7 @@
 #include "document/CBrenvikCADDoc.h"
 
 #include "DialogTestSupport.h"
+#include "DrawingBuilder.h"
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
@@ -20,7 +21,7 @@ class CDlgPrintPropertiesTest : public dialog_tests::LanguageFixture {
 protected:
     CDlgPrintPropertiesTest()
     {
-        doc.m_bLoading = false;
+        DrawingBuilder::SetLoading(doc, false);
         doc.SetModifiedFlag(false);
     }
 

@@ -116,7 +116,7 @@ protected:
         Settle();
         docHost.clientSize = m_view->ClientSize();
         doc.SetHost(&docHost);
-        doc.m_bLoading = false;
+        DrawingBuilder::SetLoading(doc, false);
         log.clear();
     }
     void TearDown() override

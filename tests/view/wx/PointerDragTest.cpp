@@ -52,7 +52,7 @@ protected:
         m_frame->Show();
         Settle();
         doc.SetHost(&docHost);
-        doc.m_bLoading = false;
+        DrawingBuilder::SetLoading(doc, false);
 
         m_pipe = &demo_drawing::PlaceArticle(doc, kPipe, 0, nullptr, 0, 2500, 2500);
         doc.m_dZoom = 1.0;
