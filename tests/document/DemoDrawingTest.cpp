@@ -9,7 +9,10 @@
 #include "platform/FileBytes.h"
 #include "platform/SafeFileWriter.h"
 
+#include <csignal>
 #include <fcntl.h>
+#include <filesystem>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -241,6 +244,41 @@ TEST_F(DemoDrawingTest, FileErrorsSayWhy)
     std::string after;
     ASSERT_TRUE(platform::ReadFileBytes(locked, after));
     EXPECT_EQ(after, drawing);
+}
+
+// A file size limit below the drawing's size (set by administrators,
+// containers and job wrappers) fails the save with its reason; the program
+// goes on.
+TEST_F(DemoDrawingTest, ASaveBeyondTheFileSizeLimitFailsWithItsReason)
+{
+    TempFolder folder;
+    const std::string path = SaveDemo(folder);
+    std::string before;
+    ASSERT_TRUE(platform::ReadFileBytes(path, before));
+    CBrenvikCADDoc doc;
+    ASSERT_TRUE(doc.OpenDocumentFile(path));
+    doc.m_strAuthor = "anders";
+    doc.SetModifiedFlag(true);
+
+    // As the program starts: the signal sent past the limit ends a process.
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit lowered = previous;
+    lowered.rlim_cur = before.size() / 2;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &lowered), 0);
+    const bool saved = doc.DoSave(path);
+    setrlimit(RLIMIT_FSIZE, &previous);
+
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(doc.IsModified());
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].text,
+              "UTF8_Die Datei " + path + " wurde nicht gespeichert. Zu gro\xC3\x9F. Die alte ist unver\xC3\xA4ndert.");
+    std::string after;
+    ASSERT_TRUE(platform::ReadFileBytes(path, after));
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 
 std::vector<uint8_t> FileBytes(const std::string& path)
