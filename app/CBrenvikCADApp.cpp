@@ -44,6 +44,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <new>
 #include <utility>
 
 namespace {
@@ -265,6 +266,24 @@ void CBrenvikCADApp::OnAssertFailure(const wxChar* file, int line, const wxChar*
     std::fprintf(stderr, "wx assertion failed at %s:%d in %s(): %s %s\n", wxString(file).utf8_str().data(), line,
                  wxString(function).utf8_str().data(), wxString(condition).utf8_str().data(),
                  wxString(message).utf8_str().data());
+}
+
+bool CBrenvikCADApp::OnExceptionInMainLoop()
+{
+    try {
+        throw;
+    } catch (const std::bad_alloc&) {
+        if (!m_document)
+            return false;
+        m_document->Drawing().RecoverFromFailedStep();
+        return true;
+    } catch (...) {
+        platform::Ui().MessageBox(ccGetLngText("LID_MSG_FATAL_ERROR"), platform::UiButtons::Ok,
+                                  platform::UiIcon::Error);
+        if (m_document && m_frame)
+            m_frame->Shell().SaveModified();
+        return false;
+    }
 }
 
 bool CBrenvikCADApp::ProcessShellCommand(const std::string& fileToOpen)

@@ -48,6 +48,11 @@ public:
     // would offer to end the program with the drawing unsaved.
     void OnAssertFailure(const wxChar* file, int line, const wxChar* function, const wxChar* condition,
                          const wxChar* message) override;
+    // An exception that escaped a step reaches here. Running out of memory
+    // refuses the step (the drawing goes back to how it was before it) and
+    // the program goes on; anything else offers to save the drawing before
+    // the program ends.
+    bool OnExceptionInMainLoop() override;
 
     // FrameHost
     bool IsUpdateAvailable() const override { return m_updateAvailable; }

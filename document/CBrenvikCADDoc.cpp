@@ -156,6 +156,13 @@ void CBrenvikCADDoc::ReportFileError(platform::DocumentFileError error, const st
     platform::Ui().MessageBox(JoinSentences(sentences), platform::UiButtons::Ok, platform::UiIcon::Error);
 }
 
+bool CBrenvikCADDoc::ConfirmReplaceChangedFile(const std::string& path)
+{
+    const std::string question = JoinSentences(FileErrorSentences(ccGetLngText("LID_MSG_FILE_CHANGED_ON_DISK"), path, 0));
+    return platform::Ui().MessageBox(question, platform::UiButtons::YesNo, platform::UiIcon::Warning) ==
+           platform::UiAnswer::Yes;
+}
+
 // --- edit cycle and undo --------------------------------------------------------
 
 void CBrenvikCADDoc::RunEditCycle()
@@ -241,6 +248,14 @@ void CBrenvikCADDoc::OnEditRedo()
         return;
     ++m_nUndoIndex;
     RestoreUndoState();
+}
+
+void CBrenvikCADDoc::RecoverFromFailedStep()
+{
+    if (m_nUndoIndex >= 0)
+        RestoreUndoState();
+    platform::Ui().MessageBox(ccGetLngText("LID_MSG_OUT_OF_MEMORY"), platform::UiButtons::Ok,
+                              platform::UiIcon::Warning);
 }
 
 // --- deleting -------------------------------------------------------------------------

@@ -95,6 +95,11 @@ public:
     // no snapshot is pushed.
     void OnEditUndo();
     void OnEditRedo();
+    // After a step (an edit, a paste, a print, an export) ran out of memory
+    // half-way: the drawing becomes the current snapshot again, which is the
+    // drawing before the step (a step pushes its snapshot last), and the user
+    // is told that the step was not carried out and the drawing can be saved.
+    void RecoverFromFailedStep();
 
     // --- selection ------------------------------------------------------------
     // The view, the drop and the list panes change the selection only
@@ -298,6 +303,9 @@ protected:
     bool ReadContents(const std::vector<uint8_t>& bytes) override;
     bool WriteContents(std::vector<uint8_t>& bytes) override;
     void ReportFileError(platform::DocumentFileError error, const std::string& path, int systemError) override;
+    // Yes replaces the file; No keeps it (Save As can save the drawing
+    // under another name).
+    bool ConfirmReplaceChangedFile(const std::string& path) override;
     std::string DefaultTitle() const override;
 
 private:

@@ -24,6 +24,7 @@ const char* SystemReasonKey(int error)
     case EDQUOT: return "LID_MSG_REASON_DISK_FULL";
     case ENAMETOOLONG: return "LID_MSG_REASON_NAME_TOO_LONG";
     case EFBIG: return "LID_MSG_REASON_FILE_TOO_LARGE";
+    case ENOMEM: return "LID_MSG_REASON_OUT_OF_MEMORY";
     default: return nullptr;
     }
 }

@@ -5,6 +5,8 @@
 #include "platform/SafeFileWriter.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <new>
 
 namespace platform {
 
@@ -41,6 +43,7 @@ bool DocumentBase::OnNewDocument()
 {
     DeleteContents();
     m_pathName.clear();
+    m_fileStamp.reset();
     SetModifiedFlag(false);
     return true;
 }
@@ -94,7 +97,18 @@ bool DocumentBase::OpenDocumentFile(const std::string& path)
     // touch the old contents.
     const bool wasModified = IsModified();
     SetModifiedFlag(false);
-    if (!OnOpenDocument(path)) {
+    // Taken before reading: a change while the file is read shows later.
+    const std::optional<FileStamp> stamp = FileStamp::Of(path);
+    bool opened = false;
+    try {
+        opened = OnOpenDocument(path);
+    } catch (const std::bad_alloc&) {
+        // Out of memory half-way: reported as a file that could not be
+        // opened, and, as after a damaged file, no half-read drawing stays.
+        ReportFileError(DocumentFileError::Open, path, ENOMEM);
+        SetModifiedFlag(true);
+    }
+    if (!opened) {
         if (!IsModified()) {
             // The file could not be read at all: the old document is untouched.
             SetModifiedFlag(wasModified);
@@ -106,14 +120,21 @@ bool DocumentBase::OpenDocumentFile(const std::string& path)
         return false;
     }
     SetPathName(path);
+    m_fileStamp = stamp;
     return true;
 }
 
 bool DocumentBase::DoSave(const std::string& path)
 {
+    if (path == m_pathName && m_fileStamp) {
+        const std::optional<FileStamp> current = FileStamp::Of(path);
+        if (current && *current != *m_fileStamp && !ConfirmReplaceChangedFile(path))
+            return false;
+    }
     if (!OnSaveDocument(path))
         return false;
     SetPathName(path);
+    m_fileStamp = FileStamp::Of(path);
     return true;
 }
 

@@ -9,7 +9,10 @@
 // Views and panes register as listeners; UpdateAllViews tells every listener
 // but the sender about a change, with a hint saying what changed.
 
+#include "platform/FileStamp.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,9 +76,13 @@ public:
     // The shell's sequences around the virtual operations:
     // Open: OnOpenDocument, then the path and title; when the open failed
     // after the old contents were gone, the document starts anew, so it is
-    // always consistent.
+    // always consistent. Running out of memory while opening is such a
+    // failure (reported with ENOMEM), never the end of the program.
     bool OpenDocumentFile(const std::string& path);
-    // Save under `path`: OnSaveDocument, then the path and title.
+    // Save under `path`: OnSaveDocument, then the path and title. When `path`
+    // is the document's file and that file changed on disk since this
+    // document opened or last saved it (another program or user saved it),
+    // ConfirmReplaceChangedFile decides first; false keeps the file.
     bool DoSave(const std::string& path);
 
 protected:
@@ -86,6 +93,9 @@ protected:
     // Tells the user that reading or writing `path` failed; `systemError` is
     // the errno that made it fail, 0 when the system gave none.
     virtual void ReportFileError(DocumentFileError error, const std::string& path, int systemError) = 0;
+    // Asks whether the file at `path`, changed on disk by someone else, may
+    // be replaced by this document.
+    virtual bool ConfirmReplaceChangedFile(const std::string& path) = 0;
     // The title of a document that has no file yet.
     virtual std::string DefaultTitle() const = 0;
 
@@ -93,6 +103,8 @@ private:
     std::vector<DocumentListener*> m_listeners;
     std::string m_title;
     std::string m_pathName;
+    // The file at the path as this document last read or wrote it.
+    std::optional<FileStamp> m_fileStamp;
     bool m_modified = false;
 };
 

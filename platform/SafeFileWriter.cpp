@@ -97,10 +97,31 @@ int WriteAccessError(const std::string& path, const struct stat& existing)
     return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
 }
 
+// Does nothing: while a handler is installed, a write past the file size
+// limit fails with EFBIG instead of ending the process.
+void IgnoreFileSizeSignal(int) {}
+
+// A file size limit (administrators, containers and job wrappers set one)
+// kills a process that writes past it unless it handles SIGXFSZ. A handler,
+// not SIG_IGN, so that programs we start get the default back at exec. A
+// handler someone else installed stays.
+void HandleFileSizeSignal()
+{
+    struct sigaction current {};
+    if (sigaction(SIGXFSZ, nullptr, &current) != 0 || current.sa_handler != SIG_DFL)
+        return;
+    struct sigaction action {};
+    action.sa_handler = IgnoreFileSizeSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGXFSZ, &action, nullptr);
+}
+
 } // namespace
 
 SafeFileWriter::SafeFileWriter(std::string path, mode_t mode) : m_path(std::move(path))
 {
+    HandleFileSizeSignal();
     if (const int error = FollowLinks(m_path)) {
         Fail(error);
         return;

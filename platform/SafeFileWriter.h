@@ -5,7 +5,8 @@
 // flushed to disk and then renamed over the target, and the folder is synced
 // so the rename survives a power cut. A crash, a full disk or any other
 // failure therefore leaves the old file byte-identical (and no temporary file
-// behind); the caller reports the failure.
+// behind); the caller reports the failure. A write past the process's file
+// size limit is such a failure (EFBIG), not the end of the program.
 //
 // The target is the file a symbolic link at the path points to (the link
 // stays a link). A hard link is split by the rename: the other names keep

@@ -4,17 +4,25 @@
 #include "DamagedFiles.h"
 #include "DemoDrawing.h"
 #include "DocumentFixtures.h"
+#include "FileText.h"
 #include "TempFolder.h"
 
+#include "document/DocumentHints.h"
 #include "platform/FileBytes.h"
 #include "platform/SafeFileWriter.h"
 
+#include <csignal>
 #include <fcntl.h>
+#include <filesystem>
+#include <functional>
+#include <new>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace document_fixtures;
 using platform::UiAnswer;
+using testing_support::FileText;
 using testing_support::TempFolder;
 
 namespace {
@@ -241,6 +249,182 @@ TEST_F(DemoDrawingTest, FileErrorsSayWhy)
     std::string after;
     ASSERT_TRUE(platform::ReadFileBytes(locked, after));
     EXPECT_EQ(after, drawing);
+}
+
+// A file size limit below the drawing's size (set by administrators,
+// containers and job wrappers) fails the save with its reason; the program
+// goes on.
+TEST_F(DemoDrawingTest, ASaveBeyondTheFileSizeLimitFailsWithItsReason)
+{
+    TempFolder folder;
+    const std::string path = SaveDemo(folder);
+    std::string before;
+    ASSERT_TRUE(platform::ReadFileBytes(path, before));
+    CBrenvikCADDoc doc;
+    ASSERT_TRUE(doc.OpenDocumentFile(path));
+    doc.m_strAuthor = "anders";
+    doc.SetModifiedFlag(true);
+
+    // As the program starts: the signal sent past the limit ends a process.
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit lowered = previous;
+    lowered.rlim_cur = before.size() / 2;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &lowered), 0);
+    const bool saved = doc.DoSave(path);
+    setrlimit(RLIMIT_FSIZE, &previous);
+
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(doc.IsModified());
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].text,
+              "UTF8_Die Datei " + path + " wurde nicht gespeichert. Zu gro\xC3\x9F. Die alte ist unver\xC3\xA4ndert.");
+    std::string after;
+    ASSERT_TRUE(platform::ReadFileBytes(path, after));
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+// Two sessions on one drawing: the second save asks before it replaces
+// what the other saved meanwhile.
+TEST_F(DemoDrawingTest, ASaveOverAFileChangedSinceItWasOpenedAsksFirst)
+{
+    g_LanguageTable["LID_MSG_FILE_CHANGED_ON_DISK"] = "{0} wurde ge\xE4ndert. Ersetzen?";
+    TempFolder folder;
+    const std::string path = SaveDemo(folder);
+    CBrenvikCADDoc a;
+    CBrenvikCADDoc b;
+    ASSERT_TRUE(a.OpenDocumentFile(path));
+    ASSERT_TRUE(b.OpenDocumentFile(path));
+    b.m_strAuthor = "B";
+    ASSERT_TRUE(b.DoSave(path));
+    const std::string savedByB = FileText(path);
+    a.m_strAuthor = "A";
+    a.SetModifiedFlag(true);
+    EXPECT_TRUE(ui.Messages().empty()) << "B's file had not changed";
+
+    // No keeps B's file and A's drawing as it is.
+    ui.QueueAnswer(UiAnswer::No);
+    EXPECT_FALSE(a.DoSave(path));
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].text, "UTF8_" + path + " wurde ge\xC3\xA4ndert. Ersetzen?");
+    EXPECT_EQ(ui.Messages()[0].buttons, platform::UiButtons::YesNo);
+    EXPECT_EQ(FileText(path), savedByB);
+    EXPECT_TRUE(a.IsModified());
+
+    // Save As under another name is not asked about.
+    const std::string copy = folder / "Kopie.bv2";
+    ASSERT_TRUE(a.DoSave(copy));
+    EXPECT_EQ(ui.Messages().size(), 1u);
+    ASSERT_TRUE(a.OpenDocumentFile(path));
+    a.m_strAuthor = "A";
+    ASSERT_TRUE(b.DoSave(path));
+
+    // Yes replaces it; A's own save is no change by someone else.
+    ui.QueueAnswer(UiAnswer::Yes);
+    EXPECT_TRUE(a.DoSave(path));
+    EXPECT_EQ(ui.Messages().size(), 2u);
+    EXPECT_EQ(FileText(path), FileText(copy));
+    EXPECT_TRUE(a.DoSave(path));
+    EXPECT_EQ(ui.Messages().size(), 2u);
+    // B, in turn, is asked.
+    ui.QueueAnswer(UiAnswer::No);
+    EXPECT_FALSE(b.DoSave(path));
+    EXPECT_EQ(ui.Messages().size(), 3u);
+}
+
+// Stands for a view that runs out of memory while it follows a change: the
+// allocation failure is injected at the update with the given hint.
+class FailingListener : public platform::DocumentListener {
+public:
+    explicit FailingListener(int32_t hint) : m_hint(hint) {}
+    void OnUpdate(platform::DocumentListener*, int32_t hint) override
+    {
+        if (armed && hint == m_hint)
+            throw std::bad_alloc();
+    }
+    bool armed = true;
+
+private:
+    int32_t m_hint;
+};
+
+// A step that runs out of memory half-way is refused: the drawing is as it
+// was before it (so it can be saved) and the user is told.
+TEST_F(DemoDrawingTest, AStepThatRunsOutOfMemoryLeavesTheDrawingAsBefore)
+{
+    g_LanguageTable["LID_MSG_OUT_OF_MEMORY"] = "Zu wenig Speicher.";
+    struct Case {
+        const char* step;
+        int32_t failingHint;
+        std::function<void(CBrenvikCADDoc&)> run;
+    };
+    const auto moveFirst = [](CBrenvikCADDoc& doc) { doc.MoveObjects({{doc.Objects()[0].get(), 5000, 0, 90}}); };
+    const auto pasteAll = [](CBrenvikCADDoc& doc) {
+        std::vector<CBrenvikCADDoc::ObjectMove> moves;
+        for (const auto& object : doc.Objects())
+            moves.push_back({object.get(), 0, 8000, 0});
+        doc.AddMovedCopies(moves);
+    };
+    const Case cases[] = {
+        {"move, before the derivation", kHintGeometry, moveFirst},
+        {"move, before the snapshot", kHintRedraw, moveFirst},
+        {"paste, before the derivation", kHintGeometry, pasteAll},
+        {"paste, before the snapshot", kHintRedraw, pasteAll},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        CBrenvikCADDoc doc;
+        ASSERT_TRUE(doc.OnNewDocument());
+        demo_drawing::Build(doc);
+        const std::vector<uint8_t> before = Save(doc);
+        const std::size_t connections = doc.Connections().size();
+        const std::size_t snapshots = doc.SnapshotCount();
+        FailingListener view(c.failingHint);
+        doc.AddListener(&view);
+        const std::size_t shown = ui.Messages().size();
+
+        EXPECT_THROW(c.run(doc), std::bad_alloc);
+        view.armed = false;
+        doc.RecoverFromFailedStep();
+
+        EXPECT_EQ(Save(doc), before);
+        EXPECT_EQ(doc.Connections().size(), connections);
+        EXPECT_EQ(doc.SnapshotCount(), snapshots);
+        EXPECT_EQ(doc.UndoIndex(), static_cast<int>(snapshots) - 1);
+        ASSERT_EQ(ui.Messages().size(), shown + 1);
+        EXPECT_EQ(ui.Messages().back().text, "Zu wenig Speicher.");
+        // The drawing goes on: the next step works and undo takes it back.
+        c.run(doc);
+        EXPECT_NE(Save(doc), before);
+        doc.OnEditUndo();
+        EXPECT_EQ(Save(doc), before);
+        doc.RemoveListener(&view);
+    }
+}
+
+// Running out of memory while a drawing is opened is a failed open; no
+// half-read drawing stays.
+TEST_F(DemoDrawingTest, AnOpenThatRunsOutOfMemoryIsAFailedOpen)
+{
+    g_LanguageTable["LID_MSG_REASON_OUT_OF_MEMORY"] = "Zu wenig Speicher.";
+    TempFolder folder;
+    const std::string path = SaveDemo(folder);
+    CBrenvikCADDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    FailingListener view(kHintGeometry);
+    doc.AddListener(&view);
+
+    EXPECT_FALSE(doc.OpenDocumentFile(path));
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].text,
+              "UTF8_Die Datei " + path + " konnte nicht ge\xC3\xB6" "ffnet werden. Zu wenig Speicher.");
+    EXPECT_TRUE(doc.Objects().empty());
+    EXPECT_TRUE(doc.Connections().empty());
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.GetTitle(), "Unbenannt");
+    doc.RemoveListener(&view);
 }
 
 std::vector<uint8_t> FileBytes(const std::string& path)

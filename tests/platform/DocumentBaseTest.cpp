@@ -54,6 +54,8 @@ protected:
     {
         errors.push_back({error, path, systemError});
     }
+    // A file someone else changed is kept.
+    bool ConfirmReplaceChangedFile(const std::string&) override { return false; }
     std::string DefaultTitle() const override { return "Unbenannt"; }
 };
 

@@ -48,27 +48,21 @@ mode_t Permissions(const std::string& path)
     return st.st_mode & 07777;
 }
 
-// Lowers the file size limit for the current process, so a write fails the
-// way a full disk makes it fail.
+// Lowers the file size limit for the current process and leaves the
+// signal the kernel sends past it as it is: its default ends the process.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes)
     {
         getrlimit(RLIMIT_FSIZE, &m_previous);
-        m_signal = std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit = m_previous;
         limit.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &limit);
     }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_signal);
-    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_previous); }
 
 private:
     rlimit m_previous{};
-    void (*m_signal)(int);
 };
 
 struct stat Status(const std::string& path)
@@ -128,8 +122,12 @@ TEST(SafeFileWriter, ReplacesAnExistingFileWhole)
     EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"a.txt"});
 }
 
-TEST(SafeFileWriter, AFailedWriteLeavesTheOldFileByteIdentical)
+// A write past the file size limit is a failed save (as a full disk is),
+// never the end of the program.
+TEST(SafeFileWriter, AWritePastTheFileSizeLimitFailsAndLeavesTheOldFileByteIdentical)
 {
+    // As the program starts: the default disposition ends the process.
+    std::signal(SIGXFSZ, SIG_DFL);
     TempFolder folder;
     const std::string path = folder / "keep.ini";
     const std::string old = "[Options]\r\nPaletteText=1\r\n";

@@ -36,6 +36,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -166,6 +167,44 @@ TEST_F(AppStart, AFailedAssertionIsLoggedAndTheProgramGoesOn)
     wxSetAssertHandler(testing_support::FailOnAssert);
     EXPECT_NE(logged.find("a drawn arc is too small"), std::string::npos) << logged;
     EXPECT_NE(logged.find("AppStartTest.cpp"), std::string::npos) << logged;
+    EXPECT_NE(wxGetApp().MainFrame(), nullptr);
+}
+
+// Stands for a pane that runs out of memory while it follows an edit.
+class FailingListener : public platform::DocumentListener {
+public:
+    bool armed = true;
+    void OnUpdate(platform::DocumentListener*, int32_t) override
+    {
+        if (std::exchange(armed, false))
+            throw std::bad_alloc();
+    }
+};
+
+// An edit that runs out of memory half-way reaches the event loop: it is
+// refused with a message, the drawing is as before and the program goes on.
+TEST_F(AppStart, AnEditThatRunsOutOfMemoryIsRefusedAndTheProgramGoesOn)
+{
+    ASSERT_TRUE(s_started);
+    CMainFrame* frame = wxGetApp().MainFrame();
+    ASSERT_TRUE(frame->Shell().OpenFile(kSample.string()));
+    ASSERT_FALSE(Drawing().Objects().empty());
+    CCadObject& object = *Drawing().Objects().front();
+    const double x = object.m_dX;
+    wxEvtHandler commands;
+    commands.Bind(wxEVT_MENU, [&object](wxCommandEvent&) { Drawing().MoveObjects({{&object, 500, 0, 0}}); });
+    FailingListener pane;
+    Drawing().AddListener(&pane);
+    testing_support::ScriptedUi ui;
+
+    wxCommandEvent edit(wxEVT_MENU);
+    commands.SafelyProcessEvent(edit);
+
+    Drawing().RemoveListener(&pane);
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].text, ccGetLngText("LID_MSG_OUT_OF_MEMORY"));
+    ASSERT_FALSE(Drawing().Objects().empty());
+    EXPECT_EQ(Drawing().Objects().front()->m_dX, x);
     EXPECT_NE(wxGetApp().MainFrame(), nullptr);
 }
 

@@ -72,5 +72,7 @@ protected:
         return true;
     }
     void ReportFileError(platform::DocumentFileError, const std::string& path, int) override { failedPaths.push_back(path); }
+    // A file someone else changed is kept.
+    bool ConfirmReplaceChangedFile(const std::string&) override { return false; }
     std::string DefaultTitle() const override { return "Unbenannt"; }
 };
