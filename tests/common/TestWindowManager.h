@@ -1,11 +1,14 @@
 #pragma once
-// A window manager on the test display while a GUI test program runs.
-// Without one no X window gets the keyboard focus, and what a test types
-// into a dialog goes nowhere. Openbox is started whatever display the tests
-// run on, one for all programs or one each: where a manager already runs,
-// openbox refuses to start beside it and ends at once, and that one stays.
-// Openbox runs its start-up command once it manages the screen; the program
-// waits for that and ends openbox when it ends.
+// A window manager on the test display while it lives, for the tests that
+// need the keyboard focus: without one no X window gets it, and what a test
+// types into a dialog goes nowhere. (The other tests run without one: a
+// manager maps, places and decorates windows a moment after they are shown,
+// which tests of sizes, pixels and pointer positions would have to wait
+// for.) Openbox is started on the test's display, whichever that is: where a
+// manager already runs, openbox refuses to start beside it and ends at
+// once, and that one stays. Openbox runs its start-up command once it
+// manages the screen; the constructor waits for that, the destructor ends
+// openbox.
 
 #include "platform/CSubProcess.h"
 

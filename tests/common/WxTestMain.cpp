@@ -1,9 +1,7 @@
 // main() of the GUI test programs: starts wx (GTK needs a display; the test
-// command runs them under Xvfb) with a window manager there, runs the tests,
-// shuts wx down.
+// command runs them under Xvfb), runs the tests, shuts wx down.
 
 #include "FailOnAssert.h"
-#include "TestWindowManager.h"
 #include "platform/NumberFormat.h"
 #include "platform/wx/WxUi.h"
 
@@ -26,7 +24,6 @@ int main(int argc, char** argv)
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS(); // listing needs no display
 
-    const testing_support::TestWindowManager windowManager;
     wxApp::SetInstance(new TestApp);
     if (!wxEntryStart(argc, argv)) {
         fprintf(stderr, "wx could not start (no display?)\n");

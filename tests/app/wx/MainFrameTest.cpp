@@ -319,11 +319,6 @@ TEST_F(MainFrameTest, ClickingARibbonButtonRunsItsCommand)
             if (auto* buttons = wxDynamicCast(child, wxRibbonButtonBar); buttons && buttons->GetItemById(ID_VIEW_PARTS))
                 bar = buttons;
     ASSERT_NE(bar, nullptr);
-    // The window manager places the frame a moment after it is shown.
-    for (int i = 0; i < 100 && !m_frame->IsActive(); ++i) {
-        wxTheApp->Yield(true);
-        wxMilliSleep(10);
-    }
     for (int i = 0; i < 20; ++i)
         wxTheApp->Yield(true);
 
