@@ -30,19 +30,7 @@ std::optional<wxSize> SizeInDialogUnits(const wxString& name)
     return std::nullopt;
 }
 
-// GTK gives the focus to the control nearest the top left, often a button
-// (which the dialog may then disable, leaving no focus at all).
-void FocusFirstField(wxWindow* dialog)
-{
-    wxTextEntry* field = FirstField(dialog);
-    if (!field)
-        return;
-    dynamic_cast<wxWindow*>(field)->SetFocus();
-    field->SelectAll();
-}
-
-} // namespace
-
+// The first field of `window` that takes typed text or a number.
 wxTextEntry* FirstField(wxWindow* window)
 {
     for (wxWindow* child : window->GetChildren()) {
@@ -59,6 +47,19 @@ wxTextEntry* FirstField(wxWindow* window)
     }
     return nullptr;
 }
+
+// GTK gives the focus to the control nearest the top left, often a button
+// (which the dialog may then disable, leaving no focus at all).
+void FocusFirstField(wxWindow* dialog)
+{
+    wxTextEntry* field = FirstField(dialog);
+    if (!field)
+        return;
+    dynamic_cast<wxWindow*>(field)->SetFocus();
+    field->SelectAll();
+}
+
+} // namespace
 
 void LoadDialogResource(wxDialog* dialog, wxWindow* parent, const wxString& name)
 {

@@ -8,8 +8,6 @@
 class wxDialog;
 class wxPanel;
 
-class wxTextEntry;
-
 // Creates `dialog` from the resource `name` (two-step creation, so the
 // dialog's own event handlers see its controls' events). The resource lays
 // out its controls in dialog units of the dialog's font; XRC converts the
@@ -18,13 +16,10 @@ class wxTextEntry;
 // resource is a program error (wx assertion).
 //
 // Once the dialog is shown and has set its values, the keyboard focus goes
-// to its first field with the field's text selected, so what the user types
-// replaces it and Return confirms it (FirstField).
+// to its first field that takes typed text or a number (in tab order;
+// shown, enabled and editable), with the field's text selected: what the
+// user types replaces it, and Return confirms it.
 void LoadDialogResource(wxDialog* dialog, wxWindow* parent, const wxString& name);
-
-// The first field of `window` in tab order that takes typed text or a
-// number: shown, enabled and editable; null when there is none.
-wxTextEntry* FirstField(wxWindow* window);
 // The same for a panel resource (a pane's dialog); false when the resource
 // is missing, so the caller can leave the pane empty instead of using
 // controls that do not exist.
