@@ -13,7 +13,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # GUI tests and screenshots
   xvfb xauth x11-utils fonts-liberation locales libglib2.0-bin libgtk-3-dev
-  xclip
+  xclip openbox
   # test servers and readers of our outputs
   python3 python3-aiosmtpd python3-pyftpdlib python3-ezdxf poppler-utils
   python3-openssl openssl gettext

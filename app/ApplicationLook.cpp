@@ -2,13 +2,14 @@
 
 #include "app/ColourContrast.h"
 #include "app/CommandIds.h"
+#include "app/RibbonArt.h"
 
 #include <algorithm>
-#include <wx/ribbon/art.h>
 
 namespace {
 
 Rgb RgbOf(const wxColour& colour) { return {colour.Red(), colour.Green(), colour.Blue()}; }
+wxColour ColourOf(Rgb rgb) { return wxColour(rgb.red, rgb.green, rgb.blue); }
 
 // The lowest contrast of `label` on any of `backgrounds`.
 double WorstContrast(const wxRibbonArtProvider& art, const wxColour& label, const std::vector<int>& backgrounds)
@@ -55,15 +56,34 @@ std::optional<ApplicationLookColours> LookColours(int lookId)
 const std::vector<RibbonLabelPlace>& RibbonLabelPlaces()
 {
     static const std::vector<RibbonLabelPlace> places = {
+        // The page, also where the pointer is over the panel.
         {wxRIBBON_ART_BUTTON_BAR_LABEL_COLOUR,
          {wxRIBBON_ART_PAGE_BACKGROUND_TOP_COLOUR, wxRIBBON_ART_PAGE_BACKGROUND_TOP_GRADIENT_COLOUR,
           wxRIBBON_ART_PAGE_BACKGROUND_COLOUR, wxRIBBON_ART_PAGE_BACKGROUND_GRADIENT_COLOUR,
+          wxRIBBON_ART_PAGE_HOVER_BACKGROUND_TOP_COLOUR, wxRIBBON_ART_PAGE_HOVER_BACKGROUND_TOP_GRADIENT_COLOUR,
+          wxRIBBON_ART_PAGE_HOVER_BACKGROUND_COLOUR, wxRIBBON_ART_PAGE_HOVER_BACKGROUND_GRADIENT_COLOUR,
           wxRIBBON_ART_PANEL_ACTIVE_BACKGROUND_TOP_COLOUR, wxRIBBON_ART_PANEL_ACTIVE_BACKGROUND_COLOUR,
           wxRIBBON_ART_PANEL_ACTIVE_BACKGROUND_GRADIENT_COLOUR}},
+        {RibbonArt::kButtonHoverLabelColour,
+         {wxRIBBON_ART_BUTTON_BAR_HOVER_BACKGROUND_TOP_COLOUR,
+          wxRIBBON_ART_BUTTON_BAR_HOVER_BACKGROUND_TOP_GRADIENT_COLOUR,
+          wxRIBBON_ART_BUTTON_BAR_HOVER_BACKGROUND_COLOUR,
+          wxRIBBON_ART_BUTTON_BAR_HOVER_BACKGROUND_GRADIENT_COLOUR}},
+        // Pressed, checked, and a drop-down button while its menu is open.
+        {RibbonArt::kButtonActiveLabelColour,
+         {wxRIBBON_ART_BUTTON_BAR_ACTIVE_BACKGROUND_TOP_COLOUR,
+          wxRIBBON_ART_BUTTON_BAR_ACTIVE_BACKGROUND_TOP_GRADIENT_COLOUR,
+          wxRIBBON_ART_BUTTON_BAR_ACTIVE_BACKGROUND_COLOUR,
+          wxRIBBON_ART_BUTTON_BAR_ACTIVE_BACKGROUND_GRADIENT_COLOUR}},
         {wxRIBBON_ART_PANEL_LABEL_COLOUR,
          {wxRIBBON_ART_PANEL_LABEL_BACKGROUND_COLOUR, wxRIBBON_ART_PANEL_LABEL_BACKGROUND_GRADIENT_COLOUR}},
+        {wxRIBBON_ART_PANEL_HOVER_LABEL_COLOUR,
+         {wxRIBBON_ART_PANEL_HOVER_LABEL_BACKGROUND_COLOUR, wxRIBBON_ART_PANEL_HOVER_LABEL_BACKGROUND_GRADIENT_COLOUR}},
         {wxRIBBON_ART_TAB_LABEL_COLOUR,
          {wxRIBBON_ART_TAB_CTRL_BACKGROUND_COLOUR, wxRIBBON_ART_TAB_CTRL_BACKGROUND_GRADIENT_COLOUR}},
+        {wxRIBBON_ART_TAB_HOVER_LABEL_COLOUR,
+         {wxRIBBON_ART_TAB_HOVER_BACKGROUND_TOP_COLOUR, wxRIBBON_ART_TAB_HOVER_BACKGROUND_TOP_GRADIENT_COLOUR,
+          wxRIBBON_ART_TAB_HOVER_BACKGROUND_COLOUR, wxRIBBON_ART_TAB_HOVER_BACKGROUND_GRADIENT_COLOUR}},
         // The active tab's label sits on its lower part.
         {wxRIBBON_ART_TAB_ACTIVE_LABEL_COLOUR,
          {wxRIBBON_ART_TAB_ACTIVE_BACKGROUND_COLOUR, wxRIBBON_ART_TAB_ACTIVE_BACKGROUND_GRADIENT_COLOUR}},
@@ -71,14 +91,19 @@ const std::vector<RibbonLabelPlace>& RibbonLabelPlaces()
     return places;
 }
 
-void ApplyLookToRibbon(wxRibbonArtProvider& art, const ApplicationLookColours& colours)
+void ApplyLookToRibbon(RibbonArt& art, const ApplicationLookColours& colours)
 {
     art.SetColourScheme(colours.ribbonPrimary, colours.ribbonSecondary, colours.ribbonTertiary);
     const wxColour black(0, 0, 0);
     const wxColour white(255, 255, 255);
     for (const RibbonLabelPlace& place : RibbonLabelPlaces()) {
         const bool dark = WorstContrast(art, black, place.backgrounds) >= WorstContrast(art, white, place.backgrounds);
-        art.SetColour(place.label, dark ? black : white);
+        const wxColour label = dark ? black : white;
+        art.SetColour(place.label, label);
+        for (const int background : place.backgrounds) {
+            if (const wxColour colour = art.GetColour(background); colour.IsOk())
+                art.SetColour(background, ColourOf(ReadableBackground(RgbOf(label), RgbOf(colour))));
+        }
     }
     // The button bar's labels sit on the page.
     art.SetColour(wxRIBBON_ART_BUTTON_BAR_LABEL_DISABLED_COLOUR,

@@ -4,14 +4,16 @@
 // of the ribbon and the docking panes. GTK draws everything else.
 //
 // Labels are black or white, whichever reads better on the backgrounds the
-// ribbon's art derives from the scheme (at least 4.5:1 in every look);
-// labels of disabled buttons are greyed: halfway to their background.
+// ribbon's art derives from the scheme, in every state: at rest, under the
+// pointer, pressed or checked. A background neither reads on well enough
+// (4.5:1) is moved away from the label until it does. Labels of disabled
+// buttons are greyed: halfway to their background.
 
 #include <optional>
 #include <vector>
 #include <wx/colour.h>
 
-class wxRibbonArtProvider;
+class RibbonArt;
 
 inline constexpr int kDefaultApplicationLook = 217; // silver
 
@@ -25,8 +27,7 @@ struct ApplicationLookColours {
 // keeps the colours the window has.
 std::optional<ApplicationLookColours> LookColours(int lookId);
 
-// Where ribbon labels are drawn at rest (hover highlights come from the
-// look's highlight colour): an art colour id of a label and those of
+// Where ribbon labels are drawn: an art colour id of a label and those of
 // the backgrounds it is drawn on.
 struct RibbonLabelPlace {
     int label;
@@ -35,4 +36,4 @@ struct RibbonLabelPlace {
 const std::vector<RibbonLabelPlace>& RibbonLabelPlaces();
 
 // The look's scheme with readable and greyed labels.
-void ApplyLookToRibbon(wxRibbonArtProvider& art, const ApplicationLookColours& colours);
+void ApplyLookToRibbon(RibbonArt& art, const ApplicationLookColours& colours);

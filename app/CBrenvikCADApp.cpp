@@ -427,8 +427,14 @@ void CBrenvikCADApp::OnAppSettings()
 
 void CBrenvikCADApp::OnExtrasAlternativeBezeichnungen()
 {
-    // The dialog saves or rereads the store itself.
-    CDlgAltBezeichnungen dialog(m_frame);
+    // The dialog saves or rereads the store itself; the lists and the
+    // catalogue's tiles show each change at once.
+    CDlgAltBezeichnungen dialog(m_frame, [this] {
+        if (!m_viewHost)
+            return;
+        for (const Pane pane : {Pane::Shapes, Pane::Parts, Pane::Connections})
+            m_viewHost->Panes().UpdateContent(pane, nullptr, kHintRedraw);
+    });
     dialog.ShowModal();
 }
 

@@ -24,7 +24,6 @@
 #include <wx/display.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
-#include <wx/ribbon/art.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/toolbar.h>
@@ -274,7 +273,7 @@ void CMainFrame::OnApplicationLook(int lookId)
     wxBusyCursor wait;
     m_applicationLook = lookId;
     if (const std::optional<ApplicationLookColours> colours = LookColours(lookId)) {
-        ApplyLookToRibbon(*m_ribbon->GetArtProvider(), *colours);
+        ApplyLookToRibbon(m_ribbon->Art(), *colours);
         wxAuiDockArt* art = m_dock.GetArtProvider();
         art->SetColour(wxAUI_DOCKART_BACKGROUND_COLOUR, colours->ribbonPrimary);
         art->SetColour(wxAUI_DOCKART_SASH_COLOUR, colours->ribbonPrimary);

@@ -3,9 +3,9 @@
 #include "app/CommandIds.h"
 #include "app/CommandImages.h"
 #include "app/LanguageText.h"
+#include "app/RibbonArt.h"
 
 #include <wx/menu.h>
-#include <wx/ribbon/art.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/ribbon/page.h>
 #include <wx/ribbon/panel.h>
@@ -39,7 +39,8 @@ CMainRibbon::CMainRibbon(wxWindow* parent, const RibbonModel& model)
     : wxRibbonBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                   wxRIBBON_BAR_FLOW_HORIZONTAL | wxRIBBON_BAR_SHOW_PAGE_LABELS | wxRIBBON_BAR_SHOW_HELP_BUTTON)
 {
-    SetArtProvider(new wxRibbonMSWArtProvider);
+    m_art = new RibbonArt;
+    SetArtProvider(m_art);
     m_applicationPage = new wxRibbonPage(this, wxID_ANY, kApplicationMenuName);
     for (std::size_t p = 0; p < model.pages.size(); ++p) {
         const RibbonPage& pageModel = model.pages[p];

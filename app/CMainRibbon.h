@@ -19,6 +19,7 @@
 #include <map>
 #include <string>
 
+class RibbonArt;
 class wxMenu;
 class wxRibbonButtonBar;
 class wxRibbonButtonBarEvent;
@@ -49,6 +50,8 @@ public:
     static wxMenu* BuildItemMenu(const RibbonItem& item);
 
     wxRibbonPage* ApplicationPage() const { return m_applicationPage; }
+    // How the ribbon draws; the ribbon owns it.
+    RibbonArt& Art() const { return *m_art; }
     // The language key of a page or panel ("" for the application page).
     std::string KeyOf(const wxWindow* pageOrPanel) const;
 
@@ -61,6 +64,7 @@ private:
     void OnDropdownClicked(wxRibbonButtonBarEvent& event);
     void OnPageChanging(wxRibbonBarEvent& event);
 
+    RibbonArt* m_art = nullptr;
     wxRibbonPage* m_applicationPage = nullptr;
     std::map<const wxWindow*, std::string> m_keys; // pages and panels
 };

@@ -21,7 +21,8 @@ constexpr int kSourceIds[] = {IDC_ALTCAPS_LIBRARYOBJECTS, IDC_ALTCAPS_OTHER_ARTI
 
 } // namespace
 
-CDlgAltBezeichnungen::CDlgAltBezeichnungen(wxWindow* parent) : m_list(IDC_ALTCAPS_MODIFY)
+CDlgAltBezeichnungen::CDlgAltBezeichnungen(wxWindow* parent, std::function<void()> descriptionsChanged)
+    : m_list(IDC_ALTCAPS_MODIFY), m_descriptionsChanged(std::move(descriptionsChanged))
 {
     LoadDialogResource(this, parent, IDD_ALT_DESCRIPTIONS);
     ccTranslateDialog(this);
@@ -87,6 +88,7 @@ void CDlgAltBezeichnungen::OnModify()
         return;
     SetAltDescription(record.m_strOrderNumber, editor.m_strAlternate.empty() ? nullptr : editor.m_strAlternate.c_str());
     m_list.RedrawEntry(data);
+    m_descriptionsChanged();
 }
 
 void CDlgAltBezeichnungen::OnOK(wxCommandEvent&)
@@ -102,5 +104,6 @@ void CDlgAltBezeichnungen::OnOK(wxCommandEvent&)
 void CDlgAltBezeichnungen::OnCancel(wxCommandEvent&)
 {
     LoadAltDescriptions();
+    m_descriptionsChanged();
     EndModal(wxID_CANCEL);
 }

@@ -5,13 +5,16 @@
 // the same order number share one. Modify edits the description of the
 // selected row straight in the store; OK writes the store's file (a failed
 // write is reported and the dialog stays open), Cancel reads the file again
-// and so drops the edits.
+// and so drops the edits. Whoever shows the descriptions elsewhere (lists,
+// catalogue tiles) hears of each change of the store: a description changed
+// by Modify's OK, and the file read again by Cancel.
 
 #include "dialogs/CListAltDescriptions.h"
 #include "dialogs/CSizedListDialog.h"
 
 #include "catalog/CCadObjectArticle.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,7 +23,7 @@ public:
     static constexpr int kLibraryObjects = 0;
     static constexpr int kOtherArticles = 1;
 
-    explicit CDlgAltBezeichnungen(wxWindow* parent);
+    CDlgAltBezeichnungen(wxWindow* parent, std::function<void()> descriptionsChanged);
 
     // 0 library objects, 1 other articles.
     int m_nSource = kLibraryObjects;
@@ -41,4 +44,5 @@ private:
     // Records made for the library objects, which are no articles.
     std::vector<std::unique_ptr<CCadObjectArticle>> m_Records;
     CListAltDescriptions m_list;
+    std::function<void()> m_descriptionsChanged;
 };

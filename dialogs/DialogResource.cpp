@@ -5,6 +5,7 @@
 
 #include <wx/dialog.h>
 #include <wx/panel.h>
+#include <wx/textentry.h>
 #include <wx/xml/xml.h>
 #include <wx/xrc/xmlres.h>
 
@@ -29,6 +30,35 @@ std::optional<wxSize> SizeInDialogUnits(const wxString& name)
     return std::nullopt;
 }
 
+// The first field of `window` that takes typed text or a number.
+wxTextEntry* FirstField(wxWindow* window)
+{
+    for (wxWindow* child : window->GetChildren()) {
+        if (!child->IsShown() || !child->IsEnabled() || child->IsTopLevel())
+            continue;
+        // A control with a text part (a combo box) is one field; read-only
+        // fields only show.
+        if (auto* field = dynamic_cast<wxTextEntry*>(child)) {
+            if (field->IsEditable())
+                return field;
+        } else if (wxTextEntry* inner = FirstField(child)) {
+            return inner;
+        }
+    }
+    return nullptr;
+}
+
+// GTK gives the focus to the control nearest the top left, often a button
+// (which the dialog may then disable, leaving no focus at all).
+void FocusFirstField(wxWindow* dialog)
+{
+    wxTextEntry* field = FirstField(dialog);
+    if (!field)
+        return;
+    dynamic_cast<wxWindow*>(field)->SetFocus();
+    field->SelectAll();
+}
+
 } // namespace
 
 void LoadDialogResource(wxDialog* dialog, wxWindow* parent, const wxString& name)
@@ -40,6 +70,13 @@ void LoadDialogResource(wxDialog* dialog, wxWindow* parent, const wxString& name
     }
     if (const std::optional<wxSize> size = SizeInDialogUnits(name))
         dialog->SetClientSize(dialog->ConvertDialogToPixels(*size));
+    // The dialog sets its values after it is shown (its init-dialog
+    // handler): the field is chosen and selected once they are set.
+    dialog->Bind(wxEVT_SHOW, [dialog](wxShowEvent& event) {
+        event.Skip();
+        if (event.IsShown())
+            dialog->CallAfter([dialog] { FocusFirstField(dialog); });
+    });
 }
 
 bool LoadPanelResource(wxPanel* panel, wxWindow* parent, const wxString& name)

@@ -14,6 +14,11 @@ class wxPanel;
 // dialog's own size before it applies that font, so the client size given in
 // the resource is applied here again, in the units of the font. A missing
 // resource is a program error (wx assertion).
+//
+// Once the dialog is shown and has set its values, the keyboard focus goes
+// to its first field that takes typed text or a number (in tab order;
+// shown, enabled and editable), with the field's text selected: what the
+// user types replaces it, and Return confirms it.
 void LoadDialogResource(wxDialog* dialog, wxWindow* parent, const wxString& name);
 // The same for a panel resource (a pane's dialog); false when the resource
 // is missing, so the caller can leave the pane empty instead of using

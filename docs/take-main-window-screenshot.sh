@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Refreshes docs/main-window.png: starts the built program with the sample
 # water main in a temporary home under Xvfb, with openbox for a title bar
-# (apt-get install openbox imagemagick x11-utils xdotool; needed only here),
+# (apt-get install imagemagick xdotool; needed only here),
 # closes the project properties the start opens, and grabs the main window.
 #   docs/take-main-window-screenshot.sh [build folder [sample [picture [tab]]]]
 #   (default: build, Wasserleitung.bv2, main-window.png). With a tab number

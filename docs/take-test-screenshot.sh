@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Refreshes a docs/ picture that a GUI test saves of itself: runs one test
-# under Xvfb, with openbox for a title bar (apt-get install openbox; needed
-# only here), and lets it save what the screen shows into docs/.
+# under Xvfb, with openbox for a title bar (install-packages.sh installs it),
+# and lets it save what the screen shows into docs/.
 #   docs/take-test-screenshot.sh <test program> <test name> [build folder]
 # e.g.
 #   docs/take-test-screenshot.sh test_dialogs_wx CDlgPropertiesTest.OnTheScreenWithAProject

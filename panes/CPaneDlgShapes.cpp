@@ -125,7 +125,12 @@ void CPaneDlgShapes::OnFilterChanged() { UpdateContent(nullptr, kHintEverything)
 
 void CPaneDlgShapes::UpdateContent(platform::DocumentListener*, int32_t hint)
 {
-    if (hint != kHintEverything || !m_list)
+    if (!m_list)
+        return;
+    // The tiles read their texts when they paint.
+    if (hint == kHintRedraw)
+        m_list->Refresh(false);
+    if (hint != kHintEverything)
         return;
     if (m_view->GetSelection() == wxNOT_FOUND)
         m_view->SetSelection(0);

@@ -53,7 +53,8 @@ public:
     CPaneDlgShapes(CBrenvikCADDoc& doc, ArticleDragHost& drag);
 
     // Hint 0 refills the diameter, main-group and category filters
-    // (selections survive by value) and the tiles; other hints do nothing.
+    // (selections survive by value) and the tiles; hint 1 repaints the
+    // tiles (a changed text); other hints do nothing.
     void UpdateContent(platform::DocumentListener* sender, int32_t hint) override;
 
     CLibraryListBox& List() { return *m_list; }

@@ -1,16 +1,25 @@
 // The parts and connection lists in the running program: opening a sample
 // drawing fills both; deleting and undoing refill them; a click on a row
 // selects its object in the drawing (and all rows of that object), and a
-// click on an object in the drawing selects its rows.
+// click on an object in the drawing selects its rows. A description changed
+// in the alternative-descriptions dialog shows in the list and on the
+// catalogue's tiles as soon as its editor closes with OK.
 
 #include "tests/app/lists/PaneLists.h"
 #include "tests/app/start/ProgramUnderTest.h"
+#include "tests/dialogs/wx/DialogTestSupport.h"
 
 #include "ArticleSource.h"
 
 #include "app/CommandIds.h"
 #include "app/DocumentShell.h"
+#include "catalog/AltDescriptions.h"
+#include "dialogs/CDlgAltBezeichnungen.h"
+#include "dialogs/CDlgModifyAltBezeichnung.h"
 #include "dialogs/CDlgObjectProperties.h"
+#include "dialogs/DialogIds.h"
+#include "panes/CLibraryListBox.h"
+#include "panes/CPaneDlgShapes.h"
 #include "document/AccessoryCandidate.h"
 #include "document/CPieceEntry.h"
 #include "support/wx/ccListBoxInternal.h"
@@ -19,6 +28,8 @@
 
 #include <gtest/gtest.h>
 #include <wx/aui/auibook.h>
+#include <wx/region.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
 #include <algorithm>
@@ -35,22 +46,35 @@ using program_test::SelectedRows;
 using program_test::Settle;
 using program_test::Shown;
 
-// Every dialog is cancelled, but for the object properties while a test
-// answers them.
+// Every dialog is cancelled unseen, but for those a test answers.
 class NoDialogs : public wxModalDialogHook {
 public:
-    std::function<void(CDlgObjectProperties&)> answerProperties;
+    // While shown, a dialog of type Dialog is handed to `whileShown`.
+    template <typename Dialog>
+    void Answer(std::function<void(Dialog&)> whileShown)
+    {
+        m_answers.push_back([whileShown](wxDialog& dialog) {
+            auto* typed = dynamic_cast<Dialog*>(&dialog);
+            if (typed)
+                typed->CallAfter([whileShown, typed] { whileShown(*typed); });
+            return typed != nullptr;
+        });
+    }
+    void AnswerNone() { m_answers.clear(); }
 
 protected:
     int Enter(wxDialog* dialog) override
     {
-        auto* properties = dynamic_cast<CDlgObjectProperties*>(dialog);
-        if (!properties || !answerProperties)
-            return wxID_CANCEL;
-        properties->CallAfter([this, properties] { answerProperties(*properties); });
-        return wxID_NONE;
+        for (const auto& answer : m_answers) {
+            if (answer(*dialog))
+                return wxID_NONE;
+        }
+        return wxID_CANCEL;
     }
     void Exit(wxDialog*) override {}
+
+private:
+    std::vector<std::function<bool(wxDialog&)>> m_answers;
 };
 NoDialogs* g_dialogs = nullptr;
 
@@ -279,7 +303,7 @@ TEST_F(PieceLists, ThePropertiesDialogEditsAConnectionsAccessories)
     Settle();
 
     bool answered = false;
-    g_dialogs->answerProperties = [&](CDlgObjectProperties& dialog) {
+    g_dialogs->Answer<CDlgObjectProperties>([&](CDlgObjectProperties& dialog) {
         Settle(200);
         CListAdditionalObjects& list = dialog.List();
         void* data = const_cast<AccessoryCandidate*>(&dialog.Candidates()[offered]);
@@ -295,9 +319,9 @@ TEST_F(PieceLists, ThePropertiesDialogEditsAConnectionsAccessories)
         wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
         ok.SetEventObject(dialog.FindWindow(wxID_OK));
         dialog.FindWindow(wxID_OK)->GetEventHandler()->ProcessEvent(ok);
-    };
+    });
     Command(ID_OBJECT_PROPERTIES);
-    g_dialogs->answerProperties = nullptr;
+    g_dialogs->AnswerNone();
 
     ASSERT_TRUE(answered) << "the click did not tick the line";
     EXPECT_EQ(carrying(), carried + 1);
@@ -312,17 +336,87 @@ TEST_F(PieceLists, ADoubleClickOnAnObjectOpensItsProperties)
 {
     CCadObject& object = *Doc().Objects().back();
     const CCadObject* shown = nullptr;
-    g_dialogs->answerProperties = [&](CDlgObjectProperties& dialog) {
+    g_dialogs->Answer<CDlgObjectProperties>([&](CDlgObjectProperties& dialog) {
         shown = Doc().SelectedObjects().size() == 1 ? *Doc().SelectedObjects().begin() : nullptr;
         dialog.EndModal(wxID_CANCEL);
-    };
+    });
     const platform::Rect box = object.GetBoundingRect();
     m_user.MouseMove(testing_support::ScreenOf(*g_pCadView, (box.left + box.right) / 2.0, (box.top + box.bottom) / 2.0));
     Settle(30);
     m_user.MouseDblClick();
     Settle(400);
-    g_dialogs->answerProperties = nullptr;
+    g_dialogs->AnswerNone();
     EXPECT_EQ(shown, &object);
+}
+
+// Which part of a window its paints covered while it lives.
+class PaintWatcher : public wxEvtHandler {
+public:
+    explicit PaintWatcher(wxWindow& window) : m_window(window)
+    {
+        Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+            m_painted.Union(m_window.GetUpdateRegion());
+            event.Skip();
+        });
+        m_window.PushEventHandler(this);
+    }
+    ~PaintWatcher() override { m_window.PopEventHandler(); }
+    PaintWatcher(const PaintWatcher&) = delete;
+    PaintWatcher& operator=(const PaintWatcher&) = delete;
+
+    bool PaintedWhole() const
+    {
+        wxRegion unpainted(wxRect(wxPoint(0, 0), m_window.GetClientSize()));
+        unpainted.Subtract(m_painted);
+        return unpainted.IsEmpty();
+    }
+
+private:
+    wxWindow& m_window;
+    wxRegion m_painted;
+};
+
+TEST_F(PieceLists, AChangedAlternativeDescriptionShowsAtOnceInTheListAndOnTheTiles)
+{
+    ShowTab(PartsDialog(*m_frame));
+    auto* shapes = dynamic_cast<CPaneDlgShapes*>(m_frame->CataloguePane()->GetChildren().front());
+    ASSERT_NE(shapes, nullptr);
+    wxWindow* rows = static_cast<ccListBoxWindow*>(PartsDialog(*m_frame).List().GetWindow())->GetBody();
+    const std::string orderNumber = Doc().Objects().front()->GetLibraryObject()->m_strOrderNumber;
+    const std::string description = "Schieber mit neuer Beschreibung";
+
+    bool listPainted = false;
+    bool tilesPainted = false;
+    g_dialogs->Answer<CDlgModifyAltBezeichnung>([&](CDlgModifyAltBezeichnung& editor) {
+        Settle(200);
+        auto* field = wxDynamicCast(editor.FindWindow(IDC_MODALTCAP_ALTERNATE), wxTextCtrl);
+        field->SetValue(wxString::FromUTF8(description));
+        dialog_tests::ClickButton(&editor, wxID_OK);
+    });
+    g_dialogs->Answer<CDlgAltBezeichnungen>([&](CDlgAltBezeichnungen& dialog) {
+        Settle(200);
+        ccListBox& list = dialog.List();
+        for (int row = 0; row < list.GetRowCount(); ++row) {
+            if (static_cast<const CCadObjectArticle*>(list.GetRowData(row))->m_strOrderNumber == orderNumber)
+                list.SelectRow(row, true);
+        }
+        {
+            // From the editor's OK on, with this dialog still open.
+            const PaintWatcher listPaints(*rows);
+            const PaintWatcher tilePaints(shapes->List());
+            dialog_tests::ClickButton(&dialog, IDC_ALTCAPS_MODIFY);
+            Settle(300);
+            listPainted = listPaints.PaintedWhole();
+            tilesPainted = tilePaints.PaintedWhole();
+        }
+        EXPECT_EQ(GetAltDescription(orderNumber), description);
+        dialog_tests::ClickButton(&dialog, wxID_CANCEL); // drops the edit
+    });
+    Command(ID_EXTRAS_ALTERNATIVE_BEZEICHNUNGEN);
+    g_dialogs->AnswerNone();
+    EXPECT_TRUE(listPainted);
+    EXPECT_TRUE(tilesPainted);
+    EXPECT_NE(GetAltDescription(orderNumber), description);
 }
 
 } // namespace

@@ -43,11 +43,12 @@ using program_test::kGateValve;
 using program_test::kPipe;
 using program_test::Settle;
 
-// Types a length into the length dialog the way a user does; every other
+// Types a length into the length dialog as it opens, the way a user does
+// (no click into the field first), and confirms it with Return; every other
 // dialog is cancelled.
 class ProgramDialogs : public wxModalDialogHook {
 public:
-    std::string length = "2500";
+    std::string length = "6000";
     int lengthDialogs = 0;
 
 protected:
@@ -65,21 +66,21 @@ protected:
 private:
     void TypeLength(CDlgDynWidth& dialog)
     {
-        dialog_tests::LetTheScreenCatchUp();
-        auto* field = wxDynamicCast(dialog.FindWindow(IDC_DYNWIDTH_LENGTH), wxTextCtrl);
-        wxUIActionSimulator user;
-        user.MouseMove(field->GetScreenRect().GetPosition() + wxPoint(10, 10));
-        user.MouseClick();
-        dialog_tests::LetTheScreenCatchUp();
-        user.Char('A', wxMOD_CONTROL);  // select the offered length
-        user.Text(length.c_str());
-        for (int i = 0; i < 50 && field->GetValue() != length; ++i)
+        // The window manager gives the new dialog the keyboard a moment
+        // after it appears.
+        for (int i = 0; i < 100 && !dialog.IsActive(); ++i)
             dialog_tests::LetTheScreenCatchUp();
-        wxWindow* ok = dialog.FindWindow(wxID_OK);
-        user.MouseMove(ok->GetScreenRect().GetPosition() + wxPoint(5, 5));
-        user.MouseClick();
+        dialog_tests::LetTheScreenCatchUp();
+        wxUIActionSimulator user;
+        user.Text(length.c_str());
+        dialog_tests::LetTheScreenCatchUp();
+        user.Char(WXK_RETURN);
         for (int i = 0; i < 50 && dialog.IsModal(); ++i)
             dialog_tests::LetTheScreenCatchUp();
+        // A dialog the keys never reached stays open: the test then fails
+        // on the length instead of hanging.
+        if (dialog.IsModal())
+            dialog.EndModal(wxID_CANCEL);
     }
 };
 
@@ -337,16 +338,16 @@ TEST_F(Placing, ARightClickOnAPlacedObjectOpensItsMenu)
     EXPECT_FALSE(watcher.shown[1].hasInfoBoxItem);
 }
 
-TEST_F(Placing, AVariableLengthPipeGetsTheTypedLength)
+TEST_F(Placing, AVariableLengthPipeGetsTheLengthTypedAsTheDialogOpens)
 {
-    g_dialogs->length = "2500";
+    g_dialogs->length = "6000";
     const int before = g_dialogs->lengthDialogs;
     const wxSize client = m_view->GetClientSize();
     DragArticleTo(kPipe, m_view->ClientToScreen(wxPoint(client.x / 2, client.y / 2)));
     EXPECT_EQ(g_dialogs->lengthDialogs, before + 1);
     ASSERT_EQ(Doc().Objects().size(), 1u);
-    EXPECT_DOUBLE_EQ(Doc().Objects()[0]->m_dWidth, 2500.0);
-    EXPECT_EQ(Doc().Objects()[0]->m_strComment, "(2500 mm)");
+    EXPECT_DOUBLE_EQ(Doc().Objects()[0]->m_dWidth, 6000.0);
+    EXPECT_EQ(Doc().Objects()[0]->m_strComment, "(6000 mm)");
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include "FailOnAssert.h"
 #include "TemporaryHome.h"
+#include "TestWindowManager.h"
 #include "platform/DataFolders.h"
 #include "support/ProgramOptions.h"
 #include "view/wx/CBrenvikCADView.h"
@@ -129,6 +130,9 @@ inline int RunTests(int argc, char** argv, wxModalDialogHook& dialogs)
     std::filesystem::create_directory(home.Path() + "/run");
     ::setenv("XDG_RUNTIME_DIR", (home.Path() + "/run").c_str(), 1);
     std::ofstream(GetUserIniPath(), std::ios::binary) << "[Configuration]\nSendUsage=0\n";
+    // The program runs as a user has it, under a window manager: its
+    // windows get the keyboard.
+    const testing_support::TestWindowManager windowManager;
 
     dialogs.Register();
     // The program only logs a failed assertion; its tests fail on it.

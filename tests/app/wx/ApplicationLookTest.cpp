@@ -1,6 +1,7 @@
 // Every look's labels read well on the backgrounds the ribbon's art draws
-// them on, and disabled buttons show greyed labels; the labels of the panes
-// read well on what shows behind them in every look.
+// them on, buttons' labels in every state as the art draws them, and
+// disabled buttons show greyed labels; the labels of the panes read well on
+// what shows behind them in every look.
 
 #include "app/ApplicationLook.h"
 #include "app/ColourContrast.h"
@@ -8,6 +9,7 @@
 #include "app/Profile.h"
 #include "app/ProgramDocument.h"
 #include "app/ProgramViewHost.h"
+#include "app/RibbonArt.h"
 
 #include "FrameUnderTest.h"
 #include "TemporaryHome.h"
@@ -16,17 +18,20 @@
 
 #include <gtest/gtest.h>
 #include <wx/aui/dockart.h>
-#include <wx/ribbon/art.h>
+#include <wx/dcmemory.h>
 #include <wx/panel.h>
+#include <wx/ribbon/buttonbar.h>
 #include <wx/stattext.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
 
 Rgb RgbOf(const wxColour& colour) { return {colour.Red(), colour.Green(), colour.Blue()}; }
 
-TEST(ApplicationLook, LabelContrastTable)
+// Runs `check` with the ribbon's art in each look the program names.
+void ForEveryLook(const std::function<void(int id, const ApplicationLookColours&, RibbonArt&)>& check)
 {
     int looks = 0;
     for (int id = 200; id < 230; ++id) {
@@ -34,8 +39,16 @@ TEST(ApplicationLook, LabelContrastTable)
         if (!colours)
             continue;
         ++looks;
-        wxRibbonMSWArtProvider art;
+        RibbonArt art;
         ApplyLookToRibbon(art, *colours);
+        check(id, *colours, art);
+    }
+    EXPECT_EQ(looks, 11);
+}
+
+TEST(ApplicationLook, LabelContrastTable)
+{
+    ForEveryLook([](int id, const ApplicationLookColours& colours, RibbonArt& art) {
         for (const RibbonLabelPlace& place : RibbonLabelPlaces()) {
             for (const int background : place.backgrounds) {
                 if (!art.GetColour(background).IsOk())
@@ -51,10 +64,102 @@ TEST(ApplicationLook, LabelContrastTable)
         EXPECT_LT(disabled, enabled / 2) << "look " << id << ": a disabled label must look greyed";
         EXPECT_GE(disabled, 1.5) << "look " << id << ": a disabled label stays visible";
         // The panes' captions.
-        EXPECT_GE(ContrastRatio(RgbOf(colours->ribbonTertiary), RgbOf(colours->ribbonPrimary.ChangeLightness(90))), 4.5)
+        EXPECT_GE(ContrastRatio(RgbOf(colours.ribbonTertiary), RgbOf(colours.ribbonPrimary.ChangeLightness(90))), 4.5)
             << "look " << id;
+    });
+}
+
+// The best contrast to its row's background (at x = 3) of any pixel in
+// `area`: that of the label drawn there, whose strokes show its colour.
+double LabelContrast(const wxImage& image, const wxRect& area)
+{
+    double best = 1.0;
+    for (int y = area.GetTop(); y <= area.GetBottom(); ++y) {
+        const Rgb background{image.GetRed(3, y), image.GetGreen(3, y), image.GetBlue(3, y)};
+        for (int x = area.GetLeft(); x <= area.GetRight(); ++x) {
+            const Rgb pixel{image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)};
+            best = std::max(best, ContrastRatio(pixel, background));
+        }
     }
-    EXPECT_EQ(looks, 11);
+    return best;
+}
+
+// Each kind of button in each state, drawn by the art as the ribbon draws it
+// on the page (also the page under the pointer): its label reads.
+TEST(ApplicationLook, ButtonLabelsReadInEveryState)
+{
+    const struct {
+        wxRibbonButtonKind kind;
+        long state;
+        const char* name;
+    } buttons[] = {
+        {wxRIBBON_BUTTON_NORMAL, 0, "at rest"},
+        {wxRIBBON_BUTTON_NORMAL, wxRIBBON_BUTTONBAR_BUTTON_NORMAL_HOVERED, "hovered"},
+        {wxRIBBON_BUTTON_NORMAL, wxRIBBON_BUTTONBAR_BUTTON_NORMAL_HOVERED | wxRIBBON_BUTTONBAR_BUTTON_NORMAL_ACTIVE,
+         "pressed"},
+        {wxRIBBON_BUTTON_TOGGLE, 0, "toggle at rest"},
+        {wxRIBBON_BUTTON_TOGGLE, wxRIBBON_BUTTONBAR_BUTTON_NORMAL_HOVERED, "toggle hovered"},
+        {wxRIBBON_BUTTON_TOGGLE, wxRIBBON_BUTTONBAR_BUTTON_TOGGLED, "checked"},
+        {wxRIBBON_BUTTON_TOGGLE, wxRIBBON_BUTTONBAR_BUTTON_TOGGLED | wxRIBBON_BUTTONBAR_BUTTON_NORMAL_HOVERED,
+         "checked, hovered"},
+        {wxRIBBON_BUTTON_TOGGLE,
+         wxRIBBON_BUTTONBAR_BUTTON_TOGGLED | wxRIBBON_BUTTONBAR_BUTTON_NORMAL_HOVERED |
+             wxRIBBON_BUTTONBAR_BUTTON_NORMAL_ACTIVE,
+         "checked, pressed"},
+        {wxRIBBON_BUTTON_DROPDOWN, wxRIBBON_BUTTONBAR_BUTTON_DROPDOWN_HOVERED, "drop-down hovered"},
+        {wxRIBBON_BUTTON_DROPDOWN,
+         wxRIBBON_BUTTONBAR_BUTTON_DROPDOWN_HOVERED | wxRIBBON_BUTTONBAR_BUTTON_DROPDOWN_ACTIVE, "drop-down open"},
+        {wxRIBBON_BUTTON_HYBRID, wxRIBBON_BUTTONBAR_BUTTON_NORMAL_HOVERED, "hybrid, command hovered"},
+        {wxRIBBON_BUTTON_HYBRID, wxRIBBON_BUTTONBAR_BUTTON_NORMAL_HOVERED | wxRIBBON_BUTTONBAR_BUTTON_NORMAL_ACTIVE,
+         "hybrid, command pressed"},
+        {wxRIBBON_BUTTON_HYBRID, wxRIBBON_BUTTONBAR_BUTTON_DROPDOWN_HOVERED, "hybrid, drop-down hovered"},
+        {wxRIBBON_BUTTON_HYBRID, wxRIBBON_BUTTONBAR_BUTTON_DROPDOWN_HOVERED | wxRIBBON_BUTTONBAR_BUTTON_DROPDOWN_ACTIVE,
+         "hybrid open"},
+    };
+    // Invisible icons; a large bold label whose strokes are solid.
+    wxImage clear(32, 32);
+    clear.InitAlpha();
+    memset(clear.GetAlpha(), 0, 32 * 32);
+    const wxBitmap largeIcon(clear);
+    const wxBitmap smallIcon(clear.Scale(16, 16));
+    const wxString label = "HH";
+    const wxFont font(wxFontInfo(20).Bold());
+    wxSize text;
+    {
+        wxBitmap measure(1, 1);
+        wxMemoryDC dc(measure);
+        dc.SetFont(font);
+        text = dc.GetTextExtent(label);
+    }
+    ForEveryLook([&](int id, const ApplicationLookColours&, RibbonArt& art) {
+        art.SetFont(wxRIBBON_ART_BUTTON_BAR_LABEL_FONT, font);
+        for (const int page : {wxRIBBON_ART_PAGE_BACKGROUND_COLOUR, wxRIBBON_ART_PAGE_BACKGROUND_GRADIENT_COLOUR,
+                               wxRIBBON_ART_PAGE_HOVER_BACKGROUND_COLOUR,
+                               wxRIBBON_ART_PAGE_HOVER_BACKGROUND_GRADIENT_COLOUR}) {
+            for (const auto& button : buttons) {
+                for (const long size : {wxRIBBON_BUTTONBAR_BUTTON_LARGE, wxRIBBON_BUTTONBAR_BUTTON_MEDIUM}) {
+                    const bool large = size == wxRIBBON_BUTTONBAR_BUTTON_LARGE;
+                    const wxRect rect = large ? wxRect(0, 0, text.x + 24, 36 + text.y + 24)
+                                              : wxRect(0, 0, text.x + 60, text.y + 12);
+                    wxBitmap drawn(rect.GetSize(), 24);
+                    {
+                        wxMemoryDC dc(drawn);
+                        dc.SetBackground(wxBrush(art.GetColour(page)));
+                        dc.Clear();
+                        art.DrawButtonBarButton(dc, nullptr, rect, button.kind, button.state | size, label, largeIcon,
+                                                smallIcon);
+                    }
+                    // Below the large icon (and the hybrid's divider); left
+                    // of the medium drop-down part; inside the border.
+                    const wxRect labelArea = large ? wxRect(3, 38, rect.width - 6, rect.height - 41)
+                                                   : wxRect(3, 3, rect.width - 17, rect.height - 6);
+                    EXPECT_GE(LabelContrast(drawn.ConvertToImage(), labelArea), 4.5)
+                        << "look " << id << ", " << button.name << (large ? ", large" : ", medium") << ", page "
+                        << page;
+                }
+            }
+        }
+    });
 }
 
 class NoUpdates : public FrameHost {

@@ -131,7 +131,7 @@ protected:
 
 TEST_F(CDlgAltBezeichnungenTest, BothListsAndTheSharedOrderNumber)
 {
-    CDlgAltBezeichnungen dialog(nullptr);
+    CDlgAltBezeichnungen dialog(nullptr, [] {});
     dialog_tests::RunModal(dialog, [&] {
         ASSERT_EQ(dialog.List().GetRowCount(), 2) << "opens on the library objects";
         EXPECT_TRUE(wxDynamicCast(dialog.FindWindow(IDC_ALTCAPS_LIBRARYOBJECTS), wxRadioButton)->GetValue());
@@ -153,7 +153,7 @@ TEST_F(CDlgAltBezeichnungenTest, BothListsAndTheSharedOrderNumber)
 
 TEST_F(CDlgAltBezeichnungenTest, ModifyMakesRowsBoldAndAnEmptyTextRemovesTheEntry)
 {
-    CDlgAltBezeichnungen dialog(nullptr);
+    CDlgAltBezeichnungen dialog(nullptr, [] {});
     dialog_tests::RunModal(dialog, [&] {
         auto rowOf = [&](const char* number) {
             for (int r = 0; r < dialog.List().GetRowCount(); ++r)
@@ -192,7 +192,7 @@ TEST_F(CDlgAltBezeichnungenTest, OkWritesTheEditsAndCancelDropsThem)
 {
     for (const bool ok : {false, true}) {
         SCOPED_TRACE(ok ? "OK" : "Cancel");
-        CDlgAltBezeichnungen dialog(nullptr);
+        CDlgAltBezeichnungen dialog(nullptr, [] {});
         const int result = dialog_tests::RunModal(dialog, [&] {
             m_editor.text = "Eins";
             Modify(dialog, 0);
@@ -206,12 +206,33 @@ TEST_F(CDlgAltBezeichnungenTest, OkWritesTheEditsAndCancelDropsThem)
     }
 }
 
+// The lists and tiles that show the descriptions hear of each change of
+// the store at once: an edit confirmed with OK, and the file read again by
+// Cancel; an edit cancelled changes nothing and is not announced.
+TEST_F(CDlgAltBezeichnungenTest, EachChangeOfTheStoreIsAnnounced)
+{
+    std::vector<std::string> announced;
+    CDlgAltBezeichnungen dialog(nullptr, [&] { announced.push_back(GetAltDescription("648 404")); });
+    dialog_tests::RunModal(dialog, [&] {
+        int row = 0;
+        while (row < dialog.List().GetRowCount() &&
+               Cell(dialog, row, CListAltDescriptions::kColumnOrderNumber) != "648 404")
+            ++row;
+        m_editor.text = "Kupplung";
+        Modify(dialog, row);
+        m_editor.text.reset();
+        Modify(dialog, row);
+        dialog_tests::ClickButton(&dialog, wxID_CANCEL);
+    });
+    EXPECT_EQ(announced, (std::vector<std::string>{"Kupplung", ""}));
+}
+
 // OK writes the whole store, so it reads the file first even when no row
 // asked for a description: the file's entries survive an empty catalogue.
 TEST_F(CDlgAltBezeichnungenTest, OkWithoutRowsKeepsTheFilesEntries)
 {
     FreeLibraryDatabase();
-    CDlgAltBezeichnungen dialog(nullptr);
+    CDlgAltBezeichnungen dialog(nullptr, [] {});
     const int result = dialog_tests::RunModal(dialog, [&] { dialog_tests::ClickButton(&dialog, wxID_OK); });
     EXPECT_EQ(result, wxID_OK);
     EXPECT_EQ(OnDisk(), (Map{{"648 101", "Rohr alt"}}));
@@ -221,7 +242,7 @@ TEST_F(CDlgAltBezeichnungenTest, OkWithoutRowsKeepsTheFilesEntries)
 // with the edits, instead of closing as if they were saved.
 TEST_F(CDlgAltBezeichnungenTest, AFailedSaveIsReportedAndKeepsTheDialogOpen)
 {
-    CDlgAltBezeichnungen dialog(nullptr);
+    CDlgAltBezeichnungen dialog(nullptr, [] {});
     dialog_tests::RunModal(dialog, [&] {
         m_editor.text = "Eins";
         Modify(dialog, 0);
