@@ -2,10 +2,10 @@
 // An immutable list of immutable items that shares what it can with the
 // list it was built after. Each item is held by a shared pointer, and the
 // list is held in chunks that end after items picked by their address (about
-// one in kMeanChunk). A list that differs from the one before in a few
-// items, even items put in or taken out, so gets new chunks only around
-// them: the chunks that come out equal to one of the list before are that
-// list's, shared.
+// one in 64). A list that differs from the one before in a few items, even
+// items put in or taken out, so gets new chunks only around them: the
+// chunks that come out equal to one of the list before are that list's,
+// shared.
 
 #include <cstddef>
 #include <cstdint>
