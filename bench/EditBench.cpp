@@ -11,9 +11,15 @@
 //    2,000; the counters give the share of each part (thread CPU, ms):
 //    press and drop without the lists, lists (every refill), the frames
 //    and the repaint after the drop.
+//    bytes_per_edit is the memory the drawing holds more after each move
+//    (the move's undo step; at most 1 MB at 20,000 objects).
 //  - BM_DragFrame: one frame of that drag: the pointer moves, the ghost
 //    follows (with its snap) and the invalidated area is repainted. It
 //    should stay within 16 ms at 20,000 objects.
+//  - BM_UndoRedo: the hydrant moved away, then undone and redone in turn,
+//    each with the repaint it brings. The counters give the undo and the
+//    redo (with the lists they refill) and the two repaints (thread CPU,
+//    ms).
 // The paints go into a memory bitmap (a recording canvas without a display).
 //
 //   xvfb-run -a bench/bench_edit
@@ -22,6 +28,8 @@
 #include "tests/common/DrawingBuilder.h"
 
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <map>
@@ -46,9 +54,28 @@ constexpr int kDragFrames = 10;
 struct EditedDrawing {
     explicit EditedDrawing(int objects)
     {
-        sample_grid::Build(doc, SAMPLE_DRAWING, objects);
+        // The view sees the drawing opened and pasted, as in the program:
+        // the drawing and its undo steps start at the view's origin.
         view = std::make_unique<HeadlessView>(doc, kClient);
+        sample_grid::Build(doc, SAMPLE_DRAWING, objects);
         view->Controller().OnInitialUpdate();
+        FindHydrant();
+        const platform::Rect box = hydrant->GetBoundingRect();
+        doc.SetCenterPoint({(box.left + box.right) / 2, (box.top + box.bottom) / 2});
+        doc.SetZoom(kWorkingZoom);
+        // One move away and back: the first edit's working memory (the
+        // derivation's, the lists') is grown once, and is no edit's cost.
+        doc.MoveObjects({{hydrant, kMoveDistance, 0, 0}});
+        doc.MoveObjects({{hydrant, -kMoveDistance, 0, 0}});
+        DropOldSnapshots();
+        painter.PaintInvalidated(*view);
+        view->Panes().TakeCpuNanoseconds();
+    }
+
+    // The middle copy's hydrant; found again after an undo or redo, which
+    // may replace it.
+    void FindHydrant()
+    {
         const auto hydrants = std::count_if(doc.Objects().begin(), doc.Objects().end(),
                                             [](const auto& object) { return object->m_nArticleId == kHydrant; });
         std::ptrdiff_t wanted = hydrants / 2;
@@ -56,11 +83,6 @@ struct EditedDrawing {
             if (object->m_nArticleId == kHydrant && wanted-- == 0)
                 hydrant = object.get();
         }
-        const platform::Rect box = hydrant->GetBoundingRect();
-        doc.SetCenterPoint({(box.left + box.right) / 2, (box.top + box.bottom) / 2});
-        doc.SetZoom(kWorkingZoom);
-        painter.PaintInvalidated(*view);
-        view->Panes().TakeCpuNanoseconds();
     }
 
     // The hydrant's middle in client pixels.
@@ -90,6 +112,13 @@ EditedDrawing& Drawing(int objects)
     return *drawing;
 }
 
+// The bytes the program holds on the heap, as malloc counts them.
+double HeapBytes()
+{
+    const struct mallinfo2 info = ::mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd);
+}
+
 platform::Point Between(platform::Point from, platform::Point to, int step, int steps)
 {
     return {from.x + (to.x - from.x) * step / steps, from.y + (to.y - from.y) * step / steps};
@@ -102,8 +131,12 @@ void BM_MoveObject(benchmark::State& state)
     const int pixels = static_cast<int>(kMoveDistance * kWorkingZoom);
     std::map<std::string, double> steps;  // ms summed over the iterations
     const auto add = [&steps](const char* step, int64_t nanoseconds) { steps[step] += nanoseconds / 1e6; };
+    double heldBytes = 0;
     bool away = true;
     for (auto _ : state) {
+        state.PauseTiming();
+        const double heapBefore = HeapBytes();
+        state.ResumeTiming();
         const platform::Point start = drawing.HydrantInClient();
         const platform::Point target{start.x + (away ? pixels : -pixels), start.y};
         const int64_t begin = CpuNow();
@@ -129,11 +162,13 @@ void BM_MoveObject(benchmark::State& state)
         away = !away;
 
         state.PauseTiming();
+        heldBytes += HeapBytes() - heapBefore;
         drawing.DropOldSnapshots();
         state.ResumeTiming();
     }
     for (const auto& [step, ms] : steps)
         state.counters[step + "_ms"] = benchmark::Counter(ms, benchmark::Counter::kAvgIterations);
+    state.counters["bytes_per_edit"] = benchmark::Counter(heldBytes, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_MoveObject)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
@@ -158,6 +193,35 @@ void BM_DragFrame(benchmark::State& state)
     drawing.view->Panes().TakeCpuNanoseconds();
 }
 BENCHMARK(BM_DragFrame)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+void BM_UndoRedo(benchmark::State& state)
+{
+    EditedDrawing& drawing = Drawing(static_cast<int>(state.range(0)));
+    CBrenvikCADDoc& doc = drawing.doc;
+    doc.MoveObjects({{drawing.hydrant, kMoveDistance, 0, 0}});
+    drawing.painter.PaintInvalidated(*drawing.view);
+    std::map<std::string, double> steps;  // ms summed over the iterations
+    const auto add = [&steps](const char* step, int64_t nanoseconds) { steps[step] += nanoseconds / 1e6; };
+    for (auto _ : state) {
+        const int64_t begin = CpuNow();
+        doc.OnEditUndo();
+        const int64_t undone = CpuNow();
+        drawing.painter.PaintInvalidated(*drawing.view);
+        const int64_t undonePainted = CpuNow();
+        doc.OnEditRedo();
+        const int64_t redone = CpuNow();
+        drawing.painter.PaintInvalidated(*drawing.view);
+        const int64_t redonePainted = CpuNow();
+        add("undo", undone - begin);
+        add("redo", redone - undonePainted);
+        add("repaint", (undonePainted - undone) + (redonePainted - redone));
+    }
+    for (const auto& [step, ms] : steps)
+        state.counters[step + "_ms"] = benchmark::Counter(ms, benchmark::Counter::kAvgIterations);
+    drawing.view->Panes().TakeCpuNanoseconds();
+    drawing.FindHydrant();
+}
+BENCHMARK(BM_UndoRedo)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 } // namespace
 

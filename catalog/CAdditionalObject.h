@@ -27,6 +27,8 @@ public:
     // there are several; none leaves the texts alone).
     void UpdateTexts(const CLibraryObject* libraryObject);
 
+    friend bool operator==(const CAdditionalObject&, const CAdditionalObject&) = default;
+
     int32_t m_nCount = 1;
     int32_t m_nArticleId = -1;     // a CCadObjectArticle id, -1 none
     int32_t m_bAddAutomatically = 1;

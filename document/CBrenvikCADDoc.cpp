@@ -53,7 +53,7 @@ void CBrenvikCADDoc::RemoveItemsListener(DocumentItemsListener* listener)
     std::erase(m_ItemsListeners, listener);
 }
 
-void CBrenvikCADDoc::DeleteItems(bool graphicItems)
+void CBrenvikCADDoc::LetGoOfItems(bool graphicItems)
 {
     const bool any = !m_Objects.empty() || !m_Texts.empty() || !m_Connections.empty() || !m_Dimensions.empty() ||
                      (graphicItems && !m_GfxObjects.empty());
@@ -62,19 +62,22 @@ void CBrenvikCADDoc::DeleteItems(bool graphicItems)
     ClearSelection();
     m_NewConnections.clear();
     m_pSelectedDimension = nullptr;
+}
+
+void CBrenvikCADDoc::DeleteItems()
+{
+    LetGoOfItems(true);
     m_Objects.clear();
     m_Texts.clear();
     m_Connections.clear();
     m_Dimensions.clear();
-    if (graphicItems)
-        m_GfxObjects.clear();
+    m_GfxObjects.clear();
 }
 
 void CBrenvikCADDoc::DeleteContents()
 {
-    DeleteItems(true);
-    m_UndoStates.clear();
-    m_nUndoIndex = -1;
+    DeleteItems();
+    m_Undo.Clear();
 
     static_cast<DrawingSettings&>(*this) = DrawingSettings{};
 }
@@ -183,54 +186,22 @@ void CBrenvikCADDoc::RunShortEditCycle()
 
 void CBrenvikCADDoc::PushUndoState()
 {
-    if (m_nUndoIndex >= 0)
-        m_UndoStates.resize(std::min(m_UndoStates.size(), static_cast<std::size_t>(m_nUndoIndex) + 1));
-    auto snapshot = std::make_unique<CBrenvikCADDoc>();
-    snapshot->CopyFrom(*this);
-    m_UndoStates.push_back(std::move(snapshot));
-    m_nUndoIndex = static_cast<int>(m_UndoStates.size()) - 1;
-}
-
-void CBrenvikCADDoc::CopyFrom(const CBrenvikCADDoc& source)
-{
-    if (this == &source)
-        return;
-    DeleteItems(false);
-    for (const auto& from : source.m_Objects) {
-        auto object = std::make_unique<CCadObject>();
-        object->CopyFrom(*from);
-        // The info box is saved in the file: undo must not reset it.
-        object->m_bShowInfoBox = from->m_bShowInfoBox;
-        object->m_dInfoBoxOffsetX = from->m_dInfoBoxOffsetX;
-        object->m_dInfoBoxOffsetY = from->m_dInfoBoxOffsetY;
-        object->m_nArticleId = from->m_nArticleId;
-        m_Objects.push_back(std::move(object));
-    }
-    for (const auto& from : source.m_Texts) {
-        auto text = std::make_unique<CTextObject>();
-        text->m_dAngle = from->m_dAngle;
-        text->m_dX = from->m_dX;
-        text->m_dY = from->m_dY;
-        text->m_dHeight = from->m_dHeight;
-        text->m_strText = from->m_strText;
-        m_Texts.push_back(std::move(text));
-    }
-    for (const auto& from : source.m_Connections) {
-        auto entry = std::make_unique<CConnectionEntry>();
-        entry->CopyFrom(*from);
-        m_Connections.push_back(std::move(entry));
-    }
-    for (const auto& from : source.m_Dimensions)
-        m_Dimensions.push_back(std::make_unique<CDimensionEntry>(*from));
+    m_Undo.Push({m_Objects, m_Texts, m_Connections, m_Dimensions});
 }
 
 void CBrenvikCADDoc::RestoreUndoState()
 {
-    CopyFrom(*m_UndoStates[static_cast<std::size_t>(m_nUndoIndex)]);
+    // Items equal to their state stay, but nothing may go on naming them:
+    // the step replaces the drawing.
+    LetGoOfItems(false);
+    m_Undo.Restore({m_Objects, m_Texts, m_Connections, m_Dimensions});
     // The drawing on screen is no longer the one in the file (or was not
     // before): closing must ask, or the step is lost.
     SetModifiedFlag(true);
-    RebuildConnections();
+    // The entries get their numbers and positions; the accessory rules stay
+    // out: the objects' accessories are as they were, also those the user
+    // edited against the rules.
+    DeriveConnections();
     UpdateAllViews(nullptr, kHintRedraw);
 }
 
@@ -238,7 +209,7 @@ void CBrenvikCADDoc::OnEditUndo()
 {
     if (!CanUndo())
         return;
-    --m_nUndoIndex;
+    m_Undo.StepBack();
     RestoreUndoState();
 }
 
@@ -246,7 +217,7 @@ void CBrenvikCADDoc::OnEditRedo()
 {
     if (!CanRedo())
         return;
-    ++m_nUndoIndex;
+    m_Undo.StepForward();
     RestoreUndoState();
 }
 

@@ -22,6 +22,7 @@
 #include "document/DrawingSettings.h"
 #include "document/IDocumentHost.h"
 #include "document/PrintOptions.h"
+#include "document/UndoStack.h"
 
 #include "catalog/Archive.h"
 #include "catalog/CCadObject.h"
@@ -81,18 +82,13 @@ public:
     // --- edit cycle and undo ------------------------------------------------
     void RunEditCycle();
     void RunShortEditCycle();
-    // Drops the snapshots after the current one and appends a deep copy of
-    // the drawing's content.
+    // Drops the snapshots after the current one and appends the drawing's
+    // content; the snapshot shares what did not change (UndoStack).
     void PushUndoState();
-    // Replaces objects, texts, connection entries and dimensions by deep
-    // copies of the source's (with each object's info box). Graphic items,
-    // project properties, switches and zoom stay; the selections are
-    // emptied, since the items they named are gone.
-    void CopyFrom(const CBrenvikCADDoc& source);
-    bool CanUndo() const { return m_nUndoIndex > 0; }
-    bool CanRedo() const { return m_nUndoIndex < static_cast<int>(m_UndoStates.size()) - 1; }
-    // Back to the previous / next snapshot, modified, derivation, hint 1;
-    // no snapshot is pushed.
+    bool CanUndo() const { return m_Undo.CanUndo(); }
+    bool CanRedo() const { return m_Undo.CanRedo(); }
+    // Back to the previous / next snapshot, modified, derivation (without
+    // the accessory rules), hint 1; no snapshot is pushed.
     void OnEditUndo();
     void OnEditRedo();
     // After a step (an edit, a paste, a print, an export) ran out of memory
@@ -292,8 +288,8 @@ public:
     bool IsLoading() const { return m_bLoading; }
     // The undo snapshots kept, and the index of the one equal to the
     // current state (-1 before the first).
-    std::size_t SnapshotCount() const { return m_UndoStates.size(); }
-    int UndoIndex() const { return m_nUndoIndex; }
+    std::size_t SnapshotCount() const { return m_Undo.Count(); }
+    int UndoIndex() const { return m_Undo.Index(); }
 
     int32_t m_nPageWidth = 0;  // the page width the drawing area refers to
 
@@ -315,9 +311,12 @@ private:
     // benchmarks (tests/common/DrawingBuilder.h); the one friend.
     friend class DrawingBuilder;
 
-    // Tells the items listeners (when there is anything to delete), empties
-    // the selections and deletes the items (graphic items only when asked).
-    void DeleteItems(bool graphicItems);
+    // Tells the items listeners when there are items to delete or replace
+    // (graphic items count only when asked), and drops what names them: the
+    // selections and the new connections.
+    void LetGoOfItems(bool graphicItems);
+    // Lets go of every item and deletes them all.
+    void DeleteItems();
     // Tells the items listeners that items are about to go.
     void NotifyItemsReplacing();
     // Empties the selection sets but the one of `kept`.
@@ -325,10 +324,14 @@ private:
     void ClearSelectionExcept(SelectionKind kept);
     // Modified, hint 1 and a snapshot after a dimension came or went.
     void EndDimensionChange();
-    // Undo and redo: the snapshot at the undo index becomes the drawing.
+    // Undo and redo: the snapshot at the undo index becomes the drawing
+    // (the graphic items stay), and the connections are derived again.
     void RestoreUndoState();
     // The pane flags from the host.
     void TakePaneFlags();
+    // The derivation and the new list taken in; returns the accessory
+    // changes it asks for (RebuildConnections applies them).
+    const std::vector<ConnectionDerivation::AccessoryChange>& DeriveConnections();
     // Applies the derivation's accessory changes in order: a join through
     // the two virtual rules above, both ways; restored and withdrawn lines
     // directly.
@@ -346,8 +349,7 @@ private:
     CDimensionEntry* m_pSelectedDimension = nullptr;
     platform::Point m_ptCenter;
 
-    std::vector<std::unique_ptr<CBrenvikCADDoc>> m_UndoStates;
-    int m_nUndoIndex = -1;  // the snapshot equal to the current state
+    UndoStack m_Undo;  // never holds the graphic items
 
     IDocumentHost* m_pHost = nullptr;
     std::vector<DocumentItemsListener*> m_ItemsListeners;

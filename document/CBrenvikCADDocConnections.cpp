@@ -95,7 +95,9 @@ void CBrenvikCADDoc::ApplyAccessoryChanges(const std::vector<ConnectionDerivatio
     }
 }
 
-void CBrenvikCADDoc::RebuildConnections()
+void CBrenvikCADDoc::RebuildConnections() { ApplyAccessoryChanges(DeriveConnections()); }
+
+const std::vector<ConnectionDerivation::AccessoryChange>& CBrenvikCADDoc::DeriveConnections()
 {
     // Remember the selection; the entries it names are replaced below.
     const std::unordered_set<CConnectionEntry*> wasSelected = std::move(m_SelectedConnections);
@@ -113,6 +115,5 @@ void CBrenvikCADDoc::RebuildConnections()
     derived.entries.clear();
     for (DocumentItemsListener* listener : std::vector<DocumentItemsListener*>(m_ItemsListeners))
         listener->OnConnectionsReplaced();
-
-    ApplyAccessoryChanges(derived.accessoryChanges);
+    return derived.accessoryChanges;
 }

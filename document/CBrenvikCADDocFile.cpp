@@ -118,7 +118,7 @@ void CBrenvikCADDoc::Serialize(ArchiveReader& archive)
 
 void CBrenvikCADDoc::Serialize(ArchiveReader& archive, StoredRecords& choice)
 {
-    DeleteItems(true);
+    DeleteItems();
     // A version the program never wrote is a damaged file (zeros or junk),
     // not a drawing to guess at.
     const int32_t version = archive.ReadI32();

@@ -69,14 +69,6 @@ public:
     static void SetLoading(CBrenvikCADDoc& doc, bool loading) { doc.m_bLoading = loading; }
 
     // Keeps only the current undo snapshot: many edits in a benchmark must
-    // not pile up copies of the whole drawing.
-    static void KeepCurrentSnapshotOnly(CBrenvikCADDoc& doc)
-    {
-        if (doc.m_nUndoIndex < 0)
-            return;
-        auto current = std::move(doc.m_UndoStates[static_cast<std::size_t>(doc.m_nUndoIndex)]);
-        doc.m_UndoStates.clear();
-        doc.m_UndoStates.push_back(std::move(current));
-        doc.m_nUndoIndex = 0;
-    }
+    // not pile up undo steps.
+    static void KeepCurrentSnapshotOnly(CBrenvikCADDoc& doc) { doc.m_Undo.KeepCurrentOnly(); }
 };

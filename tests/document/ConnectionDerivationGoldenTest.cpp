@@ -116,19 +116,7 @@ std::vector<Sides> EveryPairSides(const CBrenvikCADDoc& doc)
     return Sorted(sides);
 }
 
-class ConnectionDerivationGoldenTest : public DocumentTest {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(LoadLibraryDatabaseFrom(std::string(BRENVIK_PROGRAM_DIR) + "/" + kLibraryDatabaseFileName))
-            << "the demo catalogue beside the program";
-    }
-    void TearDown() override
-    {
-        DocumentTest::TearDown();
-        g_CadSystems.RemoveAll();
-    }
-};
+using ConnectionDerivationGoldenTest = DemoCatalogueTest;
 
 // Each drawing goes through three derivations: as opened or built (the
 // file's entries kept while loading; the grid's pasted copies new), every

@@ -27,8 +27,7 @@ template <class Doc> concept SelectionsReachable =
     requires(Doc d) { d.m_SelectedObjects; } || requires(Doc d) { d.m_SelectedTexts; } ||
     requires(Doc d) { d.m_SelectedConnections; } || requires(Doc d) { d.m_pSelectedDimension; };
 template <class Doc> concept NewConnectionsReachable = requires(Doc d) { d.m_NewConnections; };
-template <class Doc> concept UndoStackReachable =
-    requires(Doc d) { d.m_UndoStates; } || requires(Doc d) { d.m_nUndoIndex; };
+template <class Doc> concept UndoStackReachable = requires(Doc d) { d.m_Undo; };
 template <class Doc> concept CentreReachable = requires(Doc d) { d.m_ptCenter; };
 static_assert(!ObjectsReachable<CBrenvikCADDoc> && !TextsReachable<CBrenvikCADDoc> &&
               !DimensionsReachable<CBrenvikCADDoc> && !ConnectionsReachable<CBrenvikCADDoc> &&

@@ -231,4 +231,20 @@ protected:
     testing_support::ScriptedUi ui;
 };
 
+// The same with the demo catalogue beside the program loaded, for the
+// sample drawings; its CAD systems go with it.
+class DemoCatalogueTest : public DocumentTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(LoadLibraryDatabaseFrom(std::string(BRENVIK_PROGRAM_DIR) + "/" + kLibraryDatabaseFileName))
+            << "the demo catalogue beside the program";
+    }
+    void TearDown() override
+    {
+        DocumentTest::TearDown();
+        g_CadSystems.RemoveAll();
+    }
+};
+
 } // namespace document_fixtures
