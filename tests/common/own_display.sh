@@ -4,6 +4,8 @@
 # tests run side by side and none sees the windows another leaves.
 #   own_display.sh <program> [arguments...]
 set -u
+# Listing a program's tests (CTest's test discovery) needs no display.
+case " $* " in *" --gtest_list_tests "*) exec "$@" ;; esac
 folder=$(mktemp -d /tmp/bvk-display-XXXXXX)
 xvfb=
 cleanup() {
