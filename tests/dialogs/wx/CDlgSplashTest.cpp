@@ -3,13 +3,14 @@
 #include "dialogs/CDlgSplash.h"
 
 #include "DialogTestSupport.h"
+#include "platform/MessagePump.h"
+#include "platform/wx/WxUi.h"
 
 #include <gtest/gtest.h>
 #include <wx/display.h>
+#include <wx/evtloop.h>
 #include <wx/statbmp.h>
 
-#include <chrono>
-#include <optional>
 
 namespace {
 
@@ -35,26 +36,35 @@ TEST(CDlgSplash, ShowsThePictureCentredWithoutFrameOrButtons)
     wxTheApp->ProcessIdle();
 }
 
+// Whether the picture has been painted, and the message-pump rounds that
+// began after that.
+bool g_splashPainted = false;
+int g_roundsAfterPaint = 0;
+
+// The program's pump, counting the rounds that begin after the paint.
+void CountingPump()
+{
+    if (g_splashPainted)
+        ++g_roundsAfterPaint;
+    wxGUIEventLoop loop;
+    loop.YieldFor(wxEVT_CATEGORY_ALL);
+}
+
 // The start goes on as soon as the picture is on the screen: waiting out
-// a fixed time would hold up the main window for nothing.
+// a fixed time would hold up the main window for nothing. Counted in pump
+// rounds, not measured in time, so a busy machine cannot fail it.
 TEST(CDlgSplash, ShowingReturnsOnceThePictureIsPainted)
 {
-    using Clock = std::chrono::steady_clock;
     auto* splash = new CDlgSplash(nullptr);
-    std::optional<Clock::time_point> painted;
-    splash->Bind(wxEVT_PAINT, [&painted](wxPaintEvent& event) {
-        if (!painted)
-            painted = Clock::now();
+    splash->Bind(wxEVT_PAINT, [](wxPaintEvent& event) {
+        g_splashPainted = true;
         event.Skip();
     });
+    platform::SetMessagePump(&CountingPump);
     splash->ShowPainted();
-    const Clock::time_point shown = Clock::now();
-    ASSERT_TRUE(painted.has_value());
-    // A fixed wait of 25 rounds of 10 ms would hold the picture at least
-    // 250 ms past a paint in the first round; the margin below that is for
-    // a busy machine, where the rest of the paint's round alone once took
-    // 100 ms.
-    EXPECT_LT(shown - *painted, std::chrono::milliseconds(200));
+    platform::InstallWxMessagePump();
+    ASSERT_TRUE(g_splashPainted);
+    EXPECT_EQ(g_roundsAfterPaint, 0);
     splash->Destroy();
     wxTheApp->ProcessIdle();
 }
