@@ -223,7 +223,7 @@ void CBrenvikCADDoc::OnEditRedo()
 
 void CBrenvikCADDoc::RecoverFromFailedStep()
 {
-    if (m_nUndoIndex >= 0)
+    if (m_Undo.Index() >= 0)
         RestoreUndoState();
     platform::Ui().MessageBox(ccGetLngText("LID_MSG_OUT_OF_MEMORY"), platform::UiButtons::Ok,
                               platform::UiIcon::Warning);

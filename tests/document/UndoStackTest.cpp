@@ -237,7 +237,7 @@ TEST_F(UndoStackTest, UndoAndRedoBringBackTheSavedDrawingOfEachState)
         // Hint 3 re-origins the drawing, as the view does.
         RecordingView view(doc);
         c.open(doc);
-        doc.m_bLoading = false;
+        DrawingBuilder::SetLoading(doc, false);
         RandomEditor editor(doc, c.seed);
         for (int i = 0; i < c.edits && !HasFatalFailure(); ++i) {
             editor.Edit();
@@ -250,7 +250,7 @@ TEST_F(UndoStackTest, UndoAndRedoBringBackTheSavedDrawingOfEachState)
 TEST_F(UndoStackTest, UndoTellsMinusZeroFromZero)
 {
     CBrenvikCADDoc doc;
-    doc.m_bLoading = false;
+    DrawingBuilder::SetLoading(doc, false);
     CCadObject& object = DrawingBuilder::AppendObject(doc);
     CTextObject& text = DrawingBuilder::AppendText(doc);
     object.m_dX = -0.0;
@@ -285,7 +285,7 @@ TEST_F(UndoStackTest, AnUndoStepHoldsWhatItsEditChanged)
 #else
     CBrenvikCADDoc doc;
     sample_grid::Build(doc, kSamples + "Wasserleitung.bv2", 2000);
-    doc.m_bLoading = false;
+    DrawingBuilder::SetLoading(doc, false);
     const auto moveOne = [&doc](std::size_t piece) {
         doc.MoveObjects({{doc.Objects()[piece].get(), 600, 0, 0}});
     };
