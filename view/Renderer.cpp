@@ -128,8 +128,14 @@ Renderer::Renderer(const CBrenvikCADDoc& doc, ViewState& state, const ViewCoords
       m_coords(coords),
       m_canvas(canvas),
       m_scroll(coords.ScrollInDrawing()),
-      m_language(GetCurrentLanguage())
+      m_language(GetCurrentLanguage()),
+      m_centres(state.paint.centres),
+      m_infoBoxes(state.paint.infoBoxes),
+      m_descriptions(state.paint.descriptions),
+      m_numbers(state.paint.numbers),
+      m_markers(state.paint.markers)
 {
+    state.paint.Clear();
 }
 
 Point Renderer::ViewCentre(platform::Size client) const

@@ -27,6 +27,7 @@
 
 #include "view/CoverageMask.h"
 #include "view/DrawingItems.h"
+#include "view/PaintWorkspace.h"
 #include "view/ViewCoords.h"
 
 #include "platform/Rect.h"
@@ -62,25 +63,10 @@ private:
         std::string text;
         platform::Rect box;
     };
-    struct InfoBoxItem : Footprint {
-        CCadObject* object = nullptr;
-        const std::string* text = nullptr;
-        platform::Point start;  // the leader line, from the object
-        platform::Point end;    // to the middle of the box
-        platform::Rect box;
-        platform::Rect textBox;
-    };
-    struct DescriptionItem : Footprint {
-        std::string_view text;
-        platform::Rect box;
-    };
-    struct NumberItem : Footprint {
-        platform::Point centre;
-    };
-    struct MarkerItem : Footprint {
-        CConnectionEntry* entry = nullptr;
-        platform::Point centre;
-    };
+    using InfoBoxItem = PaintWorkspace::InfoBoxItem;
+    using DescriptionItem = PaintWorkspace::DescriptionItem;
+    using NumberItem = PaintWorkspace::NumberItem;
+    using MarkerItem = PaintWorkspace::MarkerItem;
 
     Renderer(const CBrenvikCADDoc& doc, ViewState& state, const ViewCoords& coords, platform::Canvas& canvas);
 
@@ -126,12 +112,13 @@ private:
     platform::Canvas& m_canvas;
     const platform::Point m_scroll;  // the scroll position in drawing units
     const std::string m_language;
-    std::vector<ItemCentre> m_centres;
     // Many objects share an info box text: each is built and measured once
     // a paint.
     std::map<std::pair<const CLibraryObject*, uint64_t>, MeasuredText> m_labels;
-    std::vector<InfoBoxItem> m_infoBoxes;
-    std::vector<DescriptionItem> m_descriptions;
-    std::vector<NumberItem> m_numbers;
-    std::vector<MarkerItem> m_markers;
+    // The view's PaintWorkspace, emptied for this paint.
+    std::vector<ItemCentre>& m_centres;
+    std::vector<InfoBoxItem>& m_infoBoxes;
+    std::vector<DescriptionItem>& m_descriptions;
+    std::vector<NumberItem>& m_numbers;
+    std::vector<MarkerItem>& m_markers;
 };

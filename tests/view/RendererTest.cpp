@@ -486,3 +486,50 @@ TEST_F(RendererTest, StepsPaintInOrder)
 }
 
 } // namespace
+
+// The view keeps the paint's working lists from one paint to the next; what
+// a paint shows must not depend on the paints before it. After one object
+// moved, and after one was taken away, the paint equals that of a view that
+// never painted.
+TEST_F(RendererTest, APaintDependsOnlyOnTheDrawingNotOnThePaintsBefore)
+{
+    for (int i = 0; i < 3; ++i) {
+        Place(doc, *m_pipe, 500 + 1200 * i, 500);
+        AddEntry(500 + 1200 * i, 550, i + 1, 0);
+    }
+    doc.m_bShowDescriptions = true;
+    // Each record as one line: what was drawn where, in what colour.
+    const auto picture = [this] {
+        std::vector<std::string> lines;
+        for (const Record& r : canvas.Records()) {
+            std::string line = std::to_string(static_cast<int>(r.op)) + " " + r.text.text + " " +
+                               std::to_string(r.text.reference.x) + "," + std::to_string(r.text.reference.y) + " " +
+                               std::to_string(r.rect.left) + "," + std::to_string(r.rect.top) + "," +
+                               std::to_string(r.rect.right) + "," + std::to_string(r.rect.bottom);
+            for (const Point& p : r.points)
+                line += " " + std::to_string(p.x) + "," + std::to_string(p.y);
+            lines.push_back(line);
+        }
+        return lines;
+    };
+    const auto paintedFresh = [&] {
+        ViewState fresh;
+        canvas.ClearRecords();
+        canvas.RestoreDC(1);
+        canvas.SaveDC();
+        Renderer::Paint(doc, fresh, {0.5, 0, 0}, canvas, {800, 600});
+        return picture();
+    };
+
+    Paint({0.5, 0, 0});
+    doc.Objects()[0]->m_dX += 300;
+    Paint({0.5, 0, 0});
+    const auto afterMove = picture();
+    EXPECT_EQ(afterMove, paintedFresh());
+
+    DrawingBuilder::RemoveObject(doc, 1);
+    Paint({0.5, 0, 0});
+    const auto afterRemoval = picture();
+    EXPECT_EQ(afterRemoval, paintedFresh());
+    EXPECT_NE(afterRemoval, afterMove);
+}
