@@ -72,6 +72,16 @@ std::vector<CCadMagnetHelper> Candidates(const std::vector<std::unique_ptr<CCadO
     std::vector<CCadMagnetHelper> all;
     std::vector<bool> gone;
     std::unordered_map<std::pair<int64_t, int64_t>, std::vector<std::size_t>, CellHash> cells;
+    // Sized once: growing the cells of a big drawing point by point rehashes
+    // them again and again on the drag's first frame.
+    std::size_t points = 0;
+    for (const auto& object : objects) {
+        if (const CLibraryObject* library = object->GetLibraryObject())
+            points += library->m_ConnectionPoints.size();
+    }
+    all.reserve(points);
+    gone.reserve(points);
+    cells.reserve(points);
     for (const auto& object : objects) {
         if (left.contains(object.get()))
             continue;
