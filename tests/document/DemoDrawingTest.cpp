@@ -66,6 +66,18 @@ protected:
         EXPECT_TRUE(doc.DoSave(path));
         return path;
     }
+
+    // The demo drawing saved in `folder` (its bytes in `saved`), opened in
+    // `doc` and changed since. Returns its path.
+    std::string OpenChangedDemo(const TempFolder& folder, CBrenvikCADDoc& doc, std::string& saved)
+    {
+        const std::string path = SaveDemo(folder);
+        EXPECT_TRUE(platform::ReadFileBytes(path, saved));
+        EXPECT_TRUE(doc.OpenDocumentFile(path));
+        doc.m_strAuthor = "anders";
+        doc.SetModifiedFlag(true);
+        return path;
+    }
 };
 
 TEST_F(DemoDrawingTest, TheDerivationAppliesTheCataloguesRules)
@@ -185,14 +197,9 @@ TEST_F(DemoDrawingTest, AFileThatCannotBeOpenedLeavesTheDrawingAlone)
 TEST_F(DemoDrawingTest, AFailedSaveIsReportedAndLeavesTheDocumentModified)
 {
     TempFolder folder;
-    const std::string path = SaveDemo(folder);
-    std::string before;
-    ASSERT_TRUE(platform::ReadFileBytes(path, before));
-
     CBrenvikCADDoc doc;
-    ASSERT_TRUE(doc.OpenDocumentFile(path));
-    doc.m_strAuthor = "anders";
-    doc.SetModifiedFlag(true);
+    std::string before;
+    const std::string path = OpenChangedDemo(folder, doc, before);
     EXPECT_FALSE(doc.DoSave(folder / "missing/plan.bv2"));
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.GetPathName(), path);
@@ -257,13 +264,9 @@ TEST_F(DemoDrawingTest, FileErrorsSayWhy)
 TEST_F(DemoDrawingTest, ASaveBeyondTheFileSizeLimitFailsWithItsReason)
 {
     TempFolder folder;
-    const std::string path = SaveDemo(folder);
-    std::string before;
-    ASSERT_TRUE(platform::ReadFileBytes(path, before));
     CBrenvikCADDoc doc;
-    ASSERT_TRUE(doc.OpenDocumentFile(path));
-    doc.m_strAuthor = "anders";
-    doc.SetModifiedFlag(true);
+    std::string before;
+    const std::string path = OpenChangedDemo(folder, doc, before);
 
     // As the program starts: the signal sent past the limit ends a process.
     std::signal(SIGXFSZ, SIG_DFL);
