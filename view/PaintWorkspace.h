@@ -4,6 +4,9 @@
 // these lists run to megabytes, and lists given back to the system and
 // faulted in anew on each frame of a drag cost a tenth of the frame. Each
 // paint empties them first; only their capacity carries over.
+// Between paints the items still name what that paint measured (info box
+// texts live only as long as the paint): nothing reads them before the next
+// paint empties the lists.
 
 #include "view/CoverageMask.h"
 #include "view/DrawingItems.h"
